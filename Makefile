@@ -1,0 +1,52 @@
+# The two set-up commands of the README: `make run` and `make test`.
+# Both install what is missing from Debian, configure and build.
+
+PACKAGES := cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
+            xvfb xauth fonts-liberation2 imagemagick
+BUILD    := build
+DIST     := dist
+JOBS     := $(shell nproc)
+SUDO     := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+
+.PHONY: deps configure build dist run test bench sanitize clean
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+
+build: configure
+	cmake --build $(BUILD) -j$(JOBS)
+
+# The shipped folder: the launcher beside Arxius_models/, the simulator inside it.
+dist: build
+	mkdir -p $(DIST)/Arxius_models
+	cp -r Arxius_models/. $(DIST)/Arxius_models/
+	cp $(BUILD)/Lumaret $(DIST)/Lumaret
+	cp $(BUILD)/Vesmora $(DIST)/Arxius_models/Vesmora
+
+run: dist
+	cd $(DIST) && ./Lumaret
+
+test: dist
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 300
+
+bench: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./bench/brivanto_bench --benchmark_min_time=0.5
+
+# The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize: deps
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIVANTO_SANITIZE=ON > /dev/null
+	cmake --build build-asan -j$(JOBS)
+	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+clean:
+	rm -rf $(BUILD) build-asan $(DIST)

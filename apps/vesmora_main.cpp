@@ -1,0 +1,18 @@
+// Vesmora, the simulator: builds the program on the model and shows it with Qt.
+#include <QApplication>
+
+#include "platform/qt/QtDesktop.h"
+#include "simulator/core/Program.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Vesmora");
+    platform::qt::installDesktop();
+
+    vesmora::Program program;
+    platform::qt::Binding binding;
+    binding.bind(program.startup);
+    binding.bind(program.main);
+    program.start();
+    return QApplication::exec();
+}

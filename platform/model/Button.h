@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+
+#include "Control.h"
+
+namespace platform {
+
+// A command button. A graphical button shows its back colour.
+class Button : public Control {
+public:
+    explicit Button(std::string name) : Control(ControlKind::Button, std::move(name)) {}
+
+    bool graphical() const { return graphical_; }
+    void setGraphical(bool v) { graphical_ = v; }
+
+    std::function<void()> onClick;
+    // What a click does: runs the handler when the button is enabled and visible.
+    void click() {
+        if (enabled() && visible() && onClick) onClick();
+    }
+
+private:
+    bool graphical_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#include "Label.h"
+
+#include "TextMetrics.h"
+
+namespace platform {
+
+void Label::setAutoSize(bool v) {
+    autoSize_ = v;
+    if (v) fitToText();
+}
+
+void Label::contentChanged() {
+    if (autoSize_ && !fitting_) fitToText();
+}
+
+void Label::fitToText() {
+    const TextExtent e = measureText(font(), caption());
+    const float frame = border() ? 2 * 15.0f : 0.0f;
+    fitting_ = true;
+    setWidth(e.width + frame);
+    setHeight(e.height + frame);
+    fitting_ = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+#include "Control.h"
+
+namespace platform {
+
+// A text label. Without auto-size it wraps its text at word boundaries inside
+// its box; with auto-size the box follows the text whenever text or font change.
+class Label : public Control {
+public:
+    explicit Label(std::string name) : Control(ControlKind::Label, std::move(name)) {}
+
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool v);
+
+protected:
+    void contentChanged() override;
+
+private:
+    void fitToText();
+    bool autoSize_ = false;
+    bool fitting_ = false;
+};
+
+}  // namespace platform

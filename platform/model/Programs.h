@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace platform {
+
+// Starts a program by path in a window of its own, without a shell and
+// without waiting. On failure `error` gets the system's description.
+bool startProgram(const std::string& path, std::string* error = nullptr);
+
+// Opens a document with the application registered for it. A missing file
+// or a refusal of the desktop is a failure.
+bool openDocument(const std::string& path);
+
+// Replaces the desktop's opener (tests; null restores the real one). The
+// opener is called only for files that exist.
+void setDocumentOpener(std::function<bool(const std::string& path)> opener);
+
+// The path of the calibration file that the launcher writes and the
+// simulator reads: a per-user place, the same for both programs.
+std::string calibrationFilePath();
+
+// The current working folder with a trailing separator.
+std::string currentFolder();
+
+}  // namespace platform

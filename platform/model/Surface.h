@@ -1,0 +1,68 @@
+#pragma once
+#include <QImage>
+#include <string>
+
+#include "Rgb.h"
+
+namespace platform {
+
+enum class PenStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Transparent = 5, InsideSolid = 6 };
+enum class FillStyle { Solid = 0, Transparent = 1 };
+
+// The persistent drawing of a picture box: a raster at the box's size in
+// pixels, drawn without antialiasing, plus the pen and fill state that the
+// last drawing call left. Coordinates of drawing calls are twips.
+class Surface {
+public:
+    Surface();
+
+    int pixelWidth() const { return image_.width(); }
+    int pixelHeight() const { return image_.height(); }
+    // Grows or shrinks the raster; what was drawn stays, new area is background.
+    void resizePixels(int width, int height);
+
+    Rgb backColor() const { return backColor_; }
+    void setBackColor(Rgb c) { backColor_ = c; }
+
+    int drawWidth() const { return drawWidth_; }
+    void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+    PenStyle drawStyle() const { return drawStyle_; }
+    void setDrawStyle(PenStyle s) { drawStyle_ = s; }
+    FillStyle fillStyle() const { return fillStyle_; }
+    void setFillStyle(FillStyle s) { fillStyle_ = s; }
+    Rgb fillColor() const { return fillColor_; }
+    void setFillColor(Rgb c) { fillColor_ = c; }
+
+    // Fills the whole raster with the background colour.
+    void clear();
+    void line(float x1, float y1, float x2, float y2, Rgb color);
+    // A closed ellipse: horizontal radius `radius` when aspect < 1, else vertical
+    // radius `radius`; the inside is painted with the fill colour when the fill
+    // style is solid.
+    void ellipse(float cx, float cy, float radius, Rgb color, float aspect = 1.0f);
+    // An open arc from `start` to `end` (radians, counter-clockwise on screen,
+    // 0 pointing right); never filled.
+    void arc(float cx, float cy, float radius, Rgb color, double start, double end, float aspect = 1.0f);
+    void setPoint(float x, float y, Rgb color);
+    // Colour at a point in twips, or at a pixel; black outside the raster.
+    Rgb point(float x, float y) const;
+    Rgb pixel(int px, int py) const;
+    // Repaints with the fill colour the 4-connected area of pixels that have
+    // the colour of the seed pixel. A seed outside the raster does nothing.
+    void floodFill(int px, int py);
+    // Draws a picture file unscaled at the top-left; false when it cannot be read.
+    bool drawPicture(const std::string& path);
+
+    const QImage& image() const { return image_; }
+    QImage& image() { return image_; }
+
+private:
+    QImage image_;
+    Rgb backColor_{255, 255, 255};
+    int drawWidth_ = 1;
+    PenStyle drawStyle_ = PenStyle::Solid;
+    FillStyle fillStyle_ = FillStyle::Transparent;
+    Rgb fillColor_{0, 0, 0};
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+#include "Control.h"
+
+namespace platform {
+
+// A text box; its text is the control's caption.
+class TextBox : public Control {
+public:
+    explicit TextBox(std::string name) : Control(ControlKind::TextBox, std::move(name)) {}
+
+    const std::string& text() const { return caption(); }
+    void setText(std::string t) { setCaption(std::move(t)); }
+
+    bool multiLine() const { return multiLine_; }
+    void setMultiLine(bool v) { multiLine_ = v; }
+    bool verticalScrollBar() const { return verticalScrollBar_; }
+    void setVerticalScrollBar(bool v) { verticalScrollBar_ = v; }
+
+private:
+    bool multiLine_ = false;
+    bool verticalScrollBar_ = false;
+};
+
+}  // namespace platform

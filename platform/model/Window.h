@@ -1,0 +1,95 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "Container.h"
+#include "Menu.h"
+#include "Timer.h"
+
+namespace platform {
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+// A top-level window. It owns its controls, its menu bar and its timers;
+// controls are found by name. Showing, hiding and unloading are requests
+// that the binding carries out.
+class Window : public Container {
+public:
+    using Observer = std::function<void(Window&)>;
+
+    explicit Window(std::string name);
+    ~Window() override;
+
+    // Creates a control owned by this window inside `parent` (this window when null).
+    template <class T>
+    T& add(std::string name, Container* parent = nullptr) {
+        static_assert(std::is_base_of_v<Control, T>);
+        auto owned = std::make_unique<T>(std::move(name));
+        T& ref = *owned;
+        (parent ? parent : this)->addChild(&ref);
+        controls_.push_back(std::move(owned));
+        return ref;
+    }
+    Control* find(const std::string& name) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+    MenuItem& menuBar() { return menuBar_; }
+    MenuItem* findMenu(const std::string& name) { return menuBar_.find(name); }
+
+    Timer& addTimer(std::string name, int intervalMs, bool enabled);
+    Timer* findTimer(const std::string& name) const;
+    const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
+
+    WindowState state() const { return state_; }
+    void setState(WindowState s);
+    void maximize() { setState(WindowState::Maximized); }
+    void minimize() { setState(WindowState::Minimized); }
+    // Width in twips: the screen's width while maximised, else the window's own.
+    float outerWidth() const;
+
+    bool controlBox() const { return controlBox_; }
+    void setControlBox(bool v) { controlBox_ = v; }
+    bool movable() const { return movable_; }
+    void setMovable(bool v) { movable_ = v; }
+
+    // Picture drawn unscaled at the top-left, behind the controls.
+    const std::string& picture() const { return picture_; }
+    void setPicture(std::string path);
+
+    bool loaded() const { return loaded_; }
+    // Runs the load handler once; show() loads first.
+    void load();
+    void showWindow();
+    void hideWindow();
+    // Hides the window, stops its timers and runs the unload handler.
+    void unload();
+    // Brings the window to the front, restoring it when minimised.
+    void activate();
+
+    std::function<void()> onLoad;
+    std::function<void()> onUnload;
+    // Asked when the user closes the window; the default is to unload.
+    std::function<void()> onCloseRequest;
+
+    void setWindowObserver(Observer o) { windowObserver_ = std::move(o); }
+    enum class Request { None, Show, Hide, Activate };
+    Request lastRequest() const { return lastRequest_; }
+
+private:
+    void notify(Request r);
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<std::unique_ptr<Timer>> timers_;
+    MenuItem menuBar_;
+    WindowState state_ = WindowState::Normal;
+    bool controlBox_ = true;
+    bool movable_ = true;
+    bool loaded_ = false;
+    std::string picture_;
+    Request lastRequest_ = Request::None;
+    Observer windowObserver_;
+};
+
+}  // namespace platform

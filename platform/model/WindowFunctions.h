@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLockFile;
+class QLocalServer;
+
+namespace platform {
+
+class Window;
+
+// The operating-system window functions that the single-instance check uses,
+// over a per-user local socket: the first instance of a program serves its
+// windows; a later instance finds, restores and raises them through it.
+
+// Whether another instance of the program with this window class runs; the
+// first caller becomes that instance and starts serving its windows.
+class InstanceGuard {
+public:
+    explicit InstanceGuard(std::string className);
+    ~InstanceGuard();
+    InstanceGuard(const InstanceGuard&) = delete;
+    InstanceGuard& operator=(const InstanceGuard&) = delete;
+
+    // True when an earlier instance holds the guard.
+    bool anotherInstanceRunning();
+    // Windows that later instances may find (first instance only).
+    void registerWindow(Window& w);
+
+private:
+    void serve();
+    std::string className_;
+    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<QLocalServer> server_;
+    std::vector<Window*> windows_;
+    int decided_ = -1;
+};
+
+// A window of another instance: 0 when none was found.
+using WindowHandle = int64_t;
+
+// The window class a program gives its windows, as the system reports it.
+std::string windowClassOf(const Window& w);
+void setWindowClass(Window& w, std::string className);
+
+// GetClassNameA: copies the class name into `buffer` of `size` characters
+// (NUL-terminated) and returns its length, 0 on failure.
+int GetClassNameA(const Window* handle, char* buffer, int size);
+// FindWindowA: the top-level window of that class and caption, in the
+// instance that serves the class; 0 when there is none.
+WindowHandle FindWindowA(const std::string& className, const std::string& caption);
+bool IsIconic(WindowHandle h);
+inline constexpr int SW_RESTORE = 9;
+bool ShowWindow(WindowHandle h, int command);
+bool SetForegroundWindow(WindowHandle h);
+
+}  // namespace platform

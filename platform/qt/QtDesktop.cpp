@@ -1,0 +1,77 @@
+#include "QtDesktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetricsF>
+#include <QMessageBox>
+#include <QScreen>
+
+#include "WidgetSync.h"
+#include "platform/model/Desktop.h"
+#include "platform/model/Screen.h"
+#include "platform/model/TextMetrics.h"
+#include "platform/model/Twips.h"
+
+namespace platform::qt {
+
+namespace {
+
+void substituteFonts() {
+    QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
+    QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Monotype Corsiva", {"URW Chancery L", "Z003", "Liberation Serif"});
+    QFont::insertSubstitutions("Wingdings", {"DejaVu Sans", "Liberation Sans"});
+}
+
+void readScreen() {
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        const QRect area = s->availableGeometry();
+        screen().widthTwips = pixelsToTwips(area.width());
+        screen().heightTwips = pixelsToTwips(area.height());
+    }
+}
+
+TextExtent measure(const Font& f, const std::string& text) {
+    const QFontMetricsF m(qtFont(f));
+    const QString shown = shownText(f, text);
+    return {pixelsToTwips(1) * static_cast<float>(m.horizontalAdvance(shown)), pixelsToTwips(1) * static_cast<float>(m.height())};
+}
+
+void applyPointer(Pointer p) {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    if (p == Pointer::Busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (p == Pointer::Custom) QApplication::setOverrideCursor(Qt::PointingHandCursor);
+}
+
+}  // namespace
+
+void installDesktop() {
+    substituteFonts();
+    readScreen();
+    setTextMeasurer(measure);
+    Desktop& d = desktop();
+    d.messageBox = [](const std::string& text, const std::string& title) {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title.empty() ? QApplication::applicationName().toStdString() : title),
+                        QString::fromStdString(text), QMessageBox::Ok);
+        box.exec();
+    };
+    d.clipboardClear = [] { QGuiApplication::clipboard()->clear(); };
+    d.clipboardSetText = [](const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); };
+    d.setPointer = applyPointer;
+    d.quit = [] { QCoreApplication::quit(); };
+}
+
+WindowWidget& Binding::bind(Window& w) {
+    auto& slot = widgets_[&w];
+    if (!slot) slot = std::make_unique<WindowWidget>(w);
+    return *slot;
+}
+
+WindowWidget* Binding::widgetOf(const Window& w) const {
+    auto it = widgets_.find(&w);
+    return it == widgets_.end() ? nullptr : it->second.get();
+}
+
+void Binding::release(const Window& w) { widgets_.erase(&w); }
+
+}  // namespace platform::qt

@@ -1,0 +1,121 @@
+#include "WidgetSync.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include "platform/model/Label.h"
+#include "platform/model/ScrollBar.h"
+#include "platform/model/TextBox.h"
+#include "platform/model/Twips.h"
+
+namespace platform::qt {
+
+namespace {
+
+QString css(Rgb c) { return QString("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b); }
+
+Qt::Alignment qtAlign(TextAlign a) {
+    switch (a) {
+        case TextAlign::Right: return Qt::AlignRight;
+        case TextAlign::Center: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
+Qt::CursorShape cursorFor(Pointer p) {
+    switch (p) {
+        case Pointer::Busy: return Qt::WaitCursor;
+        case Pointer::Crosshair: return Qt::CrossCursor;
+        case Pointer::Custom: return Qt::PointingHandCursor;
+        default: return Qt::ArrowCursor;
+    }
+}
+
+void syncGeometry(Control& c, QWidget& w) {
+    const int x = twipsToPixels(c.left()), y = twipsToPixels(c.top());
+    const int width = std::max(0, twipsToPixels(c.width())), height = std::max(0, twipsToPixels(c.height()));
+    if (w.geometry() != QRect(x, y, width, height)) w.setGeometry(x, y, width, height);
+}
+
+void syncLabel(Control& c, QLabel& l) {
+    const QString text = shownText(c.font(), c.caption());
+    if (l.text() != text) l.setText(text);
+    l.setWordWrap(!static_cast<Label&>(c).autoSize());
+    l.setAlignment(qtAlign(c.alignment()) | Qt::AlignTop);
+    QString style = QString("color:%1;").arg(css(c.foreColor()));
+    style += c.transparent() ? "background:transparent;" : QString("background-color:%1;").arg(css(c.backColor()));
+    if (c.border()) style += "border:1px solid black;";
+    l.setStyleSheet(QString("QLabel{%1}").arg(style));
+}
+
+void syncButton(Control& c, QPushButton& b) {
+    const QString text = shownText(c.font(), c.caption());
+    if (b.text() != text) b.setText(text);
+    b.setStyleSheet(QString("QPushButton{background-color:%1;color:%2;border:1px solid rgb(100,100,100);}"
+                            "QPushButton:pressed{border:2px inset rgb(80,80,80);}"
+                            "QPushButton:disabled{color:rgb(128,128,128);}")
+                        .arg(css(c.backColor()), css(c.foreColor())));
+}
+
+void syncTextBox(Control& c, QWidget& w) {
+    const auto& box = static_cast<TextBox&>(c);
+    const QString text = QString::fromStdString(c.caption());
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(&w)) {
+        if (edit->toPlainText() != text) edit->setPlainText(text);
+        edit->setVerticalScrollBarPolicy(box.verticalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    } else if (auto* line = qobject_cast<QLineEdit*>(&w)) {
+        if (line->text() != text) line->setText(text);
+        line->setAlignment(qtAlign(c.alignment()));
+    }
+}
+
+// A scroll bar whose top value is larger than its bottom one is shown inverted.
+void syncScrollBar(Control& c, QScrollBar& s) {
+    auto& bar = static_cast<ScrollBar&>(c);
+    const bool inverted = bar.min() > bar.max();
+    const QSignalBlocker block(&s);
+    s.setInvertedAppearance(inverted);
+    s.setInvertedControls(inverted);
+    s.setRange(std::min(bar.min(), bar.max()), std::max(bar.min(), bar.max()));
+    s.setSingleStep(bar.smallChange());
+    s.setPageStep(bar.largeChange());
+    s.setValue(bar.value());
+}
+
+}  // namespace
+
+QFont qtFont(const Font& f) {
+    QFont font(QString::fromStdString(f.family));
+    font.setPointSizeF(f.size > 0 ? f.size : 8.25);
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    return font;
+}
+
+QString shownText(const Font& f, const std::string& caption) {
+    QString text = QString::fromStdString(caption);
+    if (f.family == "Wingdings") text.replace('n', QChar(0x25A0));
+    return text;
+}
+
+void syncWidget(Control& c, QWidget& w) {
+    syncGeometry(c, w);
+    w.setEnabled(c.enabled());
+    const QFont font = qtFont(c.font());
+    if (w.font() != font) w.setFont(font);
+    w.setCursor(cursorFor(c.pointer()));
+    switch (c.kind()) {
+        case ControlKind::Label: syncLabel(c, static_cast<QLabel&>(w)); break;
+        case ControlKind::Button: syncButton(c, static_cast<QPushButton&>(w)); break;
+        case ControlKind::TextBox: syncTextBox(c, w); break;
+        case ControlKind::ScrollBar: syncScrollBar(c, static_cast<QScrollBar&>(w)); break;
+        case ControlKind::PictureBox: w.update(); break;
+        default: break;
+    }
+    if (w.isVisibleTo(w.parentWidget()) != c.visible()) w.setVisible(c.visible());
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,23 @@
+#include "Program.h"
+
+#include "Startup.h"
+#include "platform/model/Programs.h"
+#include "simulator/window/Commands.h"
+
+namespace vesmora {
+
+Program::Program(bool singleInstance, std::string calibrationPath)
+    : startup(world, calibrationPath.empty() ? platform::calibrationFilePath() : std::move(calibrationPath)),
+      main(world) {
+    if (singleInstance) guard_ = std::make_unique<platform::InstanceGuard>("Vesmora");
+    ConnectCommands(main);
+    main.onLoad = [this] { mainLoaded_ = LoadSeparacio(main, guard_.get()); };
+    startup.showMainWindow = [this] {
+        main.load();
+        if (mainLoaded_) main.showWindow();
+    };
+}
+
+void Program::start() { startup.showWindow(); }
+
+}  // namespace vesmora

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "ControlPantalla.h"
+#include "World.h"
+#include "platform/model/WindowFunctions.h"
+#include "simulator/window/Separacio.h"
+
+namespace vesmora {
+
+// The simulator as a whole: its shared module and its two windows, wired as
+// the program runs them. `singleInstance` false leaves out the check for a
+// copy already running (tests, headless runs).
+class Program {
+public:
+    explicit Program(bool singleInstance = true, std::string calibrationPath = "");
+
+    World world;
+    ControlPantalla startup;
+    Separacio main;
+
+    // Shows the start-up window; its first tick opens the main window.
+    void start();
+    // Whether the main window's load ran to its end (false for a second copy).
+    bool mainLoaded() const { return mainLoaded_; }
+
+private:
+    std::unique_ptr<platform::InstanceGuard> guard_;
+    bool mainLoaded_ = false;
+};
+
+}  // namespace vesmora

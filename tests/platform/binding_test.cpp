@@ -1,0 +1,111 @@
+// The Qt binding, offscreen: model changes reach the real widgets and user
+// actions on the widgets reach the model.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "platform/model/Button.h"
+#include "platform/model/Label.h"
+#include "platform/model/PictureBox.h"
+#include "platform/model/ScrollBar.h"
+#include "platform/model/Window.h"
+#include "platform/qt/QtDesktop.h"
+
+using namespace platform;
+
+namespace {
+
+void spinEventLoop(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct Fixture : ::testing::Test {
+    Window window{"F"};
+    PictureBox& box = window.add<PictureBox>("Caja");
+    Label& label = window.add<Label>("lblSolid", &box);
+    Button& button = window.add<Button>("cmdEmbut");
+    ScrollBar& scroll = window.add<ScrollBar>("VScrollTemp");
+    MenuItem& menu = window.menuBar().add("mnuSeparacio", "&Separacio");
+    MenuItem& item = menu.add("SFiltracio", "Filtració");
+    qt::Binding binding;
+
+    void SetUp() override {
+        box.move(1000, 200, 7000, 10000);
+        label.move(100, 9000, 1335, 495);
+        label.setCaption("Tipus de sòlid");
+        scroll.setRange(70, 20);
+        scroll.move(9840, 3960, 375, 2655);
+    }
+    qt::WindowWidget& shown() {
+        qt::WindowWidget& w = binding.bind(window);
+        window.showWindow();
+        return w;
+    }
+};
+
+}  // namespace
+
+TEST_F(Fixture, MenuItemDisabledInTheModelIsDisabledInTheWidget) {
+    qt::WindowWidget& w = shown();
+    QAction* a = w.actionFor(item);
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->isEnabled());
+    item.setEnabled(false);
+    EXPECT_FALSE(a->isEnabled());
+    item.setChecked(true);
+    EXPECT_TRUE(a->isChecked());
+    EXPECT_EQ(w.actionFor(menu)->text(), QString("&Separacio"));
+}
+
+TEST_F(Fixture, ControlMovedInTheModelMovesOnScreenRoundedToPixels) {
+    qt::WindowWidget& w = shown();
+    QWidget* lw = w.widgetFor(label);
+    ASSERT_NE(lw, nullptr);
+    EXPECT_EQ(lw->parentWidget(), w.widgetFor(box));
+    EXPECT_EQ(lw->geometry(), QRect(7, 600, 89, 33));
+    label.move(1500, 300, 1771.875f, 556.875f);
+    EXPECT_EQ(lw->geometry(), QRect(100, 20, 118, 37));
+    label.hide();
+    EXPECT_FALSE(lw->isVisible());
+    EXPECT_EQ(static_cast<QLabel*>(lw)->text(), QString("Tipus de sòlid"));
+}
+
+TEST_F(Fixture, ClicksAndScrollsReachTheModel) {
+    qt::WindowWidget& w = shown();
+    int clicks = 0, itemRuns = 0;
+    button.onClick = [&] { ++clicks; };
+    item.onClick = [&] { ++itemRuns; };
+    static_cast<QPushButton*>(w.widgetFor(button))->click();
+    w.actionFor(item)->trigger();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(itemRuns, 1);
+    auto* bar = static_cast<QScrollBar*>(w.widgetFor(scroll));
+    EXPECT_TRUE(bar->invertedAppearance());  // 70 at the top
+    bar->setValue(33);
+    EXPECT_EQ(scroll.value(), 33);
+}
+
+TEST_F(Fixture, TimersOfTheModelRunAsQtTimers) {
+    Window other("G");
+    (void)shown();
+    int ticks = 0;
+    Timer& run = other.addTimer("tmr", 1, true);
+    run.onTick = [&] { ++ticks; };
+    qt::Binding otherBinding;  // goes before `other`
+    otherBinding.bind(other);
+    for (int i = 0; i < 200 && ticks == 0; ++i) spinEventLoop(10);
+    EXPECT_GT(ticks, 0);
+    run.setEnabled(false);
+    const int stopped = ticks;
+    spinEventLoop(30);
+    EXPECT_EQ(ticks, stopped);
+}

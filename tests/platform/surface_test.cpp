@@ -1,0 +1,116 @@
+// The drawing surface: raster size, lines, ellipses, arcs and the flood fill.
+#include <gtest/gtest.h>
+
+#include "platform/model/PictureBox.h"
+#include "platform/model/Surface.h"
+
+using platform::FillStyle;
+using platform::PictureBox;
+using platform::Rgb;
+using platform::Surface;
+
+namespace {
+
+constexpr Rgb kBack{255, 255, 200};
+constexpr Rgb kPurple{150, 0, 255};
+constexpr Rgb kFill{10, 200, 30};
+
+Surface surfaceOf(int w, int h) {
+    Surface s;
+    s.setBackColor(kBack);
+    s.resizePixels(w, h);
+    s.clear();
+    return s;
+}
+
+}  // namespace
+
+TEST(Surface, BoxSizeInTwipsGivesRasterInPixels) {
+    PictureBox box("Caja");
+    box.setBackColor(kBack);
+    box.move(0, 0, 7000, 10000);
+    EXPECT_EQ(box.surface().pixelWidth(), 467);  // 7000 / 15 = 466.7
+    EXPECT_EQ(box.surface().pixelHeight(), 667);
+    EXPECT_EQ(box.surface().pixel(100, 100), kBack);
+}
+
+TEST(Surface, GrowingKeepsTheDrawingAndPaintsNewAreaInBackground) {
+    Surface s = surfaceOf(20, 20);
+    s.setPoint(150, 150, kPurple);  // pixel 10, 10
+    s.resizePixels(40, 30);
+    EXPECT_EQ(s.pixel(10, 10), kPurple);
+    EXPECT_EQ(s.pixel(35, 25), kBack);
+}
+
+TEST(Surface, ColourOutsideTheRasterIsBlack) {
+    Surface s = surfaceOf(10, 10);
+    EXPECT_EQ(s.pixel(-1, 0), (Rgb{0, 0, 0}));
+    EXPECT_EQ(s.pixel(10, 5), (Rgb{0, 0, 0}));
+}
+
+TEST(Surface, LineIsAliasedAndKeepsItsColour) {
+    Surface s = surfaceOf(50, 50);
+    s.setDrawWidth(1);
+    s.line(150, 300, 600, 300, kPurple);  // pixels 10..40 on row 20
+    for (int x = 10; x < 40; ++x) EXPECT_EQ(s.pixel(x, 20), kPurple) << x;
+    EXPECT_EQ(s.pixel(25, 19), kBack);
+    EXPECT_EQ(s.pixel(25, 21), kBack);
+}
+
+TEST(Surface, ClosedEllipseIsFilledOnlyWithSolidFillStyle) {
+    Surface s = surfaceOf(100, 100);
+    s.setFillColor(kFill);
+    s.setFillStyle(FillStyle::Transparent);
+    s.ellipse(750, 750, 600, kPurple, 0.5f);
+    EXPECT_EQ(s.pixel(50, 50), kBack);
+    s.setFillStyle(FillStyle::Solid);
+    s.ellipse(750, 750, 600, kPurple, 0.5f);
+    EXPECT_EQ(s.pixel(50, 50), kFill);
+    // Aspect below 1: the radius is horizontal (40 px), the vertical one 20 px.
+    EXPECT_EQ(s.pixel(50, 50 - 20), kPurple);
+    EXPECT_EQ(s.pixel(50 - 40, 50), kPurple);
+    EXPECT_EQ(s.pixel(50, 50 - 25), kBack);
+}
+
+TEST(Surface, ArcFromPiToZeroRunsThroughTheBottom) {
+    Surface s = surfaceOf(100, 100);
+    s.arc(750, 750, 600, kPurple, 3.1415927, 0.0, 0.5f);
+    EXPECT_EQ(s.pixel(50, 70), kPurple);  // bottom of the ellipse
+    EXPECT_EQ(s.pixel(50, 30), kBack);    // top stays empty
+    s.arc(750, 750, 600, kPurple, 0.0, 3.1415927, 0.5f);
+    EXPECT_EQ(s.pixel(50, 30), kPurple);
+}
+
+TEST(Surface, FloodFillRepaintsTheConnectedAreaOfTheSeedColourOnly) {
+    Surface s = surfaceOf(60, 60);
+    s.setDrawWidth(1);
+    // A closed square outline from pixel 10 to 40.
+    s.line(150, 150, 600, 150, kPurple);
+    s.line(600, 150, 600, 600, kPurple);
+    s.line(600, 600, 150, 600, kPurple);
+    s.line(150, 600, 150, 150, kPurple);
+    s.setFillColor(kFill);
+    s.floodFill(25, 25);
+    EXPECT_EQ(s.pixel(25, 25), kFill);
+    EXPECT_EQ(s.pixel(11, 39), kFill);
+    EXPECT_EQ(s.pixel(10, 25), kPurple);  // the outline is not the seed colour
+    EXPECT_EQ(s.pixel(5, 5), kBack);      // outside: untouched
+    EXPECT_EQ(s.pixel(50, 50), kBack);
+}
+
+TEST(Surface, FloodFillOnAPixelOfTheFillColourChangesNothing) {
+    Surface s = surfaceOf(30, 30);
+    s.setFillColor(kBack);
+    const QImage before = s.image().copy();
+    s.floodFill(5, 5);
+    s.floodFill(-3, 5);  // outside the raster
+    EXPECT_EQ(s.image(), before);
+}
+
+TEST(Surface, SettingABackColourClearsTheBox) {
+    PictureBox box("Caja");
+    box.move(0, 0, 300, 300);
+    box.surface().setPoint(30, 30, kPurple);
+    box.setBackColor(kBack);
+    EXPECT_EQ(box.surface().pixel(2, 2), kBack);
+}

@@ -1,0 +1,153 @@
+// Start-up: the screen class, the calibration input and the main window's load.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "simulator/core/CalibrationInput.h"
+#include "simulator/core/ControlPantalla.h"
+#include "simulator/core/Module.h"
+#include "startup_support.h"
+
+using testing_support::startedSimulator;
+using vesmora::World;
+
+TEST(ScreenDetection, ThresholdsAt14000And16000TwipsAreInclusive) {
+    const struct {
+        float width;
+        float scale;
+        bool rescale;
+    } cases[] = {
+        {13999, 0.78125f, true}, {14000, 1, false},    {14001, 1, false},  {15999, 1, false},
+        {16000, 1, false},       {16001, 1.125f, true}, {12000, 0.78125f, true}, {17280, 1.125f, true},
+    };
+    for (const auto& c : cases) {
+        World w;
+        vesmora::DetectScreen(w, c.width);
+        EXPECT_EQ(w.ScreenScale, c.scale) << c.width;
+        EXPECT_EQ(w.ScreenRescale, c.rescale) << c.width;
+    }
+}
+
+TEST(CalibrationInput, EachFileGivesItsParticlesPerSideWithoutAMessage) {
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        const char* bytes;  // null: no file at all
+        int perSide;
+    } cases[] = {
+        {"no file", nullptr, 4},
+        {"one line", " .07\r\n", 4},
+        {"27", " .07\r\n 27\r\n", 4},
+        {"150", " .07\r\n 150\r\n", 5},
+        {"200", " .07\r\n 200\r\n", 6},
+        {"343", " .07\r\n 343\r\n", 7},
+        {"400", " .07\r\n 400\r\n", 7},
+        {"0", " .07\r\n 0\r\n", 4},
+        {"negative", " .07\r\n-125\r\n", 4},
+        {"not a number", " .07\r\n abc\r\n", 4},
+        {"too large for 16 bits", " .07\r\n 40000\r\n", 4},
+        {"empty", "", 4},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QString("Optim_boles_%1.txt").arg(c.name));
+        if (c.bytes) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        World w;
+        vesmora::ReadCalibration(w, path.toStdString());
+        EXPECT_EQ(w.ParticlesPerSide, c.perSide) << c.name;
+        EXPECT_EQ(w.CalibratedCount, c.perSide * c.perSide * c.perSide) << c.name;
+    }
+}
+
+TEST(CalibrationInput, LeadingNumberReadsWhatANumericConversionReads) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {{" 120", 120}, {".07", 0.07}, {"12abc", 12}, {"abc", 0}, {"", 0}, {" - 5", -5},
+                 {"1 2 3", 123}, {"2.5e2", 250}, {"7e", 7}, {"+8", 8}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(vesmora::LeadingNumber(c.text), c.value) << c.text;
+}
+
+TEST(StartUp, TheMainWindowCapsTheBlockAtSixPerSide) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Optim_boles.txt");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(" .07\r\n 343\r\n");
+    f.close();
+    auto p = startedSimulator(testing_support::kMiddleScreen, path.toStdString());
+    EXPECT_EQ(p->world.ParticlesPerSide, 6);
+    EXPECT_EQ(p->world.SolidCountSetting, 216);
+    EXPECT_EQ(p->world.SolidCount, 216);
+}
+
+TEST(StartUp, FirstTickHidesTheLabelsOpensTheMainWindowAndUnloadsItself) {
+    auto p = startedSimulator();
+    EXPECT_FALSE(p->startup.Label1.visible());
+    EXPECT_FALSE(p->startup.Label2.visible());
+    EXPECT_FALSE(p->startup.Timer1.enabled());
+    EXPECT_FALSE(p->startup.loaded());
+    EXPECT_TRUE(p->mainLoaded());
+    EXPECT_TRUE(p->main.visible());
+    EXPECT_EQ(p->startup.backColor(), (platform::Rgb{192, 192, 255}));
+    EXPECT_EQ(p->world.ParticlesPerSide, 4);  // no calibration file
+    EXPECT_EQ(p->world.SolidCountSetting, 64);
+}
+
+TEST(StartUp, TheMainWindowOpensInItsInitialSituation) {
+    auto p = startedSimulator();
+    vesmora::Separacio& f = p->main;
+    EXPECT_EQ(f.caption(), "Mètodes de separació");
+    EXPECT_EQ(f.state(), platform::WindowState::Maximized);
+    EXPECT_EQ(f.backColor(), (platform::Rgb{220, 255, 255}));
+    EXPECT_EQ(f.tmrRellotge.interval(), 20);
+    EXPECT_TRUE(f.tmrRellotge.enabled());
+    EXPECT_EQ(p->world.DefaultDiameter, 64);
+    EXPECT_EQ(p->world.Diameter, 64);
+    EXPECT_EQ(p->world.TunedDiameter, 64);
+    EXPECT_EQ(p->world.LatticeSpacing, 1);
+    EXPECT_EQ(p->world.ModelFactor, 1);
+    EXPECT_EQ(f.lblPropietats.caption(), f.TextDissolution);
+    EXPECT_FALSE(f.picCrono.visible());
+    EXPECT_TRUE(f.Caja.visible());
+    EXPECT_FALSE(f.Cercle[0].visible());
+    EXPECT_FALSE(f.shpAgua1.visible());
+    EXPECT_FALSE(f.shpAgua2.visible());
+    EXPECT_FALSE(f.shpCara.visible());
+    ASSERT_TRUE(f.BeakerCylinder && f.BeakerLiquidCylinder && f.Plate);
+}
+
+TEST(StartUp, TheTheoryTextsAreTheFourOfTheProgram) {
+    auto p = startedSimulator();
+    EXPECT_TRUE(p->main.TextFiltration.starts_with("La filtració permet separar un sòlid insoluble del dissolvent."));
+    EXPECT_TRUE(p->main.TextEvaporation.ends_with("per provocar la seva condensació."));
+    EXPECT_NE(p->main.TextCrystallization.find("cristal·lització es mostra en tres etapes"), std::string::npos);
+    EXPECT_NE(p->main.TextDissolution.find("La quantitat dissolta depèn de la solubilitat del sòlid."), std::string::npos);
+}
+
+TEST(Module, AppFolderEndsInExactlyOneSeparator) {
+    const QString old = QDir::currentPath();
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    EXPECT_EQ(vesmora::AppFolder(), QDir::toNativeSeparators(dir.path()).toStdString() + "/");
+    QDir::setCurrent("/");
+    EXPECT_EQ(vesmora::AppFolder(), "/");
+    QDir::setCurrent(old);
+}
+
+TEST(Module, SetDefaultsAndWindowClassName) {
+    World w;
+    w.DefaultDiameter = 1;
+    w.LengthUnit = 2;
+    vesmora::SetDefaults(w);
+    EXPECT_EQ(w.DefaultDiameter, 64);
+    EXPECT_EQ(w.LengthUnit, 10);
+    platform::Window unregistered("X");
+    EXPECT_EQ(vesmora::WindowClassName(&unregistered), "");
+    EXPECT_EQ(vesmora::WindowClassName(nullptr), "");
+}

@@ -47,6 +47,7 @@ void applyPointer(Pointer p) {
 
 void installDesktop() {
     substituteFonts();
+    QApplication::setFont(QFont("MS Sans Serif", 9));
     readScreen();
     setTextMeasurer(measure);
     Desktop& d = desktop();

@@ -184,8 +184,9 @@ void WindowWidget::bindTimers() {
 
 void WindowWidget::syncWindow() {
     setWindowTitle(QString::fromStdString(window_.caption()));
+    // The window's font is that of its client area; menus keep the desktop's.
     const QFont f = qtFont(window_.font());
-    if (font() != f) setFont(f);
+    if (client_->font() != f) client_->setFont(f);
     static_cast<ClientArea*>(client_)->reloadPicture();
     Qt::WindowStates states = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (window_.state() == WindowState::Minimized) states |= Qt::WindowMinimized;

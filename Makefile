@@ -29,7 +29,7 @@ build: configure
 # The shipped folder: the launcher beside Arxius_models/, the simulator inside it.
 dist: build
 	mkdir -p $(DIST)/Arxius_models
-	cp -r Arxius_models/. $(DIST)/Arxius_models/
+	if [ -d Arxius_models ]; then cp -r Arxius_models/. $(DIST)/Arxius_models/; fi
 	cp $(BUILD)/Lumaret $(DIST)/Lumaret
 	cp $(BUILD)/Vesmora $(DIST)/Arxius_models/Vesmora
 

@@ -28,8 +28,11 @@ namespace {
 class ClientArea : public QWidget {
 public:
     ClientArea(Window& w, QWidget* parent) : QWidget(parent), window_(w) { setAttribute(Qt::WA_OpaquePaintEvent); }
-    void reloadPicture() {
-        picture_ = window_.picture().empty() ? QImage() : QImage(QString::fromStdString(window_.picture()));
+    // Reads the window's picture again only when its path changed.
+    void syncPicture() {
+        if (window_.picture() == path_) return;
+        path_ = window_.picture();
+        picture_ = path_.empty() ? QImage() : QImage(QString::fromStdString(path_));
         update();
     }
 
@@ -43,6 +46,7 @@ protected:
 
 private:
     Window& window_;
+    std::string path_;
     QImage picture_;
 };
 
@@ -187,7 +191,8 @@ void WindowWidget::syncWindow() {
     // The window's font is that of its client area; menus keep the desktop's.
     const QFont f = qtFont(window_.font());
     if (client_->font() != f) client_->setFont(f);
-    static_cast<ClientArea*>(client_)->reloadPicture();
+    static_cast<ClientArea*>(client_)->syncPicture();
+    client_->update();
     Qt::WindowStates states = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
     if (window_.state() == WindowState::Minimized) states |= Qt::WindowMinimized;
     if (window_.state() == WindowState::Maximized) states |= Qt::WindowMaximized;

@@ -29,24 +29,32 @@ void Shape::setSize(float width, float height) {
     if (visible_) changed();
 }
 
+namespace {
+
+// Sets a property; a hidden shape changes nothing on screen.
+template <class T>
+bool assign(T& field, const T& value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
+}  // namespace
+
 void Shape::setFillColor(Rgb c) {
-    fillColor_ = c;
-    if (visible_) changed();
+    if (assign(fillColor_, c) && visible_) changed();
 }
 
 void Shape::setBorderColor(Rgb c) {
-    borderColor_ = c;
-    if (visible_) changed();
+    if (assign(borderColor_, c) && visible_) changed();
 }
 
 void Shape::setHasBorder(bool v) {
-    hasBorder_ = v;
-    if (visible_) changed();
+    if (assign(hasBorder_, v) && visible_) changed();
 }
 
 void Shape::setOpaque(bool v) {
-    opaque_ = v;
-    if (visible_) changed();
+    if (assign(opaque_, v) && visible_) changed();
 }
 
 void Shape::setVisible(bool v) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "Control.h"
 
 namespace platform {
@@ -11,6 +13,14 @@ public:
 
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool v);
+
+    // Mouse events: a click, and the mouse moving over the label (twips inside it).
+    std::function<void()> onClick;
+    std::function<void(float x, float y)> onMouseMove;
+    // What a click does: runs the handler when the label is enabled and visible.
+    void click() {
+        if (enabled() && visible() && onClick) onClick();
+    }
 
 protected:
     void contentChanged() override;

@@ -69,6 +69,9 @@ public:
     // Brings the window to the front, restoring it when minimised.
     void activate();
 
+    // The mouse moving over the window's background, where no control lies (twips).
+    std::function<void(float x, float y)> onMouseMove;
+
     std::function<void()> onLoad;
     std::function<void()> onUnload;
     // Asked when the user closes the window; the default is to unload.

@@ -27,6 +27,12 @@ SurfaceWidget::SurfaceWidget(PictureBox& box, QWidget* parent) : QWidget(parent)
 void SurfaceWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
     paintPictureBox(box_, p);
+    // A single-line border is drawn over the edge of the picture.
+    if (box_.border()) {
+        p.setPen(Qt::black);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
     box_.repainted();
 }
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "SurfaceWidget.h"
 #include "WidgetSync.h"
 #include "platform/model/Button.h"
+#include "platform/model/Label.h"
 #include "platform/model/PictureBox.h"
 #include "platform/model/ScrollBar.h"
 #include "platform/model/TextBox.h"
@@ -27,7 +29,10 @@ namespace {
 // The client area of a window: its back colour or picture behind the controls.
 class ClientArea : public QWidget {
 public:
-    ClientArea(Window& w, QWidget* parent) : QWidget(parent), window_(w) { setAttribute(Qt::WA_OpaquePaintEvent); }
+    ClientArea(Window& w, QWidget* parent) : QWidget(parent), window_(w) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+    }
     // Reads the window's picture again only when its path changed.
     void syncPicture() {
         if (window_.picture() == path_) return;
@@ -43,11 +48,40 @@ protected:
         p.fillRect(rect(), QColor(c.r, c.g, c.b));
         if (!picture_.isNull()) p.drawImage(0, 0, picture_);
     }
+    // Moves over a control reach this area too when the control ignores them;
+    // only those over the bare background are the window's.
+    void mouseMoveEvent(QMouseEvent* e) override {
+        const QPoint at = e->position().toPoint();
+        if (window_.onMouseMove && !childAt(at)) window_.onMouseMove(pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+    }
 
 private:
     Window& window_;
     std::string path_;
     QImage picture_;
+};
+
+// A label that reports clicks and mouse moves to its model when it has
+// handlers for them; otherwise they go on to the widget behind it.
+class LabelWidget : public QLabel {
+public:
+    LabelWidget(Label& l, QWidget* parent) : QLabel(parent), label_(l) { setMouseTracking(true); }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (!label_.onMouseMove || !label_.enabled()) return QLabel::mouseMoveEvent(e);
+        label_.onMouseMove(pixelsToTwips(int(e->position().x())), pixelsToTwips(int(e->position().y())));
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (!label_.onClick) QLabel::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (!label_.onClick) return QLabel::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) label_.click();
+    }
+
+private:
+    Label& label_;
 };
 
 }  // namespace
@@ -95,7 +129,7 @@ void WindowWidget::buildControls(Container& container, QWidget* parentWidget) {
 QWidget* WindowWidget::createWidget(Control& c, QWidget* parent) {
     switch (c.kind()) {
         case ControlKind::PictureBox: return new SurfaceWidget(static_cast<PictureBox&>(c), parent);
-        case ControlKind::Label: return new QLabel(parent);
+        case ControlKind::Label: return new LabelWidget(static_cast<Label&>(c), parent);
         case ControlKind::Button: {
             auto* b = new QPushButton(parent);
             b->setFocusPolicy(Qt::NoFocus);

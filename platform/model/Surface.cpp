@@ -26,14 +26,17 @@ QColor qtColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 // Pixel coordinates of a point in twips, rounded to nearest.
 QPoint toPixel(float x, float y) { return QPoint(twipsToPixels(x), twipsToPixels(y)); }
 
-// The pixel rectangle of an ellipse by centre, radius and aspect.
+// The pixel rectangle of an ellipse by centre, radius and aspect. Pixel n
+// stands for the twips that round to it, so its centre is n + 0.5 in the
+// painter's coordinates; the outline is placed there, centred on the curve,
+// and does not lean half a pixel up and left.
 QRectF ellipseRect(float cx, float cy, float radius, float aspect) {
     double rx = radius, ry = radius;
     if (aspect < 1.0f)
         ry = radius * static_cast<double>(aspect);
     else
         rx = radius / static_cast<double>(aspect);
-    const double px = std::lround(cx / kTwipsPerPixel), py = std::lround(cy / kTwipsPerPixel);
+    const double px = std::lround(cx / kTwipsPerPixel) + 0.5, py = std::lround(cy / kTwipsPerPixel) + 0.5;
     const double prx = rx / kTwipsPerPixel, pry = ry / kTwipsPerPixel;
     return QRectF(px - prx, py - pry, 2 * prx, 2 * pry);
 }

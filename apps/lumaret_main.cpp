@@ -1,10 +1,19 @@
-// Lumaret, the launcher.
+// Lumaret, the launcher: builds its windows on the model and shows them with Qt.
 #include <QApplication>
 
-#include "platform/model/Programs.h"
+#include "launcher/Program.h"
+#include "platform/qt/QtDesktop.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    std::string error;
-    return platform::startProgram("Arxius_models/Vesmora", &error) ? 0 : 1;
+    QApplication::setApplicationName("Lumaret");
+    platform::qt::installDesktop();
+
+    lumaret::Program program;
+    platform::qt::Binding binding;
+    binding.bind(program.startup);
+    binding.bind(program.calibration);
+    binding.bind(program.title);
+    program.start();
+    return QApplication::exec();
 }

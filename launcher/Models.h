@@ -1,0 +1,72 @@
+#pragma once
+#include <string>
+
+#include "Module.h"
+#include "ParticleBox.h"
+#include "platform/model/Button.h"
+#include "platform/model/Label.h"
+#include "platform/model/PictureBox.h"
+#include "platform/model/Window.h"
+
+namespace lumaret {
+
+// The title window: the title over a picture of a water surface, a box of
+// particles that fly in front of and behind each other, two information
+// panels and the menu that starts the simulator.
+class Models : public platform::Window {
+public:
+    Models(Module& module, std::string calibrationPath, std::string simulatorPath);
+
+    // Labels and bars (the bars are plain blue labels).
+    platform::Label& lblTitol;
+    platform::Label& lblSubtitol;
+    platform::Label& lblFi;
+    platform::Label& shpBarra1;
+    platform::Label& shpBarra2;
+    platform::Label& shpBarra3;
+    platform::PictureBox& Caja;
+    // The panels and their buttons, in front of everything else.
+    platform::PictureBox& picSobre;
+    platform::PictureBox& picRecom;
+    platform::Button& cmdSobre;
+    platform::Button& cmdRecom;
+    platform::Timer& tmrRellotge;
+
+    platform::MenuItem& mnuOpcions;
+    platform::MenuItem& OpcionsMinim;
+    platform::MenuItem& OpcionsSortir;
+    platform::MenuItem& ModelP;
+    platform::MenuItem& FinRecom;
+    platform::MenuItem& mnuAutor;
+
+    ParticleBox Particles;
+    // Width and height of the particle box.
+    float BoxSize = 0;
+
+    // Multiplies the layout by ScreenScale and picks the panel pictures.
+    void ScaleTitleLayout();
+    // Orders the circles that overlap on screen so that nearer ones (drawn
+    // larger) are in front: used when the picture freezes.
+    void FixOverlapOrder();
+    // Removes the hover frames of the two clickable labels.
+    void ClearHoverFrames();
+    // Stops the animation and starts the simulator.
+    void LaunchSimulator();
+    // Deletes the calibration file and ends the launcher.
+    void Leave();
+
+    void ShowAbout();
+    void ShowRecommendations();
+
+private:
+    void Load();
+    void PlaceControls();
+    void ConfigureParticles();
+    void ConnectCommands();
+
+    Module& module_;
+    std::string calibrationPath_;
+    std::string simulatorPath_;
+};
+
+}  // namespace lumaret

@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "ParticleBox.h"
+#include "platform/model/Label.h"
+#include "platform/model/PictureBox.h"
+#include "platform/model/Window.h"
+
+namespace lumaret {
+
+// The calibration window. It animates a particle box drawn in the colour of
+// the window, so that nothing of it is seen, and adds ten particles at a time
+// while ten ticks take no longer than 0.7 s. The count it reaches goes into
+// the calibration file; then the title window opens and this one hides.
+class Optim_Boles : public platform::Window {
+public:
+    explicit Optim_Boles(std::string calibrationPath);
+
+    platform::PictureBox& Caja;
+    platform::Label& lblOptim;
+    platform::Label& lblPunts;
+    platform::Timer& tmrRelloOptim;
+    ParticleBox Particles;
+
+    // Target duration of one tick, in seconds.
+    float TargetTickTime = 0;
+    // Clock reading at the start of the current measurement. Kept in double:
+    // the monotonic clock counts from an arbitrary start and its readings may
+    // be far too large for single precision to hold milliseconds.
+    double MeasureStart = 0;
+    int TickCounter = 0;
+
+    // Whether the calibration file could be written (the launcher goes on either way).
+    bool fileWritten() const { return fileWritten_; }
+    const std::string& calibrationPath() const { return calibrationPath_; }
+
+    // What opening the title window means (set by the program).
+    std::function<void()> showTitle;
+
+private:
+    void Load();
+    void Tick();
+    bool MeasurementPassed(float elapsed) const;
+    void GrowParticles();
+    void Finish();
+
+    std::string calibrationPath_;
+    bool fileWritten_ = false;
+};
+
+}  // namespace lumaret

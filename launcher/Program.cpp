@@ -1,0 +1,23 @@
+#include "Program.h"
+
+#include "platform/model/Programs.h"
+
+namespace lumaret {
+
+namespace {
+
+std::string orPlatformPlace(std::string path) { return path.empty() ? platform::calibrationFilePath() : path; }
+
+}  // namespace
+
+Program::Program(std::string calibrationPath, std::string simulatorPath)
+    : startup(module),
+      calibration(orPlatformPlace(calibrationPath)),
+      title(module, calibration.calibrationPath(), std::move(simulatorPath)) {
+    startup.showCalibration = [this] { calibration.showWindow(); };
+    calibration.showTitle = [this] { title.showWindow(); };
+    // Closing the calibration by the desktop's means ends the launcher.
+    calibration.onCloseRequest = [this] { title.Leave(); };
+}
+
+}  // namespace lumaret

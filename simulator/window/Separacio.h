@@ -14,6 +14,7 @@
 #include "simulator/core/World.h"
 #include "simulator/drawing/CBase.h"
 #include "simulator/drawing/CCilindro.h"
+#include "simulator/solid/CSolido.h"
 
 namespace vesmora {
 
@@ -163,6 +164,8 @@ public:
     // Drawing objects.
     std::unique_ptr<CCilindro> BeakerCylinder, BeakerLiquidCylinder;
     std::unique_ptr<CBase> Plate;
+    // The block of the current solid.
+    std::unique_ptr<CSolido> Solid;
     std::unique_ptr<CCilindro> ReceiverCylinder, ReceiverLiquidCylinder, FunnelCylinder, FunnelLiquidCylinder, FilterCylinder;
 
     // The menu item of a solid 1..6.

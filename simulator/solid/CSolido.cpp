@@ -1,0 +1,41 @@
+#include "CSolido.h"
+
+#include "simulator/core/Projection.h"
+#include "simulator/window/Separacio.h"
+
+namespace vesmora {
+
+void CSolido::Crea_Boles(Separacio& Frm, int num, float Dia, int cf1, int cf2, int cf3, int cc1, int cc2, int cc3) {
+    const int last = Frm.Cercle.upperBound();
+    const int first = last > 0 ? last + 1 : 0;
+    for (int k = first; k < first + num; ++k) {
+        platform::Shape& c = k > 0 ? Frm.Cercle.load(k) : Frm.Cercle[0];
+        c.setFillColor({cf1, cf2, cf3});
+        c.setBorderColor({cc1, cc2, cc3});
+        c.setSize(Dia, Dia);
+        Frm.world.ParticleState[k] = -1;
+    }
+}
+
+void CSolido::Vibracio_Boles(Separacio& Frm, float Dia, int NB0, int Nx, int Ny, int Nz) {
+    World& w = Frm.world;
+    const float s = w.LatticeSpacing;
+    const float pitch = static_cast<float>(Dia * 1.9 / 2);
+    const float centring = static_cast<float>((s - 1) / 2.0);
+    for (int i = 0; i < Nz; ++i) {
+        for (int j = 0; j < Nx * Ny; ++j) {
+            const int column = j % Nx, row = j / Nx;
+            const int k = NB0 + j + Nx * Ny * i;
+            w.PosX[k] = XB_ + (column * s - centring) * pitch;
+            w.PosY[k] = YB_ - (row * s - centring) * pitch;
+            w.PosZ[k] = ZB_ + ((i % Nz) * s - centring) * pitch;
+            ProjectParticle(w, k, Dia, Dia);
+            platform::Shape& c = Frm.Cercle[k];
+            c.move(w.ScreenLeft[k], w.ScreenTop[k], w.DrawSize[k], w.DrawSize[k]);
+            c.sendToBack();
+            c.show();
+        }
+    }
+}
+
+}  // namespace vesmora

@@ -1,0 +1,46 @@
+#include "Motion.h"
+
+#include "simulator/window/Separacio.h"
+
+namespace vesmora {
+
+namespace {
+
+// Hands the velocity vectors of the dissolved particles out again in a random
+// order: none is created or lost.
+void exchangeVelocities(Separacio& f, int n) {
+    World& w = f.world;
+    for (int k = 0; k < n; ++k) f.ShuffleIn[k] = f.DissolvedList[k];
+    ShuffleIndices(f, static_cast<int16_t>(n));
+    for (int k = 0; k < n; ++k) {
+        const int p = f.ReleaseOrder[k];
+        f.SavedVelX[p] = w.VelX[p];
+        f.SavedVelY[p] = w.VelY[p];
+        f.SavedVelZ[p] = w.VelZ[p];
+    }
+}
+
+}  // namespace
+
+Vessel ChooseVessel(const Separacio& f, int p) {
+    const World& w = f.world;
+    if (w.PosX[p] < f.ReceiverLeft) return {f.BeakerLeft, f.BeakerSurfaceY, w.LiquidHeight};
+    if (w.PosY[p] < f.ReceiverSurfaceY) return {f.FunnelLeft, f.FunnelSurfaceY, f.FunnelLiquidHeight};
+    return {f.ReceiverLeft, f.ReceiverSurfaceY, f.ReceiverLiquidHeight};
+}
+
+void MoveDissolvedParticles(Separacio& f) {
+    World& w = f.world;
+    const int n = f.DissolvedCount;
+    exchangeVelocities(f, n);
+    for (int k = 0; k < n; ++k) {
+        const int p = f.ReleaseOrder[k], q = f.ShuffleOut[k];
+        w.VelX[p] = f.SavedVelX[q];
+        w.VelY[p] = f.SavedVelY[q];
+        w.VelZ[p] = f.SavedVelZ[q];
+        const Vessel v = ChooseVessel(f, p);
+        WallStep(f, p, w.Diameter, v.left, v.surface, v.height);
+    }
+}
+
+}  // namespace vesmora

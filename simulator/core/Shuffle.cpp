@@ -1,0 +1,23 @@
+#include <algorithm>
+#include <cmath>
+
+#include "Motion.h"
+#include "platform/model/Random.h"
+#include "simulator/window/Separacio.h"
+
+namespace vesmora {
+
+// Fisher-Yates from the end. The generator keeps its running state: it is
+// seeded once per process.
+void ShuffleIndices(Separacio& f, int16_t n) {
+    std::copy_n(f.ShuffleIn.begin(), n, f.ShuffleOut.begin());
+    for (int i = 0; i < n; ++i) {
+        const int top = n - i - 1;
+        const float r = platform::rnd();
+        // The float product stays below n - i for every r < 1; the bound is a guard.
+        const int j = std::min(static_cast<int>(std::floor((n - i) * r)), top);
+        std::swap(f.ShuffleOut[top], f.ShuffleOut[j]);
+    }
+}
+
+}  // namespace vesmora

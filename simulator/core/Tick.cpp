@@ -1,9 +1,32 @@
 #include "Tick.h"
 
+#include "Agitation.h"
+#include "FallRelease.h"
+#include "Motion.h"
+#include "simulator/processes/Crystallization.h"
+#include "simulator/processes/Evaporation.h"
+#include "simulator/processes/Filtration.h"
+#include "simulator/processes/Zoom.h"
 #include "simulator/window/Separacio.h"
 
 namespace vesmora {
 
-void tmrRellotge_Timer(Separacio&) {}
+// Each guard is read when its block comes, so a block sees what the blocks
+// before it did in the same tick: the landing tick releases the first
+// particle and already moves it.
+void tmrRellotge_Timer(Separacio& f) {
+    if (f.SolidFalling) BlockFallStep(f);                                       // 1
+    if (f.Releasing) ReleaseStep(f);                                            // 2
+    if (!f.SolidFalling && f.DissolvedCount > 0) MoveDissolvedParticles(f);     // 3
+    if (f.MixState == 2 && f.BlockY > f.BlockYStart && !f.CrystalGrowthOn) SettleStep(f);  // 4
+    if (f.MixState == 1) AgitateStep(f);                                        // 5
+    if (f.EvaporationOn) EvaporationStep(f);                                    // 6
+    if (f.EvaporateToLevelOn) EvaporateToLevelStep(f);                          // 7
+    if (f.CrystalGrowthOn) CrystalGrowthStep(f);                                // 8
+    if (f.Zoom1On) Zoom1Step(f);                                                // 9
+    if (f.Zoom2On) Zoom2Step(f);                                                // 10
+    if (f.PouringOn) PourStep(f);                                               // 11
+    if (f.FiltrationOn) FiltrationStep(f);                                      // 12
+}
 
 }  // namespace vesmora

@@ -19,7 +19,7 @@ using vesmora::CBase;
 using vesmora::CCilindro;
 
 namespace platform {
-void PrintTo(const Rgb& c, std::ostream* os) { *os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+inline void PrintTo(const Rgb& c, std::ostream* os) { *os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
 }  // namespace platform
 
 namespace {

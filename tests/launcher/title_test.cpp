@@ -169,6 +169,8 @@ TEST(TitleOverlapOrder, NearerCirclesComeToTheFrontWhenThePictureFreezes) {
         const auto at = [&](int i) { return std::find(z.begin(), z.end(), &p.circle(i)) - z.begin(); };
         EXPECT_EQ(at(0) > at(1), c.zeroInFront) << c.size0 << " " << c.size1 << " " << c.distance;
         // An ordered circle is put back at its place.
-        if (c.distance < (c.size0 + c.size1) / 2) EXPECT_EQ(p.circle(0).left(), 1000);
+        if (c.distance < (c.size0 + c.size1) / 2) {
+            EXPECT_EQ(p.circle(0).left(), 1000);
+        }
     }
 }

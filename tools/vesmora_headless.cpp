@@ -1,16 +1,411 @@
-// Runs the simulator without showing a window.
+// Runs the simulator on its own code with no window shown, driven by a list of
+// commands: for checks of whole experiments, benchmarks and bug reports.
 #include <QApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPixmap>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 
+#include "platform/model/Button.h"
+#include "platform/model/Desktop.h"
+#include "platform/model/Random.h"
+#include "platform/model/Screen.h"
+#include "platform/model/ScrollBar.h"
+#include "platform/model/Twips.h"
 #include "platform/qt/QtDesktop.h"
 #include "simulator/core/Program.h"
 
+namespace {
+
+const char* kHelp = R"(usage: vesmora-headless [options] [FILE]
+
+Runs the simulator Vesmora without showing a window. Commands are read from
+FILE, or from standard input when FILE is missing or "-". The program is the
+same as the one the pupil sees: the start-up window has opened the main window
+"Mètodes de separació" in its initial situation before the first command.
+Nothing moves between commands: the main timer ticks only on "tick".
+
+Options:
+  --help                this text
+  --screen WIDTHxHEIGHT size of the screen in pixels (default 1024x768); it
+                        decides the screen class and the size of the pictures
+  --calibration PATH    calibration file to read (default: none, so the block
+                        has 4 particles a side)
+  --seed N              seed of the random generator (default 1)
+
+Commands, one a line; blank lines and lines starting with "#" are skipped.
+A NAME is a control or menu item name (MesclaESolid1, cmdEmbut) or its caption
+without the "&" (Sal comuna, Afegir sòlid); the rest of the line is the name.
+  menu NAME             choose a menu item; a disabled one is ignored, with a
+                        note on standard error
+  press NAME            press a command button (ignored when disabled or hidden)
+  scroll NAME VALUE     set the value of a scroll bar (raises its change event)
+  click X Y             press the left mouse button on the scene box at X, Y
+                        (twips inside the box)
+  tick [N]              run N ticks of the main timer tmrRellotge (default 1);
+                        a disabled timer does not tick
+  tick-until-released [MAX]
+                        run ticks while the block falls or particles pass into
+                        solution, at most MAX (default 10000)
+  timer NAME [N]        fire another timer of the main window N times (Crono)
+  seed N                seed the random generator again
+  dump [FILE]           write the state as JSON to FILE, or to standard output:
+                        flags, counts, menus, labels, the index lists and every
+                        particle of the solid
+  png FILE              save a picture of the main window as PNG
+  echo TEXT             write TEXT to standard output
+
+Exit status: 0 when every command ran, 2 on an unknown command or name or a
+file that cannot be written, 1 on bad options.
+)";
+
+struct Options {
+    int width = 1024, height = 768;
+    std::string calibration = "/nonexistent/Optim_boles.txt";
+    uint32_t seed = 1;
+    std::string input = "-";
+};
+
+bool parseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--help" || a == "-h") {
+            std::cout << kHelp;
+            std::exit(0);
+        } else if (a == "--screen" && hasValue) {
+            if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) return false;
+        } else if (a == "--calibration" && hasValue) {
+            o.calibration = argv[++i];
+        } else if (a == "--seed" && hasValue) {
+            o.seed = static_cast<uint32_t>(std::stoul(argv[++i]));
+        } else if (!a.empty() && a[0] == '-' && a != "-") {
+            return false;
+        } else {
+            o.input = a;
+        }
+    }
+    return true;
+}
+
+// The offscreen platform takes its screen from a small configuration file.
+std::string writeScreenConfig(const Options& o) {
+    const auto path = std::filesystem::temp_directory_path() / ("vesmora-headless-" + std::to_string(getpid()) + ".json");
+    std::ofstream out(path);
+    out << R"({"screens": [{"name": "headless", "x": 0, "y": 0, "width": )" << o.width << R"(, "height": )" << o.height
+        << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    return path.string();
+}
+
+std::string withoutAmpersand(const std::string& s) {
+    std::string r;
+    for (char c : s)
+        if (c != '&') r += c;
+    return r;
+}
+
+std::string trim(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+platform::MenuItem* findMenuItem(platform::MenuItem& root, const std::string& name) {
+    if (root.name() == name || withoutAmpersand(root.caption()) == name) return &root;
+    for (auto& child : root.items())
+        if (platform::MenuItem* m = findMenuItem(*child, name)) return m;
+    return nullptr;
+}
+
+template <class T>
+T* findControl(platform::Window& w, platform::ControlKind kind, const std::string& name) {
+    for (const auto& c : w.controls())
+        if (c->kind() == kind && (c->name() == name || withoutAmpersand(c->caption()) == name)) return static_cast<T*>(c.get());
+    return nullptr;
+}
+
+void collectMenus(platform::MenuItem& item, QJsonObject& out) {
+    for (auto& child : item.items()) {
+        out[QString::fromStdString(child->name())] =
+            QJsonObject{{"caption", QString::fromStdString(child->caption())}, {"enabled", child->enabled()},
+                        {"checked", child->checked()}, {"reachable", child->reachable()}};
+        collectMenus(*child, out);
+    }
+}
+
+class Runner {
+public:
+    Runner(vesmora::Program& p, platform::qt::WindowWidget& widget) : p_(p), f_(p.main), widget_(widget) {}
+
+    // Runs one command line; false on an error (already reported).
+    bool run(const std::string& line, int lineNo) {
+        lineNo_ = lineNo;
+        std::istringstream in(line);
+        std::string cmd;
+        in >> cmd;
+        std::string rest;
+        std::getline(in, rest);
+        rest = trim(rest);
+        if (cmd == "menu") return menu(rest);
+        if (cmd == "press") return press(rest);
+        if (cmd == "scroll") return scroll(rest);
+        if (cmd == "click") return click(rest);
+        if (cmd == "tick") return ticks(rest);
+        if (cmd == "tick-until-released") return tickUntilReleased(rest);
+        if (cmd == "timer") return timer(rest);
+        if (cmd == "seed") return seed(rest);
+        if (cmd == "dump") return dump(rest);
+        if (cmd == "png") return png(rest);
+        if (cmd == "echo") {
+            std::cout << rest << "\n";
+            return true;
+        }
+        return fail("unknown command \"" + cmd + "\"");
+    }
+
+private:
+    bool fail(const std::string& what) {
+        std::cerr << "vesmora-headless: line " << lineNo_ << ": " << what << "\n";
+        return false;
+    }
+    void note(const std::string& what) { std::cerr << "vesmora-headless: line " << lineNo_ << ": " << what << "\n"; }
+
+    bool count(const std::string& text, long def, long& n) {
+        if (text.empty()) {
+            n = def;
+            return true;
+        }
+        try {
+            size_t used = 0;
+            n = std::stol(text, &used);
+            return used == text.size() && n >= 0;
+        } catch (...) {
+            return false;
+        }
+    }
+
+    bool menu(const std::string& name) {
+        platform::MenuItem* m = findMenuItem(f_.menuBar(), name);
+        if (!m) return fail("no menu item \"" + name + "\"");
+        if (!m->reachable()) note("menu item \"" + name + "\" is disabled; nothing happens");
+        m->click();
+        return true;
+    }
+
+    bool press(const std::string& name) {
+        auto* b = findControl<platform::Button>(f_, platform::ControlKind::Button, name);
+        if (!b) return fail("no button \"" + name + "\"");
+        if (!b->enabled() || !b->visible()) note("button \"" + name + "\" is disabled or hidden; nothing happens");
+        b->click();
+        return true;
+    }
+
+    bool scroll(const std::string& args) {
+        const auto space = args.find_last_of(' ');
+        long v = 0;
+        if (space == std::string::npos) return fail("scroll needs a name and a value");
+        const std::string name = trim(args.substr(0, space)), value = args.substr(space + 1);
+        auto* s = findControl<platform::ScrollBar>(f_, platform::ControlKind::ScrollBar, name);
+        if (!s) return fail("no scroll bar \"" + name + "\"");
+        try {
+            v = std::stol(value);
+        } catch (...) {
+            return fail("bad value \"" + value + "\"");
+        }
+        s->setValue(static_cast<int16_t>(v));
+        return true;
+    }
+
+    bool click(const std::string& args) {
+        std::istringstream in(args);
+        float x = 0, y = 0;
+        if (!(in >> x >> y)) return fail("click needs X and Y in twips");
+        if (f_.Caja.onMouseDown) f_.Caja.onMouseDown(platform::MouseButton::Left, x, y);
+        return true;
+    }
+
+    bool ticks(const std::string& args) {
+        long n = 0;
+        if (!count(args, 1, n)) return fail("bad tick count \"" + args + "\"");
+        for (long i = 0; i < n; ++i) tick();
+        return true;
+    }
+
+    bool tickUntilReleased(const std::string& args) {
+        long limit = 0;
+        if (!count(args, 10000, limit)) return fail("bad tick limit \"" + args + "\"");
+        long n = 0;
+        while ((f_.SolidFalling || f_.Releasing) && n < limit && f_.tmrRellotge.enabled()) {
+            tick();
+            ++n;
+        }
+        if (f_.SolidFalling || f_.Releasing) note("release not ended after " + std::to_string(n) + " ticks");
+        return true;
+    }
+
+    bool timer(const std::string& args) {
+        std::istringstream in(args);
+        std::string name, n;
+        in >> name >> n;
+        platform::Timer* t = f_.findTimer(name);
+        if (!t) return fail("no timer \"" + name + "\"");
+        long times = 0;
+        if (!count(n, 1, times)) return fail("bad count \"" + n + "\"");
+        for (long i = 0; i < times; ++i) t->fire();
+        return true;
+    }
+
+    bool seed(const std::string& args) {
+        long s = 0;
+        if (!count(args, 1, s)) return fail("bad seed \"" + args + "\"");
+        platform::random().seed(static_cast<uint32_t>(s));
+        return true;
+    }
+
+    void tick() {
+        if (f_.tmrRellotge.enabled()) ++ticks_;
+        f_.tmrRellotge.fire();
+    }
+
+    QJsonObject state() {
+        const vesmora::World& w = p_.world;
+        QJsonObject o;
+        o["ticks"] = static_cast<double>(ticks_);
+        o["timerEnabled"] = f_.tmrRellotge.enabled();
+        o["ScreenScale"] = w.ScreenScale;
+        o["ParticlesPerSide"] = w.ParticlesPerSide;
+        o["SolidCount"] = w.SolidCount;
+        o["Diameter"] = w.Diameter;
+        o["LiquidHeight"] = w.LiquidHeight;
+        o["SolidKind"] = f_.SolidKind;
+        o["Temperature"] = f_.Temperature;
+        o["DissolvableFraction"] = f_.DissolvableFraction;
+        o["DissolvedCount"] = f_.DissolvedCount;
+        o["BlockY"] = f_.BlockY;
+        o["BeakerSurfaceY"] = f_.BeakerSurfaceY;
+        o["MixState"] = f_.MixState;
+        const std::pair<const char*, bool> flags[] = {
+            {"SolidFalling", f_.SolidFalling},          {"Releasing", f_.Releasing},
+            {"FiltrationSetup", f_.FiltrationSetup},    {"EvaporationOn", f_.EvaporationOn},
+            {"CrystallizationSetup", f_.CrystallizationSetup}, {"EvaporateToLevelOn", f_.EvaporateToLevelOn},
+            {"CrystalGrowthOn", f_.CrystalGrowthOn},    {"PouringOn", f_.PouringOn},
+            {"FiltrationOn", f_.FiltrationOn},          {"Zoom1On", f_.Zoom1On},
+            {"Zoom2On", f_.Zoom2On},                    {"MarkMode", f_.MarkMode}};
+        for (const auto& [name, value] : flags) o[name] = value;
+        o["lblSolid"] = QString::fromStdString(f_.lblSolid.caption());
+        o["lblMescla"] = QString::fromStdString(f_.lblMescla.caption());
+        o["txtTemp"] = QString::fromStdString(f_.txtTemp.caption());
+        QJsonObject menus;
+        collectMenus(f_.menuBar(), menus);
+        o["menus"] = menus;
+
+        QJsonArray order, dissolved, particles;
+        for (int k = 0; k < w.SolidCount; ++k) order.append(f_.ReleaseOrder[k]);
+        for (int k = 0; k < f_.DissolvedCount; ++k) dissolved.append(f_.DissolvedList[k]);
+        for (int i = 0; i < w.SolidCount && f_.Cercle.exists(i); ++i) {
+            particles.append(QJsonObject{{"i", i},
+                                         {"state", w.ParticleState[i]},
+                                         {"x", w.PosX[i]},
+                                         {"y", w.PosY[i]},
+                                         {"z", w.PosZ[i]},
+                                         {"vx", w.VelX[i]},
+                                         {"vy", w.VelY[i]},
+                                         {"vz", w.VelZ[i]},
+                                         {"size", w.DrawSize[i]},
+                                         {"left", w.ScreenLeft[i]},
+                                         {"top", w.ScreenTop[i]},
+                                         {"visible", f_.Cercle[i].visible()}});
+        }
+        o["ReleaseOrder"] = order;
+        o["DissolvedList"] = dissolved;
+        o["circles"] = f_.Cercle.loadedCount();
+        o["particles"] = particles;
+        return o;
+    }
+
+    bool dump(const std::string& path) {
+        const QByteArray json = QJsonDocument(state()).toJson(QJsonDocument::Indented);
+        if (path.empty()) {
+            std::cout << json.toStdString();
+            std::cout.flush();
+            return true;
+        }
+        std::ofstream out(path, std::ios::binary);
+        out << json.toStdString();
+        return out.good() ? true : fail("cannot write \"" + path + "\"");
+    }
+
+    bool png(const std::string& path) {
+        if (path.empty()) return fail("png needs a file name");
+        const QImage picture = widget_.grab().toImage();
+        return picture.save(QString::fromStdString(path), "PNG") ? true : fail("cannot write \"" + path + "\"");
+    }
+
+    vesmora::Program& p_;
+    vesmora::Separacio& f_;
+    platform::qt::WindowWidget& widget_;
+    long ticks_ = 0;
+    int lineNo_ = 0;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Options o;
+    if (!parseOptions(argc, argv, o)) {
+        std::cerr << "vesmora-headless: bad options; see --help\n";
+        return 1;
+    }
+    const std::string config = writeScreenConfig(o);
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config));
     QApplication app(argc, argv);
-    vesmora::Program program(false);
+    std::filesystem::remove(config);
+    QApplication::setApplicationName("Vesmora");
+    platform::qt::installDesktop();
+    // No dialog may wait for a click: messages go to standard error.
+    platform::desktop().messageBox = [](const std::string& text, const std::string&) {
+        std::cerr << "vesmora-headless: message: " << text << "\n";
+    };
+    bool quit = false;
+    platform::desktop().quit = [&quit] { quit = true; };
+
+    std::ifstream file;
+    if (o.input != "-") {
+        file.open(o.input);
+        if (!file) {
+            std::cerr << "vesmora-headless: cannot read \"" << o.input << "\"\n";
+            return 2;
+        }
+    }
+    std::istream& in = o.input == "-" ? std::cin : file;
+
+    platform::random().seed(o.seed);
+    vesmora::Program program(false, o.calibration);
+    platform::qt::Binding binding;
+    binding.bind(program.startup);
+    platform::qt::WindowWidget& widget = binding.bind(program.main);
     program.start();
     program.startup.Timer1.fire();
-    std::cout << (program.mainLoaded() ? "loaded" : "not loaded") << "\n";
+    if (!program.mainLoaded()) {
+        std::cerr << "vesmora-headless: the main window did not open\n";
+        return 2;
+    }
+
+    // The event loop never runs, so the Qt timers never tick on their own.
+    Runner runner(program, widget);
+    std::string line;
+    for (int n = 1; !quit && std::getline(in, line); ++n) {
+        line = trim(line);
+        if (line.empty() || line[0] == '#') continue;
+        if (!runner.run(line, n)) return 2;
+    }
     return 0;
 }

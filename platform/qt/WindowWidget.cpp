@@ -65,7 +65,10 @@ private:
 // handlers for them; otherwise they go on to the widget behind it.
 class LabelWidget : public QLabel {
 public:
-    LabelWidget(Label& l, QWidget* parent) : QLabel(parent), label_(l) { setMouseTracking(true); }
+    LabelWidget(Label& l, QWidget* parent) : QLabel(parent), label_(l) {
+        setMouseTracking(true);
+        setIndent(0);  // a frame does not push the text in beyond its own line
+    }
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override {

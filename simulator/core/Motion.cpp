@@ -33,13 +33,14 @@ void MoveDissolvedParticles(Separacio& f) {
     World& w = f.world;
     const int n = f.DissolvedCount;
     exchangeVelocities(f, n);
+    const ObliqueProjection projection(w);
     for (int k = 0; k < n; ++k) {
         const int p = f.ReleaseOrder[k], q = f.ShuffleOut[k];
         w.VelX[p] = f.SavedVelX[q];
         w.VelY[p] = f.SavedVelY[q];
         w.VelZ[p] = f.SavedVelZ[q];
         const Vessel v = ChooseVessel(f, p);
-        WallStep(f, p, w.Diameter, v.left, v.surface, v.height);
+        WallStep(f, projection, p, w.Diameter, v.left, v.surface, v.height);
     }
 }
 

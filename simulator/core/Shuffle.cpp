@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "Motion.h"
 #include "platform/model/Random.h"
@@ -14,8 +13,9 @@ void ShuffleIndices(Separacio& f, int16_t n) {
     for (int i = 0; i < n; ++i) {
         const int top = n - i - 1;
         const float r = platform::rnd();
-        // The float product stays below n - i for every r < 1; the bound is a guard.
-        const int j = std::min(static_cast<int>(std::floor((n - i) * r)), top);
+        // Truncation is the floor of this non-negative product, which stays
+        // below n - i for every r < 1; the bound is a guard.
+        const int j = std::min(static_cast<int>((n - i) * r), top);
         std::swap(f.ShuffleOut[top], f.ShuffleOut[j]);
     }
 }

@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "Motion.h"
-#include "Projection.h"
 #include "platform/model/Twips.h"
 #include "simulator/window/Separacio.h"
 
@@ -11,87 +10,126 @@ namespace {
 
 using platform::kPi;
 
-// Circle size at the particle's depth, then its screen place with that size
-// in the projection's divisor; the circle follows.
-void projectAndDraw(Separacio& f, int i, float s) {
-    World& w = f.world;
-    const float size = static_cast<float>(s * std::fabs(1.0 - 0.1 * w.PosZ[i] / (w.SceneDepth - s)));
-    ProjectParticle(w, i, s, size);
-    f.Cercle[i].move(w.ScreenLeft[i], w.ScreenTop[i], w.DrawSize[i], w.DrawSize[i]);
-}
-
-}  // namespace
-
-void PolarPosition(Separacio& f, int i, float s, float left) {
-    const World& w = f.world;
-    const float R = f.BeakerRadius;
-    f.PolarDX = static_cast<float>(w.PosX[i] - R - left + s / 2.0);
-    f.PolarDZ = static_cast<float>(w.PosZ[i] - R + s / 2.0);
-    const double dx = f.PolarDX, dz = f.PolarDZ;
-    f.PolarRadius = static_cast<float>(std::sqrt(dx * dx + dz * dz));
+// The bearing of a centre (dx, dz) from the axis: 0 on the axis itself.
+double bearing(double dx, double dz) {
     double angle;
     if (dx != 0)
         angle = std::atan(dz / dx);
     else
         angle = dz > 0 ? kPi / 2 : dz < 0 ? -kPi / 2 : 0.0;
     if (dx < 0) angle += kPi;
-    f.PolarAngle = static_cast<float>(angle);
+    return angle;
 }
 
-void ReflectAtWall(Separacio& f, int i, float left) {
+// PolarDX, PolarDZ and PolarRadius of PolarPosition.
+void polarRadius(Separacio& f, int i, float s, float left) {
+    const World& w = f.world;
+    const float R = f.BeakerRadius;
+    f.PolarDX = static_cast<float>(w.PosX[i] - R - left + s / 2.0);
+    f.PolarDZ = static_cast<float>(w.PosZ[i] - R + s / 2.0);
+    const double dx = f.PolarDX, dz = f.PolarDZ;
+    f.PolarRadius = static_cast<float>(std::sqrt(dx * dx + dz * dz));
+}
+
+// Projects particle i at size s with its new circle size in the divisor, as
+// the wall step and the swap do; the circle follows.
+void projectAndDraw(Separacio& f, const ObliqueProjection& projection, int i, float s) {
     World& w = f.world;
-    const float dx = w.PosX[i] - left - f.BeakerRadius;
-    const float dz = w.PosZ[i] - f.BeakerRadius;
-    double theta;
-    if (dx != 0) {
-        theta = std::atan(static_cast<double>(dz) / dx);
-        if (dx < 0) theta += kPi;
-    } else {
-        theta = dz > 0 ? kPi / 2 : -kPi / 2;
-    }
+    projection.projectAtOwnSize(w, i, s);
+    f.Cercle[i].move(w.ScreenLeft[i], w.ScreenTop[i], w.DrawSize[i], w.DrawSize[i]);
+}
+
+}  // namespace
+
+void PolarPosition(Separacio& f, int i, float s, float left) {
+    polarRadius(f, i, s, left);
+    f.PolarAngle = static_cast<float>(bearing(f.PolarDX, f.PolarDZ));
+}
+
+namespace {
+
+// The mirror image of the horizontal velocity (vx, vz) at the wall, for a
+// centre (dx, dz) from the axis.
+void reflect(float dx, float dz, float& vx, float& vz) {
+    const double theta = bearing(dx, dz);
     const double sn = std::sin(theta), cs = std::cos(theta);
     const float A = static_cast<float>(sn * sn - cs * cs);
     const float B = static_cast<float>(sn * cs);
-    const float vx = w.VelX[i], vz = w.VelZ[i];
-    w.VelX[i] = vx * A - 2 * vz * B;
-    w.VelZ[i] = -2 * vx * B - vz * A;
+    const float x = vx, z = vz;
+    vx = x * A - 2 * z * B;
+    vz = -2 * x * B - z * A;
+}
+
+}  // namespace
+
+void ReflectAtWall(Separacio& f, int i, float left) {
+    World& w = f.world;
+    reflect(w.PosX[i] - left - f.BeakerRadius, w.PosZ[i] - f.BeakerRadius, w.VelX[i], w.VelZ[i]);
 }
 
 void WallStep(Separacio& f, int i, float s, float left, float surface, float height) {
+    WallStep(f, ObliqueProjection(f.world), i, s, left, surface, height);
+}
+
+// Works on copies of the particle's numbers, written back once: the same
+// single-precision steps, without a round trip through memory for each.
+void WallStep(Separacio& f, const ObliqueProjection& projection, int i, float s, float left, float surface,
+              float height) {
     World& w = f.world;
     const float R = f.BeakerRadius;
     const float half = s / 2;
     const float inner = R - half;
+    float x = w.PosX[i], y = w.PosY[i], z = w.PosZ[i];
+    float vx = w.VelX[i], vy = w.VelY[i], vz = w.VelZ[i];
 
     // Wall test on the centre.
-    w.PosX[i] += half;
-    w.PosZ[i] += half;
-    const float dx = w.PosX[i] - left - R, dz = w.PosZ[i] - R;
-    if (dx * dx + dz * dz >= inner * inner) ReflectAtWall(f, i, left);
-    w.PosX[i] -= half;
-    w.PosZ[i] -= half;
+    x += half;
+    z += half;
+    const float dx = x - left - R, dz = z - R;
+    if (dx * dx + dz * dz >= inner * inner) reflect(dx, dz, vx, vz);
+    x -= half;
+    z -= half;
 
-    w.PosX[i] += w.VelX[i];
-    w.PosZ[i] += w.VelZ[i];
+    x += vx;
+    z += vz;
 
     // Both bounces look at the height before the vertical move; with no
     // liquid at all they both hold and cancel.
     const float floorY = surface + height - s;
-    if (w.PosY[i] <= surface) w.VelY[i] = -w.VelY[i];
-    if (w.PosY[i] >= floorY) w.VelY[i] = -w.VelY[i];
-    w.PosY[i] += w.VelY[i];
+    if (y <= surface) vy = -vy;
+    if (y >= floorY) vy = -vy;
+    y += vy;
 
-    // Back onto the wall along the particle's own bearing; the velocity stays.
-    PolarPosition(f, i, s, left);
-    if (f.PolarRadius > inner) {
-        f.PolarRadius = inner;
-        w.PosX[i] = static_cast<float>(R + left + f.PolarRadius * std::cos(static_cast<double>(f.PolarAngle)) - half);
-        w.PosZ[i] = static_cast<float>(f.PolarRadius * std::sin(static_cast<double>(f.PolarAngle)) + R - half);
+    // PolarPosition and the radial clamp. Inside the wall neither the radius
+    // nor the bearing is needed: an exact square below inner² means a radius
+    // that cannot round above inner. So PolarDX, PolarDZ, PolarRadius and
+    // PolarAngle are set only when the particle is put back on the wall,
+    // along its own bearing; its velocity stays.
+    const float polarDX = static_cast<float>(x - R - left + s / 2.0);
+    const float polarDZ = static_cast<float>(z - R + s / 2.0);
+    const double squared = double(polarDX) * polarDX + double(polarDZ) * polarDZ;
+    if (squared > double(inner) * inner) {
+        const float radius = static_cast<float>(std::sqrt(squared));
+        if (radius > inner) {
+            const float angle = static_cast<float>(bearing(polarDX, polarDZ));
+            f.PolarDX = polarDX;
+            f.PolarDZ = polarDZ;
+            f.PolarAngle = angle;
+            f.PolarRadius = inner;
+            x = static_cast<float>(R + left + inner * std::cos(static_cast<double>(angle)) - half);
+            z = static_cast<float>(inner * std::sin(static_cast<double>(angle)) + R - half);
+        }
     }
-    if (w.PosY[i] < surface) w.PosY[i] = surface;
-    if (w.PosY[i] > floorY) w.PosY[i] = floorY;
+    if (y < surface) y = surface;
+    if (y > floorY) y = floorY;
 
-    projectAndDraw(f, i, s);
+    w.PosX[i] = x;
+    w.PosY[i] = y;
+    w.PosZ[i] = z;
+    w.VelX[i] = vx;
+    w.VelY[i] = vy;
+    w.VelZ[i] = vz;
+    projectAndDraw(f, projection, i, s);
 }
 
 void SwapParticles(Separacio& f, int a, int b) {
@@ -100,8 +138,9 @@ void SwapParticles(Separacio& f, int a, int b) {
     std::swap(w.PosY[a], w.PosY[b]);
     std::swap(w.PosZ[a], w.PosZ[b]);
     w.ParticleState[a] = -1;
-    projectAndDraw(f, a, w.Diameter);
-    projectAndDraw(f, b, w.Diameter);
+    const ObliqueProjection projection(w);
+    projectAndDraw(f, projection, a, w.Diameter);
+    projectAndDraw(f, projection, b, w.Diameter);
 }
 
 }  // namespace vesmora

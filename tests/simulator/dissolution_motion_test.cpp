@@ -11,6 +11,7 @@
 #include "dissolution_support.h"
 #include "simulator/core/FallRelease.h"
 #include "simulator/core/Motion.h"
+#include "simulator/core/Projection.h"
 #include "simulator/solid/PrepareSolid.h"
 
 using namespace testing_support;
@@ -61,7 +62,9 @@ TEST(Motion, ShuffleGivesAPermutationAndKeepsItsInput) {
         std::vector<int16_t> out(f.ShuffleOut.begin(), f.ShuffleOut.begin() + n);
         std::sort(out.begin(), out.end());
         EXPECT_TRUE(std::equal(out.begin(), out.end(), input.begin()));
-        if (n < 401) EXPECT_EQ(f.ShuffleOut[n], -7);
+        if (n < 401) {
+            EXPECT_EQ(f.ShuffleOut[n], -7);
+        }
     }
 }
 
@@ -227,6 +230,32 @@ TEST(Motion, SwapExchangesPositionsAndBindsTheFirst) {
     vesmora::SwapParticles(d.f, 1, 1);
     EXPECT_EQ((Vec{w.PosX[1], w.PosY[1], w.PosZ[1]}), a);
     EXPECT_EQ(w.ParticleState[1], -1);
+}
+
+// The tick's projection with its angle taken once draws exactly where the
+// shared projection does.
+TEST(Motion, TickProjectionMatchesTheSharedProjectionBitForBit) {
+    auto p = simulatorWithBlock(4, 8);
+    vesmora::World& w = p->world;
+    vesmora::World copy = w;
+    const vesmora::ObliqueProjection projection(w);
+    for (int i = 0; i < 400; ++i) {
+        w.PosX[i] = copy.PosX[i] = 200 + 4000 * platform::rnd();
+        w.PosY[i] = copy.PosY[i] = 3000 + 4000 * platform::rnd();
+        w.PosZ[i] = copy.PosZ[i] = 4000 * platform::rnd();
+        const float s = 40 + 100 * platform::rnd();
+        projection.project(w, i, s, s * 0.9f);
+        vesmora::ProjectParticle(copy, i, s, s * 0.9f);
+        ASSERT_EQ(w.DrawSize[i], copy.DrawSize[i]) << i;
+        ASSERT_EQ(w.ScreenLeft[i], copy.ScreenLeft[i]) << i;
+        ASSERT_EQ(w.ScreenTop[i], copy.ScreenTop[i]) << i;
+        projection.projectAtOwnSize(w, i, s);
+        const float size = w.DrawSize[i];
+        vesmora::ProjectParticle(copy, i, s, size);
+        ASSERT_EQ(w.DrawSize[i], copy.DrawSize[i]) << i;
+        ASSERT_EQ(w.ScreenLeft[i], copy.ScreenLeft[i]) << i;
+        ASSERT_EQ(w.ScreenTop[i], copy.ScreenTop[i]) << i;
+    }
 }
 
 // A whole solid dissolves and its particles move for a long time: after every

@@ -1,0 +1,84 @@
+// The simulator's main tick with the largest block dissolved, and the repaint
+// of the scene box with all 600 circles shown.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <QPainter>
+#include <memory>
+
+#include "platform/model/Random.h"
+#include "platform/model/Screen.h"
+#include "platform/model/ShapePainter.h"
+#include "simulator/core/Program.h"
+#include "simulator/core/ResetScene.h"
+#include "simulator/core/Tick.h"
+
+namespace {
+
+// A simulator on the reference screen whose block of 7 a side (343 particles)
+// has fallen and dissolved completely.
+std::unique_ptr<vesmora::Program> dissolvedLargestBlock() {
+    platform::screen().widthTwips = 15360;
+    platform::random().seed(1);
+    auto p = std::make_unique<vesmora::Program>(false, "/nonexistent/Optim_boles.txt");
+    p->start();
+    p->startup.Timer1.fire();
+    vesmora::Separacio& f = p->main;
+    p->world.ParticlesPerSide = 7;
+    p->world.SolidCountSetting = 343;
+    vesmora::ResetScene(f);
+    f.solidItem(1).click();
+    f.MesclaDSolid.click();
+    while (f.SolidFalling || f.Releasing) f.tmrRellotge.fire();
+    return p;
+}
+
+void BM_TickWith343DissolvedParticles(benchmark::State& state) {
+    auto p = dissolvedLargestBlock();
+    vesmora::Separacio& f = p->main;
+    if (f.DissolvedCount != 343) state.SkipWithError("the block did not dissolve");
+    for (auto _ : state) {
+        vesmora::tmrRellotge_Timer(f);
+        // What a shown window does between ticks: the box was painted.
+        f.Caja.repainted();
+    }
+    benchmark::DoNotOptimize(p->world.PosX.data());
+}
+BENCHMARK(BM_TickWith343DissolvedParticles)->Unit(benchmark::kMicrosecond);
+
+void BM_RepaintSceneWith600Circles(benchmark::State& state) {
+    auto p = dissolvedLargestBlock();
+    vesmora::Separacio& f = p->main;
+    // The spare circles shown too, spread over the box, as a zoom shows them.
+    for (int k = 343; k < 600; ++k) {
+        f.Cercle[k].move(400 + 250.0f * (k % 20), 300 + 250.0f * ((k - 343) / 20), 256, 256);
+        f.Cercle[k].show();
+    }
+    const platform::Surface& s = f.Caja.surface();
+    QImage shown(s.pixelWidth(), s.pixelHeight(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&shown);
+        platform::paintPictureBox(f.Caja, painter);
+        f.Caja.repainted();
+    }
+    benchmark::DoNotOptimize(shown.bits());
+}
+BENCHMARK(BM_RepaintSceneWith600Circles)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Choosing a solid creates 600 circles and the reset destroys them again.
+void BM_PrepareSolidThenReset(benchmark::State& state) {
+    auto p = dissolvedLargestBlock();
+    vesmora::Separacio& f = p->main;
+    for (auto _ : state) {
+        vesmora::ResetScene(f);
+        f.solidItem(1).click();
+    }
+    benchmark::DoNotOptimize(f.Cercle.upperBound());
+}
+BENCHMARK(BM_PrepareSolidThenReset)->Unit(benchmark::kMillisecond);
+
+}  // namespace

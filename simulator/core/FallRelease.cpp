@@ -63,7 +63,8 @@ void BlockFallStep(Separacio& f) {
 void ReleaseStep(Separacio& f) {
     World& w = f.world;
     const float soluble = w.SolidCount * f.DissolvableFraction;
-    if (soluble > f.DissolvedCount) {
+    // A share above 1 can never reach past the last particle of the order.
+    if (soluble > f.DissolvedCount && f.DissolvedCount < w.SolidCount) {
         const int16_t p = f.ReleaseOrder[f.DissolvedCount];
         w.ParticleState[p] = 0;
         f.DissolvedList[f.DissolvedCount] = p;

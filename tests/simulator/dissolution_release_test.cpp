@@ -27,6 +27,7 @@ TEST(Release, SolubleShareDissolvesOneParticlePerTick) {
         {"0.65 of 216", 6, 0.65f, 141},
         {"everything", 4, 1, 64},
         {"everything of 343", 7, 1, 343},
+        {"a share above 1 stops at the whole block", 4, 1.5f, 64},
     };
     for (const ReleaseCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,7 +96,9 @@ TEST(Release, LandingShufflesTheOrderAndTheFirstParticleMovesInTheSameTick) {
     // The others stay where the block put them, but all have velocities.
     for (int k = 0; k < w.SolidCount; ++k) {
         EXPECT_GT(std::fabs(w.VelX[k]) + std::fabs(w.VelY[k]) + std::fabs(w.VelZ[k]), 0) << k;
-        if (k != first) EXPECT_EQ(w.PosY[k], y[k]) << k;
+        if (k != first) {
+            EXPECT_EQ(w.PosY[k], y[k]) << k;
+        }
     }
     std::vector<int16_t> order(f.ReleaseOrder.begin(), f.ReleaseOrder.begin() + 125);
     std::vector<int16_t> sorted = order;

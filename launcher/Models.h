@@ -17,7 +17,8 @@ class Models : public platform::Window {
 public:
     Models(Module& module, std::string calibrationPath, std::string simulatorPath);
 
-    // Labels and bars (the bars are plain blue labels).
+    // The titles, and the three bars beside them: blue labels without text,
+    // since a window holds no shapes of its own.
     platform::Label& lblTitol;
     platform::Label& lblSubtitol;
     platform::Label& lblFi;

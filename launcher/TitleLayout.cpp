@@ -30,9 +30,7 @@ void Models::ScaleTitleLayout() {
     BoxSize *= s;
     Caja.setTop(Caja.top() * s);
 
-    for (platform::Control* l : {static_cast<platform::Control*>(&lblTitol), static_cast<platform::Control*>(&lblSubtitol),
-                                 static_cast<platform::Control*>(&lblFi)})
-        scaleBoxAndFont(*l, s);
+    for (platform::Label* l : {&lblTitol, &lblSubtitol, &lblFi}) scaleBoxAndFont(*l, s);
 
     scaleBox(picSobre, s);
     if (s != 1) picSobre.loadPicture(AboutPicture(s));

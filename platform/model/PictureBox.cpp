@@ -46,8 +46,7 @@ bool PictureBox::loadPicture(const std::string& path) {
     return ok;
 }
 
-void PictureBox::shapesChanged() {
-    if (dirty_) return;
+void PictureBox::markDirty() {
     dirty_ = true;
     changed();
 }

@@ -36,7 +36,9 @@ public:
     std::function<void(MouseButton, float x, float y)> onMouseMove;
 
     // Called by shapes; tells the observer once until the next repaint.
-    void shapesChanged();
+    void shapesChanged() {
+        if (!dirty_) markDirty();
+    }
     bool needsRepaint() const { return dirty_; }
     void repainted() { dirty_ = false; }
     // Tells the observer that the raster changed (after drawing calls).
@@ -46,6 +48,7 @@ protected:
     void contentChanged() override;
 
 private:
+    void markDirty();
     Surface surface_;
     std::vector<std::unique_ptr<Shape>> shapes_;
     std::vector<Shape*> zOrder_;

@@ -11,19 +11,7 @@ ShapeArray::ShapeArray(PictureBox& owner, std::string name, ShapeType type)
     elements_.push_back(&owner_.addShape(name_ + "(0)", type));
 }
 
-bool ShapeArray::exists(int index) const {
-    return index >= 0 && index < static_cast<int>(elements_.size()) && elements_[index] != nullptr;
-}
-
-Shape& ShapeArray::operator[](int index) {
-    if (!exists(index)) throw std::out_of_range(name_ + ": element not loaded");
-    return *elements_[index];
-}
-
-const Shape& ShapeArray::operator[](int index) const {
-    if (!exists(index)) throw std::out_of_range(name_ + ": element not loaded");
-    return *elements_[index];
-}
+void ShapeArray::notLoaded() const { throw std::out_of_range(name_ + ": element not loaded"); }
 
 Shape& ShapeArray::load(int index) {
     if (index < 0) throw std::out_of_range(name_ + ": negative index");

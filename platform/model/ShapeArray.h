@@ -17,9 +17,18 @@ public:
     ShapeArray(const ShapeArray&) = delete;
     ShapeArray& operator=(const ShapeArray&) = delete;
 
-    Shape& operator[](int index);
-    const Shape& operator[](int index) const;
-    bool exists(int index) const;
+    // Element `index`; throws std::out_of_range when it is not loaded.
+    Shape& operator[](int index) {
+        if (!exists(index)) notLoaded();
+        return *elements_[static_cast<std::size_t>(index)];
+    }
+    const Shape& operator[](int index) const {
+        if (!exists(index)) notLoaded();
+        return *elements_[static_cast<std::size_t>(index)];
+    }
+    bool exists(int index) const {
+        return index >= 0 && index < static_cast<int>(elements_.size()) && elements_[static_cast<std::size_t>(index)] != nullptr;
+    }
     // Creates element `index`; an element that exists already is left as it is.
     Shape& load(int index);
     // Destroys element `index`; element 0 cannot be destroyed.
@@ -30,6 +39,7 @@ public:
     int upperBound() const;
 
 private:
+    [[noreturn]] void notLoaded() const;
     PictureBox& owner_;
     std::string name_;
     std::vector<Shape*> elements_;  // owned by the picture box

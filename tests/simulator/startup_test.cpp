@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/model/Desktop.h"
 #include "simulator/core/CalibrationInput.h"
 #include "simulator/core/ControlPantalla.h"
 #include "simulator/core/Module.h"
@@ -58,7 +59,9 @@ TEST(CalibrationInput, EachFileGivesItsParticlesPerSideWithoutAMessage) {
             f.write(c.bytes);
         }
         World w;
+        platform::resetDesktop();
         vesmora::ReadCalibration(w, path.toStdString());
+        EXPECT_TRUE(platform::desktop().record.messages.empty()) << c.name;
         EXPECT_EQ(w.ParticlesPerSide, c.perSide) << c.name;
         EXPECT_EQ(w.CalibratedCount, c.perSide * c.perSide * c.perSide) << c.name;
     }

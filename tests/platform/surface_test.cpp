@@ -98,6 +98,40 @@ TEST(Surface, FloodFillRepaintsTheConnectedAreaOfTheSeedColourOnly) {
     EXPECT_EQ(s.pixel(50, 50), kBack);
 }
 
+TEST(Surface, AspectOfOneOrMoreMakesTheRadiusVertical) {
+    Surface s = surfaceOf(100, 100);
+    s.ellipse(750, 750, 600, kPurple, 2.0f);  // vertical radius 40 px, horizontal 20 px
+    EXPECT_EQ(s.pixel(50, 50 - 40), kPurple);
+    EXPECT_EQ(s.pixel(50 - 20, 50), kPurple);
+    EXPECT_EQ(s.pixel(50 - 25, 50), kBack);
+}
+
+TEST(Surface, ArcRunsCounterClockwiseOnTheScreen) {
+    // From 0 (right) to a quarter turn (up): the upper right quarter only.
+    Surface s = surfaceOf(100, 100);
+    s.arc(750, 750, 600, kPurple, 0.0, 3.1415927 / 2, 1.0f);
+    int upperRight = 0, elsewhere = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (s.pixel(x, y) == kPurple) ++(x >= 50 && y <= 50 ? upperRight : elsewhere);
+    EXPECT_GT(upperRight, 30);
+    EXPECT_EQ(elsewhere, 0);
+}
+
+TEST(Surface, FloodFillDoesNotCrossAOnePixelDiagonal) {
+    // The fill spreads to the four neighbours only, so a thin slanted outline
+    // (the back halves of the bases) holds it.
+    Surface s = surfaceOf(40, 40);
+    s.setDrawWidth(1);
+    s.line(0, 0, 39 * 15, 39 * 15, kPurple);
+    s.setFillColor(kFill);
+    s.floodFill(30, 5);
+    EXPECT_EQ(s.pixel(30, 5), kFill);
+    EXPECT_EQ(s.pixel(39, 0), kFill);
+    EXPECT_EQ(s.pixel(5, 30), kBack);
+    EXPECT_EQ(s.pixel(0, 39), kBack);
+}
+
 TEST(Surface, FloodFillOnAPixelOfTheFillColourChangesNothing) {
     Surface s = surfaceOf(30, 30);
     s.setFillColor(kBack);

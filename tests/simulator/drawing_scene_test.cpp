@@ -300,6 +300,43 @@ TEST_F(Scene, FlowingFiltrateDrawsTheFilterFirstAndShowsTheStreams) {
     EXPECT_FALSE(f.shpAgua2.visible());
 }
 
+TEST_F(Scene, FilterRimStemMouthAndPenStateFollowTheFlow) {
+    // Two shades told apart: the filter disc's rim shows the liquid's shade
+    // while filtrate flows and the filtrate's otherwise.
+    struct Case {
+        bool flowing;
+        Rgb filterRim, fillLeft;  // the last cylinder drawn leaves its body colour
+    };
+    const Rgb liquidShade{1, 2, 3}, filtrateShade{4, 5, 6};
+    for (const Case k : {Case{false, filtrateShade, kWhite}, Case{true, liquidShade, f.GlassColor}}) {
+        f.LiquidShadeColor = liquidShade;
+        f.FiltrateShadeColor = filtrateShade;
+        setUpFiltration(k.flowing);
+        // Filter centred at 3340 down the funnel's middle, vertical radius
+        // 459: just below the back of its base, the rim's own colour.
+        const std::vector<PixelRun> rimOther = runsInColumn(9480, k.flowing ? filtrateShade : liquidShade);
+        const std::vector<PixelRun> rim = runsInColumn(9480, k.filterRim);
+        EXPECT_TRUE(anyCovers(rim, 3340 - 459 + 15)) << "flowing " << k.flowing;
+        for (const PixelRun& r : rimOther) EXPECT_FALSE(r.covers(3340 - 459 + 15)) << "flowing " << k.flowing;
+
+        // Stem mouth centred at 9480, 3817 + 800, radius 200 at aspect 0.45:
+        // front half two pixels wide at 4707, back half one pixel at 4527.
+        const std::vector<PixelRun> purple = runsInColumn(9480, kPurple);
+        bool front = false, back = false;
+        for (const PixelRun& r : purple) {
+            if (r.covers(4707)) front = r.last - r.first + 1 == 2;
+            if (r.covers(4527)) back = r.last - r.first + 1 == 1;
+        }
+        EXPECT_TRUE(front) << "flowing " << k.flowing;
+        EXPECT_TRUE(back) << "flowing " << k.flowing;
+        EXPECT_EQ(at(9480, 4617), f.GlassColor) << "inside the mouth";
+
+        EXPECT_EQ(f.Caja.surface().drawWidth(), 1) << "the mouth's back half is drawn last";
+        EXPECT_EQ(f.Caja.surface().fillColor(), k.fillLeft) << "flowing " << k.flowing;
+        EXPECT_EQ(f.Caja.surface().fillStyle(), platform::FillStyle::Solid);
+    }
+}
+
 TEST_F(Scene, EmptyReceiverShowsAFlatEllipseAtItsBottom) {
     setUpFiltration(false, 0);
     // Bottom at 4230 + 2500: inside in the filtrate's colour, purple outline.
@@ -378,3 +415,79 @@ INSTANTIATE_TEST_SUITE_P(ThreeScreens, SceneAtScale,
                                        {10800, 4294.125f, 90, 967.5f}, {10833.75f, 5261.625f, 90, 2700}}));
 
 }  // namespace
+
+// Every derived value of the scene at each screen class, exactly as single
+// precision holds it: products of two singles are rounded to single, terms
+// with a double constant (1.5, 1.8, 0.8, 1.3, 0.33, 0.03) are worked out in
+// double and rounded once. Worked out by hand from the scaled base sizes
+// (diameter 4000, top 1800, height 6000, unit 10, times the scale); funnel
+// and receiver empty heights 1000 and 2500 times the scale.
+struct GeometryCase {
+    float scale;
+    float obliqueDX, obliqueDY, obliqueLength, obliqueAngle;
+    float sceneWidth, sceneWidthWithFiltration, sceneHeight;
+    float beakerDrawX, beakerDrawY, funnelDrawX, funnelDrawY, receiverDrawX, receiverDrawY;
+    float beakerLeft, beakerSurfaceY, funnelLeft, funnelSurfaceY, receiverLeft, receiverSurfaceY;
+};
+
+std::ostream& operator<<(std::ostream& os, const GeometryCase& c) { return os << "scale " << c.scale; }
+
+class SceneGeometry : public Scene, public ::testing::WithParamInterface<GeometryCase> {
+protected:
+    float scale() const override { return GetParam().scale; }
+};
+
+TEST_P(SceneGeometry, DerivedValuesInSinglePrecision) {
+    const GeometryCase& k = GetParam();
+    const vesmora::World& w = p.world;
+    const float BD = 4000 * k.scale;
+    EXPECT_EQ(w.SceneWidth, k.sceneWidth) << "beaker alone";
+    setUpFiltration(false);
+    struct Value {
+        const char* name;
+        float actual, expected;
+    };
+    const Value table[] = {
+        {"ObliqueRatio", w.ObliqueRatio, 0.15f},
+        {"BeakerRadius", f.BeakerRadius, BD / 2},
+        {"SceneDepth", w.SceneDepth, BD},
+        {"ObliqueDX", w.ObliqueDX, k.obliqueDX},
+        {"ObliqueDY", w.ObliqueDY, k.obliqueDY},
+        {"ObliqueLength", w.ObliqueLength, k.obliqueLength},
+        {"ObliqueAngle", w.ObliqueAngle, k.obliqueAngle},
+        {"SceneWidth", w.SceneWidth, k.sceneWidthWithFiltration},
+        {"Caja width", f.Caja.width(), k.sceneWidthWithFiltration},
+        {"Caja height", f.Caja.height(), k.sceneHeight},
+        {"BeakerDrawX", f.BeakerDrawX, k.beakerDrawX},
+        {"BeakerDrawY", f.BeakerDrawY, k.beakerDrawY},
+        {"FunnelDrawX", f.FunnelDrawX, k.funnelDrawX},
+        {"FunnelDrawY", f.FunnelDrawY, k.funnelDrawY},
+        {"ReceiverDrawX", f.ReceiverDrawX, k.receiverDrawX},
+        {"ReceiverDrawY", f.ReceiverDrawY, k.receiverDrawY},
+        {"BeakerLeft", f.BeakerLeft, k.beakerLeft},
+        {"BeakerSurfaceY", f.BeakerSurfaceY, k.beakerSurfaceY},
+        {"FunnelLeft", f.FunnelLeft, k.funnelLeft},
+        {"FunnelSurfaceY", f.FunnelSurfaceY, k.funnelSurfaceY},
+        {"ReceiverLeft", f.ReceiverLeft, k.receiverLeft},
+        {"ReceiverSurfaceY", f.ReceiverSurfaceY, k.receiverSurfaceY},
+    };
+    for (const Value& v : table) EXPECT_EQ(v.actual, v.expected) << v.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeScreens, SceneGeometry,
+    ::testing::Values(
+        // At 0.78125 the diameter times the single 0.15 lies just above 468.75
+        // and rounds up to the next single.
+        GeometryCase{0.78125f, 468.7500305f, 703.125f, 845.0510864f, 0.9827936888f,  //
+                     5468.75f, 9531.25f, 7812.5f,                                     //
+                     343.75f, 1757.8125f, 5812.5f, 890.625f, 4406.25f, 3304.6875f,   //
+                     156.25f, 3828.125f, 5578.125f, 2023.4375f, 4265.625f, 5609.375f},
+        GeometryCase{1.0f, 600, 900.0000610f, 1081.665405f, 0.9827937484f,  //
+                     7000, 12200, 10000,                                     //
+                     440, 2250, 7440, 1140, 5640, 4230,                      //
+                     200, 4900, 7140, 2590, 5340, 7180},
+        GeometryCase{1.125f, 675, 1012.500061f, 1216.873657f, 0.9827937484f,  //
+                     7875, 13725, 11250,                                       //
+                     495, 2531.25f, 8370, 1282.5f, 6345, 4758.75f,             //
+                     225, 5512.5f, 8032.5f, 2913.75f, 6071.5f, 8077.5f}));

@@ -1,9 +1,86 @@
 #include "Agitation.h"
 
+#include <cmath>
+
+#include "FallRelease.h"
+#include "Projection.h"
+#include "platform/model/Clock.h"
+#include "platform/model/Random.h"
+#include "platform/model/Twips.h"
+#include "simulator/drawing/Scene.h"
+#include "simulator/window/Separacio.h"
+
 namespace vesmora {
 
-// Empty until the process is built; the tick already calls it in its place.
-void SettleStep(Separacio&) {}
-void AgitateStep(Separacio&) {}
+namespace {
+
+constexpr double kAgitationSeconds = 5;
+constexpr int kCalmBlue = 200, kShimmerBlue = 150;
+
+// Places circle i where particle i's world position projects, with the
+// diameter in the divisor; the circle keeps its drawn size.
+void placeCircle(Separacio& f, int i) {
+    World& w = f.world;
+    const float size = w.DrawSize[i];
+    ProjectParticle(w, i, w.Diameter, w.Diameter);
+    w.DrawSize[i] = size;
+    f.Cercle[i].move(w.ScreenLeft[i], w.ScreenTop[i]);
+}
+
+// Particles further right than this are in the filtration apparatus.
+float agitationLimitX(const Separacio& f) {
+    return 2 * f.BeakerRadius + f.BeakerLeft + 10 * f.world.LengthUnit;
+}
+
+void endAgitation(Separacio& f) {
+    if (f.FiltrationSetup) f.cmdEmbut.setEnabled(true);
+    f.cmdCristal.setEnabled(true);
+    f.MixState = 2;
+    f.LiquidColor.b = kCalmBlue;
+}
+
+}  // namespace
+
+void AgitateStep(Separacio& f) {
+    World& w = f.world;
+    // The generator is seeded once for the process and keeps its running
+    // state, so there is nothing to re-seed here.
+    const float limit = agitationLimitX(f);
+    const float half = w.Diameter / 2;
+    // The solid's particles are 0..SolidCount-1, which is SolidCountSetting.
+    for (int i = 0; i < w.SolidCount; ++i) {
+        if (!(w.PosX[i] < limit)) continue;
+        // A uniform radius, so the particles crowd towards the axis.
+        f.PolarRadius = (f.BeakerRadius - half) * platform::rnd();
+        f.PolarAngle = static_cast<float>(360 * platform::rnd() * platform::kPi / 180);
+        w.PosX[i] = static_cast<float>(f.BeakerLeft + f.BeakerRadius + f.PolarRadius * std::cos(double(f.PolarAngle)) - half);
+        w.PosZ[i] = static_cast<float>(f.PolarRadius * std::sin(double(f.PolarAngle)) + f.BeakerRadius - half);
+        w.PosY[i] = std::floor((w.LiquidHeight - w.Diameter - 1) * platform::rnd()) + f.BeakerSurfaceY;
+        placeCircle(f, i);
+    }
+}
+
+void AgitationTick(Separacio& f) {
+    if (f.AgitationStart == 0) f.AgitationStart = platform::clock().seconds();
+    AgitateStep(f);
+    f.LiquidColor.b = f.LiquidColor.b == kCalmBlue ? kShimmerBlue : kCalmBlue;
+    // The clock is monotonic: the five seconds hold across midnight.
+    const float elapsed = static_cast<float>(platform::clock().seconds() - f.AgitationStart);
+    if (elapsed > kAgitationSeconds) endAgitation(f);
+    DrawBeaker(f);
+}
+
+void SettleStep(Separacio& f) {
+    World& w = f.world;
+    f.MixState = 0;
+    const float floor = FloorLimit(f);
+    // A particle stops at its first place at or below the floor limit.
+    for (int i = 0; i < w.SolidCount; ++i) {
+        if (w.ParticleState[i] != -1 || !(floor > w.PosY[i]) || !(w.PosX[i] < f.ReceiverLeft)) continue;
+        w.PosY[i] += w.Diameter / 2;
+        placeCircle(f, i);
+        f.MixState = 2;
+    }
+}
 
 }  // namespace vesmora

@@ -4,9 +4,14 @@ namespace vesmora {
 
 class Separacio;
 
-// Step 4 of the tick: bound particles settle after an agitation.
+// Step 4 of the tick: after an agitation the bound particles in the main
+// beaker sink half a diameter a tick until none of them is above the floor.
 void SettleStep(Separacio& f);
-// Step 5 of the tick: one tick of the agitation.
+// Step 5 of the tick: one tick of the agitation. Throws the particles about,
+// makes the liquid shimmer, and after five seconds hands over to settling.
+void AgitationTick(Separacio& f);
+// Puts every particle of the solid that is in or near the main beaker at a
+// random place in its liquid; velocities and states are kept.
 void AgitateStep(Separacio& f);
 
 }  // namespace vesmora

@@ -19,7 +19,7 @@ void tmrRellotge_Timer(Separacio& f) {
     if (f.Releasing) ReleaseStep(f);                                            // 2
     if (!f.SolidFalling && f.DissolvedCount > 0) MoveDissolvedParticles(f);     // 3
     if (f.MixState == 2 && f.BlockY > f.BlockYStart && !f.CrystalGrowthOn) SettleStep(f);  // 4
-    if (f.MixState == 1) AgitateStep(f);                                        // 5
+    if (f.MixState == 1) AgitationTick(f);                                      // 5
     if (f.EvaporationOn) EvaporationStep(f);                                    // 6
     if (f.EvaporateToLevelOn) EvaporateToLevelStep(f);                          // 7
     if (f.CrystalGrowthOn) CrystalGrowthStep(f);                                // 8

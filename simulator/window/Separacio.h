@@ -148,7 +148,9 @@ public:
     int16_t Temperature = 20;
     float DissolvableFraction = 0;
     float TargetLiquidHeight = 0;
-    float AgitationStart = 0;
+    // Clock reading in seconds at the first agitation tick, 0 = not started.
+    // A double: a monotonic clock counts from boot and outgrows a float's digits.
+    double AgitationStart = 0;
     float PolarRadius = 0, PolarAngle = 0, PolarDX = 0, PolarDZ = 0;
 
     // Colours.

@@ -10,26 +10,37 @@ namespace {
 
 using platform::kPi;
 
-// The bearing of a centre (dx, dz) from the axis: 0 on the axis itself.
-double bearing(double dx, double dz) {
+// The bearing of a centre (dx, dz) from the axis, for the reflection: the
+// quotient is single, the arctangent and pi double, rounded only by the caller.
+double bearing(float dx, float dz) {
     double angle;
-    if (dx != 0)
-        angle = std::atan(dz / dx);
-    else
+    if (dx != 0) {
+        const float slope = dz / dx;
+        angle = std::atan(static_cast<double>(slope));
+        if (dx < 0) angle += kPi;
+    } else {
         angle = dz > 0 ? kPi / 2 : dz < 0 ? -kPi / 2 : 0.0;
-    if (dx < 0) angle += kPi;
+    }
     return angle;
 }
 
-// PolarDX, PolarDZ and PolarRadius of PolarPosition.
-void polarRadius(Separacio& f, int i, float s, float left) {
-    const World& w = f.world;
-    const float R = f.BeakerRadius;
-    f.PolarDX = static_cast<float>(w.PosX[i] - R - left + s / 2.0);
-    f.PolarDZ = static_cast<float>(w.PosZ[i] - R + s / 2.0);
-    const double dx = f.PolarDX, dz = f.PolarDZ;
-    f.PolarRadius = static_cast<float>(std::sqrt(dx * dx + dz * dz));
+// PolarAngle is single: stored after its arctangent, and again after pi is
+// added behind the axis. 0 on the axis itself.
+float polarAngle(float dx, float dz) {
+    float angle;
+    if (dx != 0) {
+        const float slope = dz / dx;
+        angle = static_cast<float>(std::atan(static_cast<double>(slope)));
+    } else {
+        angle = static_cast<float>(dz > 0 ? kPi / 2 : dz < 0 ? -kPi / 2 : 0.0);
+    }
+    if (dx < 0) angle = static_cast<float>(angle + kPi);
+    return angle;
 }
+
+// The distance of a centre (dx, dz) from the axis: the sum of squares in
+// single precision, its square root rounded to single.
+float polarRadius(float dx, float dz) { return std::sqrt(dx * dx + dz * dz); }
 
 // Projects particle i at size s with its new circle size in the divisor, as
 // the wall step and the swap do; the circle follows.
@@ -41,9 +52,14 @@ void projectAndDraw(Separacio& f, const ObliqueProjection& projection, int i, fl
 
 }  // namespace
 
+// All in single precision: no double constant enters the differences.
 void PolarPosition(Separacio& f, int i, float s, float left) {
-    polarRadius(f, i, s, left);
-    f.PolarAngle = static_cast<float>(bearing(f.PolarDX, f.PolarDZ));
+    const World& w = f.world;
+    const float R = f.BeakerRadius;
+    f.PolarDX = w.PosX[i] - R - left + s / 2;
+    f.PolarDZ = w.PosZ[i] - R + s / 2;
+    f.PolarRadius = polarRadius(f.PolarDX, f.PolarDZ);
+    f.PolarAngle = polarAngle(f.PolarDX, f.PolarDZ);
 }
 
 namespace {
@@ -100,25 +116,20 @@ void WallStep(Separacio& f, const ObliqueProjection& projection, int i, float s,
     if (y >= floorY) vy = -vy;
     y += vy;
 
-    // PolarPosition and the radial clamp. Inside the wall neither the radius
-    // nor the bearing is needed: an exact square below inner² means a radius
-    // that cannot round above inner. So PolarDX, PolarDZ, PolarRadius and
-    // PolarAngle are set only when the particle is put back on the wall,
-    // along its own bearing; its velocity stays.
-    const float polarDX = static_cast<float>(x - R - left + s / 2.0);
-    const float polarDZ = static_cast<float>(z - R + s / 2.0);
-    const double squared = double(polarDX) * polarDX + double(polarDZ) * polarDZ;
-    if (squared > double(inner) * inner) {
-        const float radius = static_cast<float>(std::sqrt(squared));
-        if (radius > inner) {
-            const float angle = static_cast<float>(bearing(polarDX, polarDZ));
-            f.PolarDX = polarDX;
-            f.PolarDZ = polarDZ;
-            f.PolarAngle = angle;
-            f.PolarRadius = inner;
-            x = static_cast<float>(R + left + inner * std::cos(static_cast<double>(angle)) - half);
-            z = static_cast<float>(inner * std::sin(static_cast<double>(angle)) + R - half);
-        }
+    // PolarPosition and the radial clamp. Inside the wall the bearing is not
+    // needed, so PolarDX, PolarDZ, PolarRadius and PolarAngle are set only
+    // when the particle is put back on the wall, along its own bearing; its
+    // velocity stays.
+    const float polarDX = x - R - left + half;
+    const float polarDZ = z - R + half;
+    if (polarRadius(polarDX, polarDZ) > inner) {
+        const float angle = polarAngle(polarDX, polarDZ);
+        f.PolarDX = polarDX;
+        f.PolarDZ = polarDZ;
+        f.PolarAngle = angle;
+        f.PolarRadius = inner;
+        x = static_cast<float>(R + left + inner * std::cos(static_cast<double>(angle)) - half);
+        z = static_cast<float>(inner * std::sin(static_cast<double>(angle)) + R - half);
     }
     if (y < surface) y = surface;
     if (y > floorY) y = floorY;

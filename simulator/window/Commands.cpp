@@ -1,9 +1,11 @@
 #include "Commands.h"
 
 #include "Separacio.h"
+#include "Tools.h"
 #include "platform/model/Desktop.h"
 #include "simulator/core/ResetScene.h"
 #include "simulator/core/Tick.h"
+#include "simulator/processes/Evaporation.h"
 #include "simulator/solid/Mixture.h"
 
 namespace vesmora {
@@ -18,6 +20,13 @@ void ConnectCommands(Separacio& f) {
     f.MesclaTemp.onClick = [&f] { MesclaTemp_Click(f); };
     f.VScrollTemp.onChange = [&f] { VScrollTemp_Change(f); };
     f.MesclaDSolid.onClick = [&f] { MesclaDSolid_Click(f); };
+    // Actions on the running simulation; any mouse button marks.
+    f.AccionsCongelar.onClick = [&f] { AccionsCongelar_Click(f); };
+    f.AccionsMarcar.onClick = [&f] { AccionsMarcar_Click(f); };
+    f.AccionsAgitar.onClick = [&f] { AccionsAgitar_Click(f); };
+    f.Caja.onMouseDown = [&f](platform::MouseButton, float x, float y) { Caja_MouseDown(f, x, y); };
+    // Separation.
+    f.SEvaporacio.onClick = [&f] { SEvaporacio_Click(f); };
 }
 
 }  // namespace vesmora

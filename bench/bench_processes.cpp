@@ -1,0 +1,71 @@
+// Ticks of the processes that redraw apparatus every tick: an agitation,
+// which throws all 343 particles and redraws the beaker, and an evaporation,
+// which redraws the whole scene while the 343 dissolved particles move.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "platform/model/Clock.h"
+#include "platform/model/Random.h"
+#include "platform/model/Screen.h"
+#include "simulator/core/Program.h"
+#include "simulator/core/ResetScene.h"
+#include "simulator/core/Tick.h"
+
+namespace {
+
+// A simulator on the reference screen with a block of 7 a side (343
+// particles) of solid `kind` fallen and its release ended.
+std::unique_ptr<vesmora::Program> releasedLargestBlock(int kind) {
+    platform::screen().widthTwips = 15360;
+    platform::random().seed(1);
+    auto p = std::make_unique<vesmora::Program>(false, "/nonexistent/Optim_boles.txt");
+    p->start();
+    p->startup.Timer1.fire();
+    vesmora::Separacio& f = p->main;
+    p->world.ParticlesPerSide = 7;
+    p->world.SolidCountSetting = 343;
+    vesmora::ResetScene(f);
+    f.solidItem(kind).click();
+    f.MesclaDSolid.click();
+    while (f.SolidFalling || f.Releasing) f.tmrRellotge.fire();
+    return p;
+}
+
+void BM_AgitationTickWith343BoundParticles(benchmark::State& state) {
+    // A clock that stands still: the agitation never reaches its five seconds.
+    platform::FakeClock clock;
+    clock.now = 100;
+    platform::setClock(&clock);
+    auto p = releasedLargestBlock(2);
+    vesmora::Separacio& f = p->main;
+    f.AccionsAgitar.click();
+    for (auto _ : state) {
+        vesmora::tmrRellotge_Timer(f);
+        f.Caja.repainted();
+    }
+    if (f.MixState != 1) state.SkipWithError("the agitation ended");
+    platform::setClock(nullptr);
+    benchmark::DoNotOptimize(p->world.PosX.data());
+}
+BENCHMARK(BM_AgitationTickWith343BoundParticles)->Unit(benchmark::kMicrosecond);
+
+void BM_EvaporationTickWith343DissolvedParticles(benchmark::State& state) {
+    auto p = releasedLargestBlock(1);
+    vesmora::Separacio& f = p->main;
+    if (f.DissolvedCount != 343) state.SkipWithError("the block did not dissolve");
+    f.SEvaporacio.click();
+    for (auto _ : state) {
+        vesmora::tmrRellotge_Timer(f);
+        f.Caja.repainted();
+        // Fill the beaker again before it dries, so every tick lowers the level.
+        if (p->world.LiquidHeight < 4 * p->world.Diameter) {
+            f.EmptyHeight = 2200;
+            p->world.LiquidHeight = 3800;
+        }
+    }
+    benchmark::DoNotOptimize(p->world.PosX.data());
+}
+BENCHMARK(BM_EvaporationTickWith343DissolvedParticles)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

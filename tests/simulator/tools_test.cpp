@@ -2,10 +2,15 @@
 // particles by clicking them, and the agitation command under a frozen clock.
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <algorithm>
 
 #include "dissolution_support.h"
 #include "platform/model/Clock.h"
+#include "platform/model/Twips.h"
+#include "platform/qt/QtDesktop.h"
 #include "simulator/window/Tools.h"
 
 using namespace testing_support;
@@ -267,6 +272,27 @@ TEST_F(MarkingOnTheFloor, ClickAfterAResetFindsNoDestroyedCircle) {
     EXPECT_EQ(vesmora::ParticleAt(f(), x, y), -1);
     EXPECT_NO_THROW(clickAt(f(), x, y));
     EXPECT_EQ(f().Cercle.loadedCount(), 1);
+}
+
+// Through the shown window: the menu action freezes, a right-button press on
+// the scene box marks the particle under it.
+TEST_F(MarkingOnTheFloor, WorksThroughTheShownWindow) {
+    platform::qt::Binding binding;
+    platform::qt::WindowWidget& window = binding.bind(f());
+    QAction* freeze = window.actionFor(f().AccionsCongelar);
+    freeze->trigger();
+    EXPECT_FALSE(f().tmrRellotge.enabled());
+    EXPECT_EQ(freeze->text(), QString("Descongelar Imatge"));
+
+    QWidget* box = window.widgetFor(f().Caja);
+    const QPoint at(platform::twipsToPixels(w().ScreenLeft[30] + w().Diameter / 2),
+                    platform::twipsToPixels(w().ScreenTop[30] + w().Diameter / 2));
+    const int hit = vesmora::ParticleAt(f(), platform::pixelsToTwips(at.x()), platform::pixelsToTwips(at.y()));
+    ASSERT_GE(hit, 0);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(box->mapToGlobal(at)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &press);
+    EXPECT_TRUE(marked(f(), hit));
 }
 
 }  // namespace

@@ -247,6 +247,17 @@ TEST_F(Agitation, DissolvedSolidHasNothingToSettle) {
     vesmora::Separacio& f = released(kSalt);
     ASSERT_EQ(f.DissolvedCount, w().SolidCount);
     f.AccionsAgitar.click();
+    // Each agitation tick throws every particle after it moved: a whole number
+    // of twips under the surface, inside the liquid.
+    for (int t = 0; t < 5; ++t) {
+        tick(f);
+        for (int i = 0; i < w().SolidCount; ++i) {
+            const float depth = w().PosY[i] - f.BeakerSurfaceY;
+            EXPECT_EQ(depth, std::floor(depth)) << i;
+            EXPECT_GE(depth, 0) << i;
+            EXPECT_LT(depth, w().LiquidHeight - w().Diameter - 1) << i;
+        }
+    }
     agitateToTheEnd(f);
     ASSERT_EQ(f.MixState, 2);
     tick(f);

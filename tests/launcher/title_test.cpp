@@ -2,6 +2,8 @@
 // panel pictures of each class and the order of the frozen circles.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QDir>
 #include <QImage>
 
@@ -143,6 +145,38 @@ TEST_F(InSourceFolder, TheWindowShowsTheWaterTitlesAndAnimatedParticles) {
     const float before = p.PosX[0];
     w.tmrRellotge.fire();
     EXPECT_NE(p.PosX[0], before);
+}
+
+TEST_F(InSourceFolder, EachTitleParticleDrawsColourPositionDirectionAndAxesInThatOrder) {
+    platform::random().seed(21);
+    lumaret::Module module = moduleFor(1);
+    Models w(module, "", "");
+    w.showWindow();
+    const lumaret::ParticleBox& p = w.Particles;
+    // The first particle has no one to overlap: one position draw, seven numbers in all.
+    platform::Random reference(21);
+    float r[8];
+    for (float& x : r) x = reference.next();
+    EXPECT_EQ(w.Particles.circle(0).fillColor().b, static_cast<int>(std::floor(255.0f * r[0] + 1.0f)));
+    EXPECT_EQ(p.PosX[0], std::floor((5000.0f - 400 - 1) * r[1]));
+    EXPECT_EQ(p.PosY[0], std::floor((5000.0f - 400 - 1) * r[2]));
+    EXPECT_EQ(p.PosZ[0], std::floor((5000.0f - 400 - 1) * r[3]));
+    // The two angles, then which cosine goes to which axis.
+    const double toRadians = 3.14159265358979 / 180;
+    const float angle1 = 180.0f * r[4];
+    const float low = angle1 > 90 ? angle1 - 90 : 90 - angle1;
+    const float high = angle1 > 90 ? 270 - angle1 : angle1 + 90;
+    const float angle2 = low + (high - low) * r[5];
+    const float c1 = static_cast<float>(std::cos(angle1 * toRadians));
+    const float c2 = static_cast<float>(std::cos(angle2 * toRadians));
+    const float c3 = static_cast<float>(std::sqrt(1.0 - double(c1) * c1 - double(c2) * c2));
+    const int k = static_cast<int>(std::floor(6.0f * r[6] + 1.0f));
+    const float axes[6][3] = {{c1, c2, c3}, {c1, c3, c2}, {c2, c1, c3}, {c2, c3, c1}, {c3, c1, c2}, {c3, c2, c1}};
+    EXPECT_FLOAT_EQ(p.VelX[0], 400 * axes[k - 1][0]) << k;
+    EXPECT_FLOAT_EQ(p.VelY[0], 400 * axes[k - 1][1]) << k;
+    EXPECT_FLOAT_EQ(p.VelZ[0], 400 * axes[k - 1][2]) << k;
+    // The next particle starts with its colour.
+    EXPECT_EQ(w.Particles.circle(1).fillColor().b, static_cast<int>(std::floor(255.0f * r[7] + 1.0f)));
 }
 
 TEST(TitleOverlapOrder, NearerCirclesComeToTheFrontWhenThePictureFreezes) {

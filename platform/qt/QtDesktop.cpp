@@ -19,6 +19,7 @@ namespace {
 void substituteFonts() {
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions("Arial Black", {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Monotype Corsiva", {"URW Chancery L", "Z003", "Liberation Serif"});
     QFont::insertSubstitutions("Wingdings", {"DejaVu Sans", "Liberation Sans"});
 }

@@ -92,6 +92,8 @@ QFont qtFont(const Font& f) {
     font.setPointSizeF(f.size > 0 ? f.size : 8.25);
     font.setBold(f.bold);
     font.setItalic(f.italic);
+    // The heavy face stands in for a family that is heavy by itself.
+    if (f.family == "Arial Black") font.setWeight(QFont::Black);
     return font;
 }
 

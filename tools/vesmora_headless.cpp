@@ -19,6 +19,7 @@
 #include "platform/model/Random.h"
 #include "platform/model/Screen.h"
 #include "platform/model/ScrollBar.h"
+#include "platform/model/TextBox.h"
 #include "platform/model/Twips.h"
 #include "platform/qt/QtDesktop.h"
 #include "simulator/core/Program.h"
@@ -58,7 +59,8 @@ without the "&" (Sal comuna, Afegir sòlid); the rest of the line is the name.
   timer NAME [N]        fire another timer of the main window N times (Crono)
   seed N                seed the random generator again
   dump [FILE]           write the state as JSON to FILE, or to standard output:
-                        flags, counts, menus, labels, the index lists and every
+                        flags, counts, menus, labels, the process buttons, the
+                        crystals' bookkeeping, the index lists and every
                         particle of the solid
   png FILE              save a picture of the main window as PNG
   echo TEXT             write TEXT to standard output
@@ -303,6 +305,18 @@ private:
         o["lblSolid"] = QString::fromStdString(f_.lblSolid.caption());
         o["lblMescla"] = QString::fromStdString(f_.lblMescla.caption());
         o["txtTemp"] = QString::fromStdString(f_.txtTemp.caption());
+        o["TargetLiquidHeight"] = f_.TargetLiquidHeight;
+        QJsonObject crystals{{"CrystalSeeds", f_.CrystalSeeds},   {"Crystal1Last", f_.Crystal1Last},
+                             {"Crystal2First", f_.Crystal2First}, {"Crystal2Last", f_.Crystal2Last},
+                             {"Crystal1SeedX", f_.Crystal1SeedX}};
+        for (platform::TextBox* t : {&f_.txtNombreP, &f_.txtNombrePL, &f_.txtNombrePS0, &f_.txtNombrePS1})
+            crystals[QString::fromStdString(t->name())] = QString::fromStdString(t->text());
+        o["crystals"] = crystals;
+        QJsonObject buttons;
+        for (platform::Button* b : {&f_.cmdEscalfa, &f_.cmdEvapora, &f_.cmdCristal, &f_.cmdZoom1, &f_.cmdZoom2, &f_.cmdEmbut})
+            buttons[QString::fromStdString(b->name())] = QJsonObject{
+                {"caption", QString::fromStdString(b->caption())}, {"visible", b->visible()}, {"enabled", b->enabled()}};
+        o["buttons"] = buttons;
         QJsonObject menus;
         collectMenus(f_.menuBar(), menus);
         o["menus"] = menus;

@@ -1,9 +1,79 @@
 #include "Zoom.h"
 
+#include "Crystallization.h"
+#include "simulator/core/Motion.h"
+#include "simulator/window/Separacio.h"
+
 namespace vesmora {
 
-// Empty until the process is built; the tick already calls it in its place.
-void Zoom1Step(Separacio&) {}
-void Zoom2Step(Separacio&) {}
+namespace {
+
+float ZoomSize(const Separacio& f) { return 4 * f.world.Diameter; }
+
+// The copy of crystal particle k is circle k + SolidCount, a spare circle of
+// the solid; a copy that would fall outside the circles is left out.
+int CopyIndex(const Separacio& f, int k) { return k + f.world.SolidCount; }
+bool HasCopyCircle(const Separacio& f, int c) { return c < kCircleCount && c < kParticleSlots && f.Cercle.exists(c); }
+
+void HideCopies(Separacio& f, int first, int last) {
+    for (int k = first; k <= last; ++k) {
+        const int c = CopyIndex(f, k);
+        if (HasCopyCircle(f, c)) f.Cercle[c].hide();
+    }
+}
+
+void ToggleZoom(Separacio& f, platform::Button& button, bool& on, const char* offCaption, const char* onCaption,
+                int first, int last) {
+    if (on) {
+        button.setCaption(offCaption);
+        on = false;
+        HideCopies(f, first, last);
+    } else {
+        button.setCaption(onCaption);
+        on = true;
+        ZoomCrystal(f, first, last, ZoomSize(f));
+    }
+}
+
+}  // namespace
+
+void cmdZoom1_Click(Separacio& f) {
+    ToggleZoom(f, f.cmdZoom1, f.Zoom1On, "Zoom cristall 1", "Anular Zoom1", 0, f.Crystal1Last);
+}
+
+void cmdZoom2_Click(Separacio& f) {
+    ToggleZoom(f, f.cmdZoom2, f.Zoom2On, "Zoom cristall 2", "Anular Zoom2", f.Crystal2First, f.Crystal2Last);
+}
+
+void Zoom1Step(Separacio& f) { ZoomCrystal(f, 0, f.Crystal1Last, ZoomSize(f)); }
+
+void Zoom2Step(Separacio& f) { ZoomCrystal(f, f.Crystal2First, f.Crystal2Last, ZoomSize(f)); }
+
+// Front row first, layer by layer from the floor up, left to right: as each
+// copy goes to the back, later copies lie behind earlier ones.
+void ZoomCrystal(Separacio& f, int first, int last, float size) {
+    const int n = last - first, across = f.CrystalCellsX, layer = f.CrystalCellsX * f.CrystalCellsZ;
+    if (f.CrystalCellsZ < 1 || across < 1) return;
+    for (int cz = 0; cz < f.CrystalCellsZ; ++cz)
+        for (int m = 0; m <= n; m += layer)
+            for (int cx = 0; cx < across; ++cx) {
+                const int idx = m + cz * across + cx;
+                if (idx <= n) PlaceZoomCopy(f, first, first + idx, size, f.ZoomOffsetY);
+            }
+}
+
+// Built from the nucleus's position and the cell, not from particle k's own.
+void PlaceZoomCopy(Separacio& f, int first, int k, float size, float offsetY) {
+    World& w = f.world;
+    const int c = CopyIndex(f, k);
+    if (!HasCopyCircle(f, c)) return;
+    PutOnLattice(f, first, k - first, c, size);
+    platform::Shape& circle = f.Cercle[c];
+    circle.show();
+    circle.sendToBack();
+    ObliqueProjection(w).projectAtOwnSize(w, c, size);
+    w.ScreenTop[c] = w.ScreenTop[c] + offsetY;
+    circle.move(w.ScreenLeft[c], w.ScreenTop[c], w.DrawSize[c], w.DrawSize[c]);
+}
 
 }  // namespace vesmora

@@ -5,7 +5,9 @@
 #include "platform/model/Desktop.h"
 #include "simulator/core/ResetScene.h"
 #include "simulator/core/Tick.h"
+#include "simulator/processes/Crystallization.h"
 #include "simulator/processes/Evaporation.h"
+#include "simulator/processes/Zoom.h"
 #include "simulator/solid/Mixture.h"
 
 namespace vesmora {
@@ -27,6 +29,12 @@ void ConnectCommands(Separacio& f) {
     f.Caja.onMouseDown = [&f](platform::MouseButton, float x, float y) { Caja_MouseDown(f, x, y); };
     // Separation.
     f.SEvaporacio.onClick = [&f] { SEvaporacio_Click(f); };
+    f.SCristalitzacio.onClick = [&f] { SCristalitzacio_Click(f); };
+    f.cmdEscalfa.onClick = [&f] { cmdEscalfa_Click(f); };
+    f.cmdEvapora.onClick = [&f] { cmdEvapora_Click(f); };
+    f.cmdCristal.onClick = [&f] { cmdCristal_Click(f); };
+    f.cmdZoom1.onClick = [&f] { cmdZoom1_Click(f); };
+    f.cmdZoom2.onClick = [&f] { cmdZoom2_Click(f); };
 }
 
 }  // namespace vesmora

@@ -1,7 +1,9 @@
 #include "Commands.h"
 
+#include "Chronometer.h"
 #include "Separacio.h"
 #include "Tools.h"
+#include "Tuning.h"
 #include "platform/model/Desktop.h"
 #include "simulator/core/ResetScene.h"
 #include "simulator/core/Tick.h"
@@ -27,6 +29,15 @@ void ConnectCommands(Separacio& f) {
     f.AccionsMarcar.onClick = [&f] { AccionsMarcar_Click(f); };
     f.AccionsAgitar.onClick = [&f] { AccionsAgitar_Click(f); };
     f.Caja.onMouseDown = [&f](platform::MouseButton, float x, float y) { Caja_MouseDown(f, x, y); };
+    // Tools: the size of the block and the chronometer.
+    f.EinesPsolidA.onClick = [&f] { EinesPsolidA_Click(f); };
+    f.EinesPsolidD.onClick = [&f] { EinesPsolidD_Click(f); };
+    f.EinesDiamAfAu.onClick = [&f] { EinesDiamAfAu_Click(f); };
+    f.EinesDiamAfDi.onClick = [&f] { EinesDiamAfDi_Click(f); };
+    f.EinesCrono.onClick = [&f] { EinesCrono_Click(f); };
+    f.cmdIniciCrono.onClick = [&f] { cmdIniciCrono_Click(f); };
+    f.cmdTancarCrono.onClick = [&f] { cmdTancarCrono_Click(f); };
+    f.Crono.onTick = [&f] { Crono_Timer(f); };
     // Separation.
     f.SEvaporacio.onClick = [&f] { SEvaporacio_Click(f); };
     f.SCristalitzacio.onClick = [&f] { SCristalitzacio_Click(f); };

@@ -153,6 +153,12 @@ public:
     double AgitationStart = 0;
     float PolarRadius = 0, PolarAngle = 0, PolarDX = 0, PolarDZ = 0;
 
+    // Chronometer: clock readings at the start and at the last tick (doubles,
+    // like AgitationStart), the minutes, seconds and hundredths shown, and the
+    // elapsed time at which the hundredths are next updated.
+    double CronoStart = 0, CronoNow = 0;
+    float CronoMinutes = 0, CronoSeconds = 0, CronoHundredths = 0, CronoNextTenth = 0;
+
     // Colours.
     Rgb GlassColor{255, 255, 200};
     Rgb LiquidColor{225, 255, 200};

@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     platform::qt::Binding binding;
     binding.bind(program.startup);
     binding.bind(program.main);
+    binding.bind(program.main.Ajuda);
     program.start();
     return QApplication::exec();
 }

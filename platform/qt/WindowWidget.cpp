@@ -240,6 +240,11 @@ void WindowWidget::syncWindow() {
     if (window_.state() == WindowState::Normal && window_.width() > 0 && window_.height() > 0) {
         const QSize size(twipsToPixels(window_.width()), twipsToPixels(window_.height()));
         if (this->size() != size) resize(size);
+        // A window given a place of its own goes there; the others stay where the desktop puts them.
+        if (window_.left() != 0 || window_.top() != 0) {
+            const QPoint place(twipsToPixels(window_.left()), twipsToPixels(window_.top()));
+            if (pos() != place) move(place);
+        }
     }
 }
 

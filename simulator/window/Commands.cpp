@@ -1,6 +1,8 @@
 #include "Commands.h"
 
 #include "Chronometer.h"
+#include "Documents.h"
+#include "Help.h"
 #include "Separacio.h"
 #include "Tools.h"
 #include "Tuning.h"
@@ -17,7 +19,17 @@ namespace vesmora {
 void ConnectCommands(Separacio& f) {
     f.tmrRellotge.onTick = [&f] { tmrRellotge_Timer(f); };
     f.AccionsInici.onClick = [&f] { ResetScene(f); };
+    // Files, reports, documents and help.
+    f.ArxiuText.onClick = [] { ArxiuText_Click(); };
+    f.ArxiuInformExem.onClick = [&f] { ArxiuInformExem_Click(f); };
+    f.ArxiuInformFitxa.onClick = [&f] { ArxiuInformFitxa_Click(f); };
     f.ArxiuSortir.onClick = [] { platform::quitProgram(); };
+    f.FinPre.onClick = [] { FinPre_Click(); };
+    f.FinTeo.onClick = [] { FinTeo_Click(); };
+    f.FinProp.onClick = [] { FinProp_Click(); };
+    f.FinGuia.onClick = [] { FinGuia_Click(); };
+    f.Ajuda.onLoad = [&f] { frmAjuda_Load(f.Ajuda, f.world.ScreenScale); };
+    f.mnuAjuda.onClick = [&f] { mnuAjuda_Click(f.Ajuda); };
     f.onCloseRequest = [] { platform::quitProgram(); };
     // Preparation of the mixture.
     for (int kind = 1; kind <= 6; ++kind) f.solidItem(kind).onClick = [&f, kind] { MesclaESolid_Click(f, kind); };

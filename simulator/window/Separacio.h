@@ -11,10 +11,12 @@
 #include "platform/model/ShapeArray.h"
 #include "platform/model/TextBox.h"
 #include "platform/model/Window.h"
+#include "platform/model/WordProcessor.h"
 #include "simulator/core/World.h"
 #include "simulator/drawing/CBase.h"
 #include "simulator/drawing/CCilindro.h"
 #include "simulator/solid/CSolido.h"
+#include "simulator/window/Help.h"
 
 namespace vesmora {
 
@@ -158,6 +160,12 @@ public:
     // elapsed time at which the hundredths are next updated.
     double CronoStart = 0, CronoNow = 0;
     float CronoMinutes = 0, CronoSeconds = 0, CronoHundredths = 0, CronoNextTenth = 0;
+
+    // The word processor while a report command runs, and its selection.
+    std::shared_ptr<platform::WordApplication> WordApp;
+    std::shared_ptr<platform::WordSelection> WordSelection;
+    // The help window "Ajuda".
+    frmAjuda Ajuda;
 
     // Colours.
     Rgb GlassColor{255, 255, 200};

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "platform/model/TextBox.h"
+#include "platform/model/Window.h"
+
+namespace vesmora {
+
+// The help window "Ajuda": a tall, narrow window at the right of the screen
+// with one scrolling text box holding the help text.
+class frmAjuda : public platform::Window {
+public:
+    frmAjuda();
+
+    platform::TextBox& txtAjuda;
+};
+
+// The help text: one section per menu of the main window, one entry per command.
+const std::string& HelpText();
+
+// Places the window and its text box for the screen scale `s`.
+void frmAjuda_Load(frmAjuda& w, float s);
+
+// "Ajuda": loads the help window and shows it beside the main window.
+void mnuAjuda_Click(frmAjuda& w);
+
+}  // namespace vesmora

@@ -1,0 +1,73 @@
+#pragma once
+// A started simulator whose current folder is a temporary folder holding an
+// "Arxius_models" folder, with the desktop's document opener and the word
+// processor replaced by recorders.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/model/Desktop.h"
+#include "platform/model/FakeWordProcessor.h"
+#include "platform/model/Programs.h"
+#include "startup_support.h"
+
+namespace testing_support {
+
+class DocumentsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        oldFolder_ = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(folder_.path()));
+        ASSERT_TRUE(QDir(folder_.path()).mkpath("Arxius_models"));
+        platform::resetDesktop();
+        platform::setDocumentOpener([this](const std::string& path) {
+            opened.push_back(path);
+            return openerWorks;
+        });
+        platform::setAutomationFactory([this](const std::string& identifier) -> std::shared_ptr<platform::WordApplication> {
+            identifiers.push_back(identifier);
+            if (!wordInstalled) return nullptr;
+            auto app = std::make_shared<platform::FakeWordProcessor>();
+            app->failAt = wordFailsAt;
+            started.push_back(app);
+            return app;
+        });
+        p = startedSimulator();
+    }
+    void TearDown() override {
+        p.reset();
+        platform::setDocumentOpener(nullptr);
+        platform::setAutomationFactory(nullptr);
+        platform::resetDesktop();
+        QDir::setCurrent(oldFolder_);
+    }
+
+    // Puts a small file into Arxius_models.
+    void ship(const std::string& name) {
+        QFile file(QDir(folder_.path()).filePath(QString::fromStdString("Arxius_models/" + name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    const std::vector<std::string>& messages() const { return platform::desktop().record.messages; }
+    std::string appFolder() const { return QDir::toNativeSeparators(folder_.path()).toStdString() + "/"; }
+
+    std::unique_ptr<vesmora::Program> p;
+    std::vector<std::string> opened;
+    bool openerWorks = true;
+    std::vector<std::string> identifiers;
+    std::vector<std::shared_ptr<platform::FakeWordProcessor>> started;
+    bool wordInstalled = true;
+    std::string wordFailsAt;
+
+private:
+    QTemporaryDir folder_;
+    QString oldFolder_;
+};
+
+}  // namespace testing_support

@@ -11,6 +11,7 @@
 #include "simulator/core/Tick.h"
 #include "simulator/processes/Crystallization.h"
 #include "simulator/processes/Evaporation.h"
+#include "simulator/processes/Filtration.h"
 #include "simulator/processes/Zoom.h"
 #include "simulator/solid/Mixture.h"
 
@@ -52,6 +53,8 @@ void ConnectCommands(Separacio& f) {
     f.Crono.onTick = [&f] { Crono_Timer(f); };
     // Separation.
     f.SEvaporacio.onClick = [&f] { SEvaporacio_Click(f); };
+    f.SFiltracio.onClick = [&f] { SFiltracio_Click(f); };
+    f.cmdEmbut.onClick = [&f] { cmdEmbut_Click(f); };
     f.SCristalitzacio.onClick = [&f] { SCristalitzacio_Click(f); };
     f.cmdEscalfa.onClick = [&f] { cmdEscalfa_Click(f); };
     f.cmdEvapora.onClick = [&f] { cmdEvapora_Click(f); };

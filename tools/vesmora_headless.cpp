@@ -60,7 +60,8 @@ without the "&" (Sal comuna, Afegir sòlid); the rest of the line is the name.
   seed N                seed the random generator again
   dump [FILE]           write the state as JSON to FILE, or to standard output:
                         flags, counts, menus, labels, the process buttons, the
-                        crystals' bookkeeping, the index lists and every
+                        crystals' bookkeeping, the filtration's pours and
+                        levels, the index lists and every
                         particle of the solid
   png FILE              save a picture of the main window as PNG
   echo TEXT             write TEXT to standard output
@@ -312,6 +313,14 @@ private:
         for (platform::TextBox* t : {&f_.txtNombreP, &f_.txtNombrePL, &f_.txtNombrePS0, &f_.txtNombrePS1})
             crystals[QString::fromStdString(t->name())] = QString::fromStdString(t->text());
         o["crystals"] = crystals;
+        o["filtration"] = QJsonObject{{"PourCount", f_.PourCount},
+                                      {"FunnelLeft", f_.FunnelLeft},
+                                      {"FunnelSurfaceY", f_.FunnelSurfaceY},
+                                      {"FunnelLiquidHeight", f_.FunnelLiquidHeight},
+                                      {"ReceiverLeft", f_.ReceiverLeft},
+                                      {"ReceiverSurfaceY", f_.ReceiverSurfaceY},
+                                      {"ReceiverLiquidHeight", f_.ReceiverLiquidHeight},
+                                      {"SceneWidth", w.SceneWidth}};
         QJsonObject buttons;
         for (platform::Button* b : {&f_.cmdEscalfa, &f_.cmdEvapora, &f_.cmdCristal, &f_.cmdZoom1, &f_.cmdZoom2, &f_.cmdEmbut})
             buttons[QString::fromStdString(b->name())] = QJsonObject{

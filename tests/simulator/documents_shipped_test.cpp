@@ -18,7 +18,7 @@ struct Shipped {
 TEST(DocumentsShipped, EveryFileTheMenusOpenIsThereSmallAndOfItsFormat) {
     using namespace vesmora;
     const Shipped files[] = {
-        {kNotesFile, "", "filtraci"},
+        {kNotesFile, "", "Filtraci"},
         {kExampleReport, "{\\rtf1", "filtraci"},
         {kBlankReport, "{\\rtf1", "cristal"},
         {kPresentation, "<?xml", "evaporaci"},

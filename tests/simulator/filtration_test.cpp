@@ -390,6 +390,33 @@ TEST_F(Filtration, FifthPressAfterAStirRunsOneDrainTick) {
     EXPECT_FALSE(f.FiltrationOn);
 }
 
+// Grains left on the beaker floor and stirred again after the fourth drain
+// are thrown at most a diameter and a twip above the floor; the settling in
+// the fifth press's tick lowers them half a diameter before the pour, so none
+// is high enough to go and all stay in the beaker.
+TEST_F(Filtration, FifthPressLeavesStirredGrainsInTheEmptyBeaker) {
+    vesmora::Separacio& f = released(kSand, 2);
+    agitateToTheEnd(f);
+    settle(f);
+    f.SFiltracio.click();
+    for (int pour = 1; pour <= 4; ++pour) pourAndDrain(f);
+    ASSERT_EQ(countIn(Vessel::Beaker), w().SolidCount);
+    agitateToTheEnd(f);
+    ASSERT_TRUE(f.cmdEmbut.enabled());
+    int aboveTheFloor = 0;
+    for (int i = 0; i < w().SolidCount; ++i) {
+        ASSERT_GE(w().PosY[i], f.BeakerSurfaceY - w().Diameter - 1) << i;
+        aboveTheFloor += w().PosY[i] < f.BeakerSurfaceY - w().Diameter / 2;
+    }
+    ASSERT_GT(aboveTheFloor, 0);
+    f.cmdEmbut.click();
+    tick(f);
+    EXPECT_EQ(f.PourCount, 5);
+    EXPECT_EQ(countIn(Vessel::Beaker), w().SolidCount);
+    EXPECT_FALSE(f.FiltrationOn);
+    EXPECT_FALSE(f.cmdEmbut.enabled());
+}
+
 // Step 11 alone on hand-placed particles: who is poured, and the transfer
 // that keeps the distance from the left wall, the depth and the depth below
 // the surface.

@@ -1,6 +1,7 @@
 // Ticks of the processes that redraw apparatus every tick: an agitation,
 // which throws all 343 particles and redraws the beaker, and an evaporation,
-// which redraws the whole scene while the 343 dissolved particles move.
+// which redraws the whole scene while the 343 dissolved particles move, and
+// the pour and drain of a filtration, which redraw all three vessels.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -67,5 +68,43 @@ void BM_EvaporationTickWith343DissolvedParticles(benchmark::State& state) {
     benchmark::DoNotOptimize(p->world.PosX.data());
 }
 BENCHMARK(BM_EvaporationTickWith343DissolvedParticles)->Unit(benchmark::kMicrosecond);
+
+// A drain tick of the filtration redraws the three vessels while the 343
+// dissolved particles move; the pour's tick redraws twice.
+void BM_FiltrationTickWith343DissolvedParticles(benchmark::State& state) {
+    auto p = releasedLargestBlock(1);
+    vesmora::Separacio& f = p->main;
+    if (f.DissolvedCount != 343) state.SkipWithError("the block did not dissolve");
+    f.SFiltracio.click();
+    f.cmdEmbut.click();
+    for (auto _ : state) {
+        vesmora::tmrRellotge_Timer(f);
+        f.Caja.repainted();
+        // Fill the funnel again before it empties, so every tick drains.
+        if (f.FunnelLiquidHeight < 4 * p->world.Diameter) f.FunnelLiquidHeight = 950;
+    }
+    if (!f.FiltrationOn) state.SkipWithError("the drain ended");
+    benchmark::DoNotOptimize(p->world.PosX.data());
+}
+BENCHMARK(BM_FiltrationTickWith343DissolvedParticles)->Unit(benchmark::kMicrosecond);
+
+void BM_FiltrationPourTickWith343DissolvedParticles(benchmark::State& state) {
+    auto p = releasedLargestBlock(1);
+    vesmora::Separacio& f = p->main;
+    f.SFiltracio.click();
+    for (auto _ : state) {
+        // The first pour again each time: the beaker full, the funnel empty.
+        f.PourCount = 0;
+        f.FiltrationOn = false;
+        f.EmptyHeight = 2200;
+        p->world.LiquidHeight = 3800;
+        f.cmdEmbut.setEnabled(true);
+        f.cmdEmbut.click();
+        vesmora::tmrRellotge_Timer(f);
+        f.Caja.repainted();
+    }
+    benchmark::DoNotOptimize(p->world.PosX.data());
+}
+BENCHMARK(BM_FiltrationPourTickWith343DissolvedParticles)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

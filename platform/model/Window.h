@@ -54,6 +54,9 @@ public:
     void setControlBox(bool v) { controlBox_ = v; }
     bool movable() const { return movable_; }
     void setMovable(bool v) { movable_ = v; }
+    // A fixed border: the user cannot resize the window, and it has no minimise or maximise button.
+    bool fixedBorder() const { return fixedBorder_; }
+    void setFixedBorder(bool v) { fixedBorder_ = v; }
 
     // Picture drawn unscaled at the top-left, behind the controls.
     const std::string& picture() const { return picture_; }
@@ -89,6 +92,7 @@ private:
     WindowState state_ = WindowState::Normal;
     bool controlBox_ = true;
     bool movable_ = true;
+    bool fixedBorder_ = false;
     bool loaded_ = false;
     std::string picture_;
     Request lastRequest_ = Request::None;

@@ -63,6 +63,13 @@ void syncButton(Control& c, QPushButton& b) {
 void syncTextBox(Control& c, QWidget& w) {
     const auto& box = static_cast<TextBox&>(c);
     const QString text = QString::fromStdString(c.caption());
+    // The box's own background, behind the text.
+    const QColor back = QColor::fromRgb(c.backColor().argb());
+    if (w.palette().color(QPalette::Base) != back) {
+        QPalette palette = w.palette();
+        palette.setColor(QPalette::Base, back);
+        w.setPalette(palette);
+    }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(&w)) {
         if (edit->toPlainText() != text) edit->setPlainText(text);
         edit->setVerticalScrollBarPolicy(box.verticalScrollBar() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);

@@ -90,6 +90,9 @@ private:
 }  // namespace
 
 WindowWidget::WindowWidget(Window& window) : window_(window) {
+    if (window_.fixedBorder())
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                       Qt::MSWindowsFixedSizeDialogHint);
     client_ = new ClientArea(window_, this);
     setCentralWidget(client_);
     buildControls(window_, client_);
@@ -239,7 +242,11 @@ void WindowWidget::syncWindow() {
         setGeometry(screen()->availableGeometry());
     if (window_.state() == WindowState::Normal && window_.width() > 0 && window_.height() > 0) {
         const QSize size(twipsToPixels(window_.width()), twipsToPixels(window_.height()));
-        if (this->size() != size) resize(size);
+        if (window_.fixedBorder()) {
+            if (minimumSize() != size || maximumSize() != size) setFixedSize(size);
+        } else if (this->size() != size) {
+            resize(size);
+        }
         // A window given a place of its own goes there; the others stay where the desktop puts them.
         if (window_.left() != 0 || window_.top() != 0) {
             const QPoint place(twipsToPixels(window_.left()), twipsToPixels(window_.top()));

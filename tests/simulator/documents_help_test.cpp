@@ -2,9 +2,11 @@
 // showing it beside a running simulation.
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
 #include <sstream>
 #include <vector>
 
+#include "platform/qt/QtDesktop.h"
 #include "startup_support.h"
 #include "simulator/window/Help.h"
 
@@ -120,6 +122,27 @@ TEST(DocumentsHelp, TheMainWindowShowsTheHelpBesideItWithoutBlocking) {
     EXPECT_TRUE(p->main.visible());
     EXPECT_TRUE(p->main.ArxiuText.enabled());
     EXPECT_TRUE(p->main.tmrRellotge.enabled());
+}
+
+// Shown through the Qt binding: its own place, a fixed size without
+// minimise or maximise buttons, and the help text in a scrolling text box.
+TEST(DocumentsHelp, OnScreenTheWindowSitsAtItsPlaceWithAFixedBorder) {
+    auto p = startedSimulator();
+    platform::qt::Binding binding;
+    platform::qt::WindowWidget& w = binding.bind(p->main.Ajuda);
+    p->main.mnuAjuda.click();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.windowTitle(), "Ajuda");
+    EXPECT_EQ(w.pos(), QPoint(683, 31));  // 10250 and 460 twips
+    EXPECT_EQ(w.size(), QSize(340, 705));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    auto* text = qobject_cast<QPlainTextEdit*>(w.widgetFor(p->main.Ajuda.txtAjuda));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->toPlainText().toStdString(), vesmora::HelpText());
+    EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(text->geometry(), QRect(0, 0, 333, 669));  // 4999.5 and 10030 twips
 }
 
 }  // namespace

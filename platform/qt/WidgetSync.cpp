@@ -1,5 +1,7 @@
 #include "WidgetSync.h"
 
+#include "CaptionButton.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,13 +53,15 @@ void syncLabel(Control& c, QLabel& l) {
     l.setStyleSheet(QString("QLabel{%1}").arg(style));
 }
 
-void syncButton(Control& c, QPushButton& b) {
+void syncButton(Control& c, CaptionButton& b) {
     const QString text = shownText(c.font(), c.caption());
     if (b.text() != text) b.setText(text);
     b.setStyleSheet(QString("QPushButton{background-color:%1;color:%2;border:1px solid rgb(100,100,100);}"
                             "QPushButton:pressed{border:2px inset rgb(80,80,80);}"
                             "QPushButton:disabled{color:rgb(128,128,128);}")
                         .arg(css(c.backColor()), css(c.foreColor())));
+    const Rgb fore = c.foreColor();
+    b.setCaptionColour(QColor(fore.r, fore.g, fore.b));
 }
 
 void syncTextBox(Control& c, QWidget& w) {
@@ -118,7 +122,7 @@ void syncWidget(Control& c, QWidget& w) {
     w.setCursor(cursorFor(c.pointer()));
     switch (c.kind()) {
         case ControlKind::Label: syncLabel(c, static_cast<QLabel&>(w)); break;
-        case ControlKind::Button: syncButton(c, static_cast<QPushButton&>(w)); break;
+        case ControlKind::Button: syncButton(c, static_cast<CaptionButton&>(w)); break;
         case ControlKind::TextBox: syncTextBox(c, w); break;
         case ControlKind::ScrollBar: syncScrollBar(c, static_cast<QScrollBar&>(w)); break;
         case ControlKind::PictureBox: w.update(); break;

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "CaptionButton.h"
 #include "SurfaceWidget.h"
 #include "WidgetSync.h"
 #include "platform/model/Button.h"
@@ -137,7 +138,7 @@ QWidget* WindowWidget::createWidget(Control& c, QWidget* parent) {
         case ControlKind::PictureBox: return new SurfaceWidget(static_cast<PictureBox&>(c), parent);
         case ControlKind::Label: return new LabelWidget(static_cast<Label&>(c), parent);
         case ControlKind::Button: {
-            auto* b = new QPushButton(parent);
+            auto* b = new CaptionButton(parent);
             b->setFocusPolicy(Qt::NoFocus);
             auto& model = static_cast<Button&>(c);
             connect(b, &QPushButton::clicked, this, [&model] { model.click(); });

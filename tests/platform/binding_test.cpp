@@ -109,3 +109,20 @@ TEST_F(Fixture, TimersOfTheModelRunAsQtTimers) {
     spinEventLoop(30);
     EXPECT_EQ(ticks, stopped);
 }
+
+TEST_F(Fixture, ALongButtonCaptionWrapsOntoTwoLines) {
+    qt::WindowWidget& w = shown();
+    button.setCaption("Emplenar l'embut");
+    button.setFontSize(10);
+    button.setBackColor({192, 255, 192});
+    button.move(0, 0, 1455, 735);  // 97 x 49 pixels: too narrow for one line
+    const QImage img = w.widgetFor(button)->grab().toImage();
+    auto inkInRows = [&img](int from, int to) {
+        int ink = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 3; x < img.width() - 3; ++x) ink += qGray(img.pixel(x, y)) < 100;
+        return ink;
+    };
+    EXPECT_GT(inkInRows(4, img.height() / 2), 10);
+    EXPECT_GT(inkInRows(img.height() / 2, img.height() - 4), 10);
+}

@@ -111,18 +111,22 @@ TEST_F(Fixture, TimersOfTheModelRunAsQtTimers) {
 }
 
 TEST_F(Fixture, ALongButtonCaptionWrapsOntoTwoLines) {
-    qt::WindowWidget& w = shown();
+    qt::WindowWidget& window = shown();
     button.setCaption("Emplenar l'embut");
     button.setFontSize(10);
     button.setBackColor({192, 255, 192});
     button.move(0, 0, 1455, 735);  // 97 x 49 pixels: too narrow for one line
-    const QImage img = w.widgetFor(button)->grab().toImage();
-    auto inkInRows = [&img](int from, int to) {
-        int ink = 0;
-        for (int y = from; y < to; ++y)
-            for (int x = 3; x < img.width() - 3; ++x) ink += qGray(img.pixel(x, y)) < 100;
-        return ink;
+    const QImage img = window.widgetFor(button)->grab().toImage();
+    auto ink = [&img](int x0, int x1, int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += qGray(img.pixel(x, y)) < 100;
+        return n;
     };
-    EXPECT_GT(inkInRows(4, img.height() / 2), 10);
-    EXPECT_GT(inkInRows(img.height() / 2, img.height() - 4), 10);
+    const int w = img.width(), h = img.height();
+    // Two centred lines: ink above and below the middle row, none at the sides.
+    EXPECT_GT(ink(3, w - 3, 3, h / 2 - 2), 10);
+    EXPECT_GT(ink(3, w - 3, h / 2 + 2, h - 3), 10);
+    EXPECT_EQ(ink(3, 9, 3, h - 3), 0);
+    EXPECT_EQ(ink(w - 9, w - 3, 3, h - 3), 0);
 }

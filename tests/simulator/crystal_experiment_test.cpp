@@ -10,36 +10,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "headless_support.h"
+
+using namespace testing_support;
+
 namespace {
-
-struct HeadlessRun {
-    int exitCode = -1;
-    QByteArray err;
-};
-
-HeadlessRun runHeadless(const QByteArray& commands, const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(BRIVANTO_BUILD_DIR "/vesmora-headless"), args);
-    EXPECT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
-    p.write(commands);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardError()};
-}
-
-QJsonObject readJson(const QString& path) {
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return QJsonDocument::fromJson(f.readAll()).object();
-}
-
-// Pixels of colour c in the rows above `belowY`.
-int countColour(const QImage& image, QColor c, int belowY) {
-    int n = 0;
-    for (int y = 0; y < std::min(belowY, image.height()); ++y)
-        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == c;
-    return n;
-}
 
 // Each particle of a crystal sits in its cell from the nucleus, pitch 60.8.
 void expectOnLattice(const QJsonArray& particles, int first, int last) {
@@ -138,8 +113,8 @@ TEST(CrystalExperiment, CopperSulphateGrowsTwoCrystalsAndShowsThemEnlarged) {
     ASSERT_FALSE(enlarged.isNull());
     const QColor fill(0, 160, 255);
     const int aboveLiquid = 400;  // pixels: the liquid surface lies lower
-    EXPECT_EQ(countColour(plain, fill, aboveLiquid), 0);
-    EXPECT_GT(countColour(enlarged, fill, aboveLiquid), 2000);
+    EXPECT_EQ(countColour(plain, fill, 0, aboveLiquid), 0);
+    EXPECT_GT(countColour(enlarged, fill, 0, aboveLiquid), 2000);
 }
 
 // Potassium nitrate can evaporate down to a fifth of the liquid.

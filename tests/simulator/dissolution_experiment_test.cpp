@@ -9,35 +9,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "headless_support.h"
+
+using namespace testing_support;
+
 namespace {
-
-struct HeadlessRun {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-HeadlessRun runHeadless(const QByteArray& commands, const QStringList& args = {}) {
-    QProcess p;
-    p.start(QStringLiteral(BRIVANTO_BUILD_DIR "/vesmora-headless"), args);
-    EXPECT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
-    p.write(commands);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-QJsonObject readJson(const QString& path) {
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
-    return QJsonDocument::fromJson(f.readAll()).object();
-}
-
-int countColour(const QImage& image, QColor c) {
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == c;
-    return n;
-}
 
 TEST(Experiment, SaltDissolvesCompletelyAndOpensTheSeparationMenu) {
     QTemporaryDir dir;

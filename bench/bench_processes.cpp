@@ -13,25 +13,11 @@
 #include "simulator/core/ResetScene.h"
 #include "simulator/core/Tick.h"
 
-namespace {
+#include "bench_support.h"
 
-// A simulator on the reference screen with a block of 7 a side (343
-// particles) of solid `kind` fallen and its release ended.
-std::unique_ptr<vesmora::Program> releasedLargestBlock(int kind) {
-    platform::screen().widthTwips = 15360;
-    platform::random().seed(1);
-    auto p = std::make_unique<vesmora::Program>(false, "/nonexistent/Optim_boles.txt");
-    p->start();
-    p->startup.Timer1.fire();
-    vesmora::Separacio& f = p->main;
-    p->world.ParticlesPerSide = 7;
-    p->world.SolidCountSetting = 343;
-    vesmora::ResetScene(f);
-    f.solidItem(kind).click();
-    f.MesclaDSolid.click();
-    while (f.SolidFalling || f.Releasing) f.tmrRellotge.fire();
-    return p;
-}
+using bench_support::releasedLargestBlock;
+
+namespace {
 
 void BM_AgitationTickWith343BoundParticles(benchmark::State& state) {
     // A clock that stands still: the agitation never reaches its five seconds.

@@ -13,28 +13,14 @@
 #include "simulator/core/ResetScene.h"
 #include "simulator/core/Tick.h"
 
+#include "bench_support.h"
+
+using bench_support::releasedLargestBlock;
+
 namespace {
 
-// A simulator on the reference screen whose block of 7 a side (343 particles)
-// has fallen and dissolved completely.
-std::unique_ptr<vesmora::Program> dissolvedLargestBlock() {
-    platform::screen().widthTwips = 15360;
-    platform::random().seed(1);
-    auto p = std::make_unique<vesmora::Program>(false, "/nonexistent/Optim_boles.txt");
-    p->start();
-    p->startup.Timer1.fire();
-    vesmora::Separacio& f = p->main;
-    p->world.ParticlesPerSide = 7;
-    p->world.SolidCountSetting = 343;
-    vesmora::ResetScene(f);
-    f.solidItem(1).click();
-    f.MesclaDSolid.click();
-    while (f.SolidFalling || f.Releasing) f.tmrRellotge.fire();
-    return p;
-}
-
 void BM_TickWith343DissolvedParticles(benchmark::State& state) {
-    auto p = dissolvedLargestBlock();
+    auto p = releasedLargestBlock(1);
     vesmora::Separacio& f = p->main;
     if (f.DissolvedCount != 343) state.SkipWithError("the block did not dissolve");
     for (auto _ : state) {
@@ -47,7 +33,7 @@ void BM_TickWith343DissolvedParticles(benchmark::State& state) {
 BENCHMARK(BM_TickWith343DissolvedParticles)->Unit(benchmark::kMicrosecond);
 
 void BM_RepaintSceneWith600Circles(benchmark::State& state) {
-    auto p = dissolvedLargestBlock();
+    auto p = releasedLargestBlock(1);
     vesmora::Separacio& f = p->main;
     // The spare circles shown too, spread over the box, as a zoom shows them.
     for (int k = 343; k < 600; ++k) {
@@ -71,7 +57,7 @@ namespace {
 
 // Choosing a solid creates 600 circles and the reset destroys them again.
 void BM_PrepareSolidThenReset(benchmark::State& state) {
-    auto p = dissolvedLargestBlock();
+    auto p = releasedLargestBlock(1);
     vesmora::Separacio& f = p->main;
     for (auto _ : state) {
         vesmora::ResetScene(f);

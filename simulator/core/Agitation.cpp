@@ -17,16 +17,6 @@ namespace {
 constexpr double kAgitationSeconds = 5;
 constexpr int kCalmBlue = 200, kShimmerBlue = 150;
 
-// Places circle i where particle i's world position projects, with the
-// diameter in the divisor; the circle keeps its drawn size.
-void placeCircle(Separacio& f, int i) {
-    World& w = f.world;
-    const float size = w.DrawSize[i];
-    ProjectParticle(w, i, w.Diameter, w.Diameter);
-    w.DrawSize[i] = size;
-    f.Cercle[i].move(w.ScreenLeft[i], w.ScreenTop[i]);
-}
-
 // Particles further right than this are in the filtration apparatus.
 float agitationLimitX(const Separacio& f) {
     return 2 * f.BeakerRadius + f.BeakerLeft + 10 * f.world.LengthUnit;
@@ -56,7 +46,7 @@ void AgitateStep(Separacio& f) {
         w.PosX[i] = static_cast<float>(f.BeakerLeft + f.BeakerRadius + f.PolarRadius * std::cos(double(f.PolarAngle)) - half);
         w.PosZ[i] = static_cast<float>(f.PolarRadius * std::sin(double(f.PolarAngle)) + f.BeakerRadius - half);
         w.PosY[i] = std::floor((w.LiquidHeight - w.Diameter - 1) * platform::rnd()) + f.BeakerSurfaceY;
-        placeCircle(f, i);
+        PlaceCircleKeepingSize(f, i);
     }
 }
 
@@ -78,7 +68,7 @@ void SettleStep(Separacio& f) {
     for (int i = 0; i < w.SolidCount; ++i) {
         if (w.ParticleState[i] != -1 || !(floor > w.PosY[i]) || !(w.PosX[i] < f.ReceiverLeft)) continue;
         w.PosY[i] += w.Diameter / 2;
-        placeCircle(f, i);
+        PlaceCircleKeepingSize(f, i);
         f.MixState = 2;
     }
 }

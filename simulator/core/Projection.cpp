@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "simulator/window/Separacio.h"
+
 namespace vesmora {
 
 // Double constants make the expressions double; results are stored as single.
@@ -11,6 +13,14 @@ void ProjectParticle(World& w, int i, float s, float sDivisor) {
     const float d = static_cast<float>(z / (w.SceneDepth - sDivisor));
     w.ScreenLeft[i] = static_cast<float>(w.PosX[i] + d * w.ObliqueLength * std::cos(static_cast<double>(w.ObliqueAngle)));
     w.ScreenTop[i] = static_cast<float>(w.PosY[i] - d * w.ObliqueLength * std::sin(static_cast<double>(w.ObliqueAngle)));
+}
+
+void PlaceCircleKeepingSize(Separacio& f, int i) {
+    World& w = f.world;
+    const float size = w.DrawSize[i];
+    ProjectParticle(w, i, w.Diameter, w.Diameter);
+    w.DrawSize[i] = size;
+    f.Cercle[i].move(w.ScreenLeft[i], w.ScreenTop[i]);
 }
 
 }  // namespace vesmora

@@ -8,4 +8,10 @@ namespace vesmora {
 // size in the projection's divisor.
 void ProjectParticle(World& w, int i, float s, float sDivisor);
 
+class Separacio;
+
+// Moves circle i to where particle i now projects, with the diameter in the
+// divisor, as the agitation and the pours do; the circle keeps its drawn size.
+void PlaceCircleKeepingSize(Separacio& f, int i);
+
 }  // namespace vesmora

@@ -34,16 +34,6 @@ void setApparatusHeights(Separacio& f) {
     f.FunnelLiquidHeight = 0;
 }
 
-// Circle i goes where particle i now projects, with the diameter in the
-// divisor; it keeps its drawn size.
-void placeCircle(Separacio& f, int i) {
-    World& w = f.world;
-    const float size = w.DrawSize[i];
-    ProjectParticle(w, i, w.Diameter, w.Diameter);
-    w.DrawSize[i] = size;
-    f.Cercle[i].move(w.ScreenLeft[i], w.ScreenTop[i]);
-}
-
 // From the beaker into the funnel, keeping the distance from the left wall,
 // the depth and the depth below `oldSurface`, the beaker's surface before the pour.
 void pourIntoFunnel(Separacio& f, int i, float oldSurface) {
@@ -75,7 +65,7 @@ void pourParticles(Separacio& f) {
         } else if (w.ParticleState[i] == -1 && f.PourCount == 4 && f.MixState == -1) {
             // The undisturbed block goes whole with the last quarter, onto the filter.
             pourIntoFunnel(f, i, oldSurface);
-            placeCircle(f, i);
+            PlaceCircleKeepingSize(f, i);
         } else if (w.ParticleState[i] == -1 && w.PosY[i] < highInSlice && inBeaker && f.MixState >= 0) {
             // A stirred grain still high in the liquid: its sinking onto the
             // filter redraws it.
@@ -98,7 +88,7 @@ void drainParticles(Separacio& f) {
         } else if (w.ParticleState[i] == -1 && f.MixState >= 0 && w.PosY[i] < grainStop) {
             // A grain sinks half a diameter a tick and stops on the filter.
             w.PosY[i] += w.Diameter / 2;
-            placeCircle(f, i);
+            PlaceCircleKeepingSize(f, i);
         }
     }
 }

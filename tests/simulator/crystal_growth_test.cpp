@@ -345,7 +345,9 @@ TEST_F(CrystalGrowth, TicksKeepTheCountsConsistent) {
         ASSERT_EQ(std::stoi(f().txtNombrePL.text()), f().DissolvedCount);
         ASSERT_EQ(f().DissolvedCount, static_cast<int>(dissolvedByState().size())) << t;
         ASSERT_EQ(dissolvedList(), dissolvedByState()) << t;
-        if (f().CrystalSeeds == 2) ASSERT_EQ(s0 + s1 + f().DissolvedCount, 64) << t;
+        if (f().CrystalSeeds == 2) {
+            ASSERT_EQ(s0 + s1 + f().DissolvedCount, 64) << t;
+        }
     }
     EXPECT_EQ(f().CrystalSeeds, 2);
     EXPECT_GT(f().Crystal1Last, 0);

@@ -202,7 +202,9 @@ TEST_F(CrystalStages, GrowthWaitsForTheEndOfTheHeatingRelease) {
     while (f().Releasing) {
         tick(f());
         ++ticks;
-        if (f().Releasing) ASSERT_FALSE(f().cmdCristal.enabled()) << ticks;
+        if (f().Releasing) {
+            ASSERT_FALSE(f().cmdCristal.enabled()) << ticks;
+        }
     }
     ASSERT_GT(ticks, 1);
     // The tick that ends the release opens it.

@@ -19,7 +19,9 @@ TEST(Velocities, SpeedTableHoldsTenLevelsWithBellWeightsMirroredAboutTheMiddle) 
     for (int k = 0; k < 400; ++k) {
         ++weights[w.SpeedTable[k]];
         EXPECT_EQ(w.SpeedTable[k] + w.SpeedTable[399 - k], 110) << k;
-        if (k > 0) EXPECT_LE(w.SpeedTable[k - 1], w.SpeedTable[k]) << k;
+        if (k > 0) {
+            EXPECT_LE(w.SpeedTable[k - 1], w.SpeedTable[k]) << k;
+        }
     }
     EXPECT_EQ(w.SpeedTable[400], 0);
     const std::map<int, int> expected{{10, 8}, {20, 16}, {30, 32}, {40, 64}, {50, 80},

@@ -34,7 +34,9 @@ TEST(DocumentsShipped, EveryFileTheMenusOpenIsThereSmallAndOfItsFormat) {
         EXPECT_GT(bytes.size(), 100);
         EXPECT_LT(bytes.size(), 64 * 1024);
         EXPECT_TRUE(bytes.startsWith(f.starts));
-        if (!f.mentions.isEmpty()) EXPECT_TRUE(bytes.contains(f.mentions));
+        if (!f.mentions.isEmpty()) {
+            EXPECT_TRUE(bytes.contains(f.mentions));
+        }
     }
 }
 

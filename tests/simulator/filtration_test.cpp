@@ -249,7 +249,9 @@ TEST_F(Filtration, DissolvedSolidPassesThroughTheFilter) {
         EXPECT_EQ(f.cmdEmbut.enabled(), pour < 4) << pour;
         // The beaker holds only what is still under its surface.
         for (int i = 0; i < w().SolidCount; ++i)
-            if (where(i) == Vessel::Beaker) EXPECT_GE(w().PosY[i], f.BeakerSurfaceY) << i;
+            if (where(i) == Vessel::Beaker) {
+                EXPECT_GE(w().PosY[i], f.BeakerSurfaceY) << i;
+            }
         EXPECT_EQ(countIn(Vessel::Funnel), 0) << pour;
     }
     EXPECT_EQ(f.PourCount, 4);

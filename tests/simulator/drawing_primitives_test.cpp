@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include "support/rgb_print.h"
 #include "platform/model/PictureBox.h"
 #include "platform/model/Twips.h"
 #include "simulator/drawing/CBase.h"
@@ -17,10 +18,6 @@ using platform::Rgb;
 using platform::twipsToPixels;
 using vesmora::CBase;
 using vesmora::CCilindro;
-
-namespace platform {
-inline void PrintTo(const Rgb& c, std::ostream* os) { *os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
-}  // namespace platform
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/rgb_print.h"
 #include "platform/model/Screen.h"
 #include "platform/model/Twips.h"
 #include "simulator/core/Program.h"
@@ -18,10 +19,6 @@ using platform::twipsToPixels;
 using vesmora::CCilindro;
 using vesmora::Program;
 using vesmora::Separacio;
-
-namespace platform {
-inline void PrintTo(const Rgb& c, std::ostream* os) { *os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
-}  // namespace platform
 
 namespace {
 

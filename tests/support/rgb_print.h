@@ -1,0 +1,9 @@
+#pragma once
+// Colours as test failures print them: (r, g, b).
+#include <ostream>
+
+#include "platform/model/Rgb.h"
+
+namespace platform {
+inline void PrintTo(const Rgb& c, std::ostream* os) { *os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+}  // namespace platform

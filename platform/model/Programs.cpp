@@ -1,5 +1,7 @@
 #include "Programs.h"
 
+#include "PathSeparator.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -51,9 +53,9 @@ std::string calibrationFilePath() {
 }
 
 std::string currentFolder() {
-    QString folder = QDir::toNativeSeparators(QDir::currentPath());
-    if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
-    return folder.toStdString();
+    std::string folder = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+    if (folder.empty() || folder.back() != kPathSeparator) folder += kPathSeparator;
+    return folder;
 }
 
 }  // namespace platform

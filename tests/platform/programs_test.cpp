@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "platform/model/PathSeparator.h"
 #include "platform/model/Programs.h"
 
 using namespace platform;
@@ -54,5 +55,5 @@ TEST(Programs, TheCalibrationFileLivesInTheUsersRuntimeFolder) {
 }
 
 TEST(Programs, CurrentFolderEndsInASeparator) {
-    EXPECT_EQ(currentFolder().back(), QDir::separator().toLatin1());
+    EXPECT_EQ(currentFolder().back(), kPathSeparator);
 }

@@ -119,7 +119,9 @@ void syncWidget(Control& c, QWidget& w) {
     w.setEnabled(c.enabled());
     const QFont font = qtFont(c.font());
     if (w.font() != font) w.setFont(font);
-    w.setCursor(cursorFor(c.pointer()));
+    // Picture boxes are synced once a repaint; the pointer rarely changes.
+    const Qt::CursorShape pointer = cursorFor(c.pointer());
+    if (!w.testAttribute(Qt::WA_SetCursor) || w.cursor().shape() != pointer) w.setCursor(pointer);
     switch (c.kind()) {
         case ControlKind::Label: syncLabel(c, static_cast<QLabel&>(w)); break;
         case ControlKind::Button: syncButton(c, static_cast<CaptionButton&>(w)); break;

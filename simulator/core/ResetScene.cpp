@@ -74,13 +74,6 @@ void resetProcessControls(Separacio& f) {
     f.PourCount = 0;
 }
 
-void placeTheoryPanel(Separacio& f) {
-    const float s = f.world.ScreenScale;
-    f.picPropietats.move(11000 * s, 6700 * s, 4700 * s, 3500 * s);
-    f.lblPropietats.setHeight(4500 * s);
-    f.lblPropietats.setWidth(3800 * s);
-    f.lblPropietats.setCaption(f.TextDissolution);
-}
 
 }  // namespace
 
@@ -102,7 +95,7 @@ void ResetScene(Separacio& f) {
     f.lblMescla.setCaption("");
     f.lblSolid.setCaption("");
     RedrawScene(f);
-    placeTheoryPanel(f);
+    PlaceTheoryPanel(f, {11000, 6700, 4700, 3500, 3800, 4500}, f.TextDissolution);
 }
 
 }  // namespace vesmora

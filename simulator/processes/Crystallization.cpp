@@ -1,6 +1,7 @@
 #include "Crystallization.h"
 
 #include "simulator/drawing/Scene.h"
+#include "simulator/window/Layout.h"
 #include "simulator/window/Separacio.h"
 
 namespace vesmora {
@@ -39,11 +40,8 @@ void showTemperature(Separacio& f) {
 }
 
 void movePanels(Separacio& f) {
+    PlaceTheoryPanel(f, {9000, 100, 6000, 2000, 5800, 1800}, f.TextCrystallization);
     const float s = f.world.ScreenScale;
-    f.picPropietats.move(9000 * s, 100 * s, 6000 * s, 2000 * s);
-    f.lblPropietats.setHeight(1800 * s);
-    f.lblPropietats.setWidth(5800 * s);
-    f.lblPropietats.setCaption(f.TextCrystallization);
     f.picCrono.move(8400 * s, 8000 * s);
 }
 

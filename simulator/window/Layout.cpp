@@ -100,4 +100,12 @@ void ScaleControls(Separacio& f) {
     for (const Entry& e : chronometerDesign(f)) place(e, s);
 }
 
+void PlaceTheoryPanel(Separacio& f, const TheoryPanelPlace& base, const std::string& text) {
+    const float s = f.world.ScreenScale;
+    f.picPropietats.move(base.left * s, base.top * s, base.width * s, base.height * s);
+    f.lblPropietats.setHeight(base.labelHeight * s);
+    f.lblPropietats.setWidth(base.labelWidth * s);
+    f.lblPropietats.setCaption(text);
+}
+
 }  // namespace vesmora

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace vesmora {
 
@@ -10,5 +11,14 @@ void LayoutControls(Separacio& f);
 // Multiplies what LayoutControls placed by the screen factor. Each value is
 // computed from its base, so running it again gives the same result.
 void ScaleControls(Separacio& f);
+
+// A place of the theory panel for the reference screen, in twips.
+struct TheoryPanelPlace {
+    float left, top, width, height;
+    float labelWidth, labelHeight;
+};
+// Puts the theory panel and its label at `base` times the screen factor and
+// shows `text` in it.
+void PlaceTheoryPanel(Separacio& f, const TheoryPanelPlace& base, const std::string& text);
 
 }  // namespace vesmora

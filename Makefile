@@ -1,8 +1,11 @@
 # The two set-up commands of the README: `make run` and `make test`.
 # Both install what is missing from Debian, configure and build.
 
-PACKAGES := cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev \
-            xvfb xauth fonts-liberation2 imagemagick
+# What the build and the tests need, one line per concern.
+PACKAGES := cmake g++ make
+PACKAGES += qt6-base-dev libgl-dev
+PACKAGES += libgtest-dev libbenchmark-dev
+PACKAGES += xvfb xauth fonts-liberation2 imagemagick
 BUILD    := build
 DIST     := dist
 JOBS     := $(shell nproc)

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "platform/model/Button.h"
+#include "platform/model/Clock.h"
 #include "platform/model/Desktop.h"
 #include "platform/model/Random.h"
 #include "platform/model/Screen.h"
@@ -41,6 +42,9 @@ Options:
   --calibration PATH    calibration file to read (default: none, so the block
                         has 4 particles a side)
   --seed N              seed of the random generator (default 1)
+  --fake-clock          a scripted clock in place of the real one: it starts at
+                        1000 s and moves only on "clock +MS", so runs with the
+                        agitation or the chronometer are reproducible
 
 Commands, one a line; blank lines and lines starting with "#" are skipped.
 A NAME is a control or menu item name (MesclaESolid1, cmdEmbut) or its caption
@@ -58,6 +62,8 @@ without the "&" (Sal comuna, Afegir sòlid); the rest of the line is the name.
                         solution, at most MAX (default 10000)
   timer NAME [N]        fire another timer of the main window N times (Crono)
   seed N                seed the random generator again
+  clock +MS             move the scripted clock MS milliseconds on (needs
+                        --fake-clock)
   dump [FILE]           write the state as JSON to FILE, or to standard output:
                         flags, counts, menus, labels, the process buttons, the
                         crystals' bookkeeping, the filtration's pours and
@@ -75,6 +81,7 @@ struct Options {
     std::string calibration = "/nonexistent/Optim_boles.txt";
     uint32_t seed = 1;
     std::string input = "-";
+    bool fakeClock = false;
 };
 
 bool parseOptions(int argc, char** argv, Options& o) {
@@ -88,6 +95,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) return false;
         } else if (a == "--calibration" && hasValue) {
             o.calibration = argv[++i];
+        } else if (a == "--fake-clock") {
+            o.fakeClock = true;
         } else if (a == "--seed" && hasValue) {
             o.seed = static_cast<uint32_t>(std::stoul(argv[++i]));
         } else if (!a.empty() && a[0] == '-' && a != "-") {
@@ -146,7 +155,8 @@ void collectMenus(platform::MenuItem& item, QJsonObject& out) {
 
 class Runner {
 public:
-    Runner(vesmora::Program& p, platform::qt::WindowWidget& widget) : p_(p), f_(p.main), widget_(widget) {}
+    Runner(vesmora::Program& p, platform::qt::WindowWidget& widget, platform::FakeClock* clock)
+        : p_(p), f_(p.main), widget_(widget), clock_(clock) {}
 
     // Runs one command line; false on an error (already reported).
     bool run(const std::string& line, int lineNo) {
@@ -165,6 +175,7 @@ public:
         if (cmd == "tick-until-released") return tickUntilReleased(rest);
         if (cmd == "timer") return timer(rest);
         if (cmd == "seed") return seed(rest);
+        if (cmd == "clock") return advanceClock(rest);
         if (cmd == "dump") return dump(rest);
         if (cmd == "png") return png(rest);
         if (cmd == "echo") {
@@ -273,6 +284,14 @@ private:
         return true;
     }
 
+    bool advanceClock(const std::string& args) {
+        if (!clock_) return fail("clock needs the option --fake-clock");
+        long ms = 0;
+        if (args.size() < 2 || args[0] != '+' || !count(args.substr(1), 0, ms)) return fail("bad clock step \"" + args + "\"; use clock +MS");
+        clock_->advance(ms / 1000.0);
+        return true;
+    }
+
     void tick() {
         if (f_.tmrRellotge.enabled()) ++ticks_;
         f_.tmrRellotge.fire();
@@ -375,6 +394,7 @@ private:
     vesmora::Program& p_;
     vesmora::Separacio& f_;
     platform::qt::WindowWidget& widget_;
+    platform::FakeClock* clock_;
     long ticks_ = 0;
     int lineNo_ = 0;
 };
@@ -410,6 +430,11 @@ int main(int argc, char** argv) {
     }
     std::istream& in = o.input == "-" ? std::cin : file;
 
+    // The agitation takes "unset" from a start time of 0, so the scripted clock starts later.
+    platform::FakeClock scriptedClock;
+    scriptedClock.now = 1000;
+    if (o.fakeClock) platform::setClock(&scriptedClock);
+
     platform::random().seed(o.seed);
     vesmora::Program program(false, o.calibration);
     platform::qt::Binding binding;
@@ -423,7 +448,7 @@ int main(int argc, char** argv) {
     }
 
     // The event loop never runs, so the Qt timers never tick on their own.
-    Runner runner(program, widget);
+    Runner runner(program, widget, o.fakeClock ? &scriptedClock : nullptr);
     std::string line;
     for (int n = 1; !quit && std::getline(in, line); ++n) {
         line = trim(line);

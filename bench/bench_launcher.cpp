@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "launcher/ParticleBox.h"
-#include "platform/model/Random.h"
+#include "platform/system/Random.h"
 #include "platform/model/ShapePainter.h"
 #include "platform/model/Window.h"
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "platform/model/Clock.h"
-#include "platform/model/Random.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Random.h"
 #include "platform/model/Screen.h"
 #include "simulator/core/Program.h"
 #include "simulator/core/ResetScene.h"

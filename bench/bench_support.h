@@ -2,7 +2,7 @@
 // The simulator set up as the benchmarks need it.
 #include <memory>
 
-#include "platform/model/Random.h"
+#include "platform/system/Random.h"
 #include "platform/model/Screen.h"
 #include "simulator/core/Program.h"
 #include "simulator/core/ResetScene.h"

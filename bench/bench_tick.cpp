@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <memory>
 
-#include "platform/model/Random.h"
+#include "platform/system/Random.h"
 #include "platform/model/Screen.h"
 #include "platform/model/ShapePainter.h"
 #include "simulator/core/Program.h"

@@ -1,7 +1,7 @@
 #include "CalibrationFile.h"
 
 #include "NumberText.h"
-#include "platform/model/TextFile.h"
+#include "platform/system/TextFile.h"
 
 namespace lumaret {
 

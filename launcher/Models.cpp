@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Paths.h"
-#include "platform/model/Random.h"
+#include "platform/system/Random.h"
 
 namespace lumaret {
 

@@ -3,7 +3,7 @@
 #include "CalibrationFile.h"
 #include "Models.h"
 #include "platform/model/Desktop.h"
-#include "platform/model/Programs.h"
+#include "platform/system/Programs.h"
 
 namespace lumaret {
 

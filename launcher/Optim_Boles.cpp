@@ -1,7 +1,7 @@
 #include "Optim_Boles.h"
 
 #include "CalibrationFile.h"
-#include "platform/model/Clock.h"
+#include "platform/system/Clock.h"
 
 namespace lumaret {
 

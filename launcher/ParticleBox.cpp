@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/model/Random.h"
+#include "platform/system/Random.h"
 #include "platform/model/Twips.h"
 
 namespace lumaret {

@@ -1,6 +1,6 @@
 #include "Program.h"
 
-#include "platform/model/Programs.h"
+#include "platform/system/Programs.h"
 
 namespace lumaret {
 

@@ -17,7 +17,7 @@
 #include "platform/model/Button.h"
 #include "platform/model/Clock.h"
 #include "platform/model/Desktop.h"
-#include "platform/model/Random.h"
+#include "platform/system/Random.h"
 #include "platform/model/Screen.h"
 #include "platform/model/ScrollBar.h"
 #include "platform/model/TextBox.h"

@@ -4,8 +4,8 @@
 
 #include "FallRelease.h"
 #include "Projection.h"
-#include "platform/model/Clock.h"
-#include "platform/model/Random.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Random.h"
 #include "platform/model/Twips.h"
 #include "simulator/drawing/Scene.h"
 #include "simulator/window/Separacio.h"

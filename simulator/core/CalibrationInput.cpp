@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/model/TextFile.h"
+#include "platform/system/TextFile.h"
 
 namespace vesmora {
 

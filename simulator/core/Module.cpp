@@ -1,7 +1,7 @@
 #include "Module.h"
 
-#include "platform/model/Programs.h"
-#include "platform/model/WindowFunctions.h"
+#include "platform/system/Programs.h"
+#include "platform/system/WindowFunctions.h"
 
 namespace vesmora {
 

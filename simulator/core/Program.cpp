@@ -1,7 +1,7 @@
 #include "Program.h"
 
 #include "Startup.h"
-#include "platform/model/Programs.h"
+#include "platform/system/Programs.h"
 #include "simulator/window/Commands.h"
 
 namespace vesmora {

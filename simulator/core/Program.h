@@ -4,7 +4,7 @@
 
 #include "ControlPantalla.h"
 #include "World.h"
-#include "platform/model/WindowFunctions.h"
+#include "platform/system/WindowFunctions.h"
 #include "simulator/window/Separacio.h"
 
 namespace vesmora {

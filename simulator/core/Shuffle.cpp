@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "Motion.h"
-#include "platform/model/Random.h"
+#include "platform/system/Random.h"
 #include "simulator/window/Separacio.h"
 
 namespace vesmora {

@@ -3,7 +3,7 @@
 #include "Module.h"
 #include "ResetScene.h"
 #include "platform/model/Desktop.h"
-#include "platform/model/WindowFunctions.h"
+#include "platform/system/WindowFunctions.h"
 #include "simulator/window/Layout.h"
 #include "simulator/window/Separacio.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "World.h"
-#include "platform/model/Random.h"
+#include "platform/system/Random.h"
 #include "platform/model/Twips.h"
 #include "simulator/window/Separacio.h"
 

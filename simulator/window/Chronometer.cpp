@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Separacio.h"
-#include "platform/model/Clock.h"
+#include "platform/system/Clock.h"
 
 namespace vesmora {
 

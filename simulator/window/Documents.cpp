@@ -2,9 +2,9 @@
 
 #include "Separacio.h"
 #include "platform/model/Desktop.h"
-#include "platform/model/PathSeparator.h"
-#include "platform/model/Programs.h"
-#include "platform/model/WordProcessor.h"
+#include "platform/system/PathSeparator.h"
+#include "platform/system/Programs.h"
+#include "platform/system/WordProcessor.h"
 #include "simulator/core/Module.h"
 
 namespace vesmora {

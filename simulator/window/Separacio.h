@@ -11,7 +11,7 @@
 #include "platform/model/ShapeArray.h"
 #include "platform/model/TextBox.h"
 #include "platform/model/Window.h"
-#include "platform/model/WordProcessor.h"
+#include "platform/system/WordProcessor.h"
 #include "simulator/core/World.h"
 #include "simulator/drawing/CBase.h"
 #include "simulator/drawing/CCilindro.h"

@@ -10,8 +10,8 @@
 #include "launcher/CalibrationFile.h"
 #include "launcher/NumberText.h"
 #include "launcher/Optim_Boles.h"
-#include "platform/model/Clock.h"
-#include "platform/model/Random.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Random.h"
 #include "simulator/core/CalibrationInput.h"
 
 using lumaret::Optim_Boles;

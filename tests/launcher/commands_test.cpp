@@ -15,7 +15,7 @@
 #include "launcher/Models.h"
 #include "launcher/Paths.h"
 #include "platform/model/Desktop.h"
-#include "platform/model/Programs.h"
+#include "platform/system/Programs.h"
 #include "platform/qt/QtDesktop.h"
 
 using lumaret::Models;

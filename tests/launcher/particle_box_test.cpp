@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "launcher/ParticleBox.h"
-#include "platform/model/Random.h"
+#include "platform/system/Random.h"
 #include "platform/model/Window.h"
 
 using lumaret::ParticleBox;

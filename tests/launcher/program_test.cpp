@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 
 #include "launcher/Program.h"
-#include "platform/model/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/model/Desktop.h"
-#include "platform/model/Random.h"
+#include "platform/system/Random.h"
 #include "platform/qt/QtDesktop.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "launcher/Models.h"
 #include "launcher/Paths.h"
-#include "platform/model/Random.h"
+#include "platform/system/Random.h"
 
 using lumaret::Models;
 

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/model/Clock.h"
-#include "platform/model/Random.h"
-#include "platform/model/TextFile.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Random.h"
+#include "platform/system/TextFile.h"
 
 using namespace platform;
 

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/model/PathSeparator.h"
-#include "platform/model/Programs.h"
+#include "platform/system/PathSeparator.h"
+#include "platform/system/Programs.h"
 
 using namespace platform;
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/model/FakeWordProcessor.h"
-#include "platform/model/Programs.h"
-#include "platform/model/WordProcessor.h"
+#include "platform/system/FakeWordProcessor.h"
+#include "platform/system/Programs.h"
+#include "platform/system/WordProcessor.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dissolution_support.h"
-#include "platform/model/Clock.h"
+#include "platform/system/Clock.h"
 #include "simulator/core/Agitation.h"
 #include "simulator/core/FallRelease.h"
 

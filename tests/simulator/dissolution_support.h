@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/model/Random.h"
+#include "platform/system/Random.h"
 #include "simulator/core/ResetScene.h"
 #include "simulator/solid/Mixture.h"
 #include "startup_support.h"

@@ -1,6 +1,6 @@
 // The two report commands and the word processor they drive.
 #include "documents_support.h"
-#include "platform/model/WordProcessor.h"
+#include "platform/system/WordProcessor.h"
 #include "simulator/window/Documents.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/model/Desktop.h"
-#include "platform/model/FakeWordProcessor.h"
-#include "platform/model/Programs.h"
+#include "platform/system/FakeWordProcessor.h"
+#include "platform/system/Programs.h"
 #include "startup_support.h"
 
 namespace testing_support {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "dissolution_support.h"
-#include "platform/model/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/model/Twips.h"
 #include "simulator/core/FallRelease.h"
 #include "simulator/processes/Filtration.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dissolution_support.h"
-#include "platform/model/Clock.h"
+#include "platform/system/Clock.h"
 #include "simulator/window/Chronometer.h"
 
 using namespace testing_support;

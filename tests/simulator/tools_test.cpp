@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "dissolution_support.h"
-#include "platform/model/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/model/Twips.h"
 #include "platform/qt/QtDesktop.h"
 #include "simulator/window/Tools.h"

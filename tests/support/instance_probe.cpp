@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "platform/model/Window.h"
-#include "platform/model/WindowFunctions.h"
+#include "platform/system/WindowFunctions.h"
 #include "platform/qt/QtDesktop.h"
 
 namespace {

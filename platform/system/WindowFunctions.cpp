@@ -9,7 +9,7 @@
 #include <cstring>
 #include <map>
 
-#include "Window.h"
+#include "platform/model/Window.h"
 
 namespace platform {
 

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "platform/model/Button.h"
-#include "platform/model/Clock.h"
+#include "platform/system/Clock.h"
 #include "platform/model/Desktop.h"
 #include "platform/system/Random.h"
 #include "platform/model/Screen.h"

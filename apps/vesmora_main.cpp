@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "platform/qt/QtDesktop.h"
-#include "simulator/core/Program.h"
+#include "simulator/Program.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/model/Screen.h"
-#include "simulator/core/Program.h"
+#include "simulator/Program.h"
 #include "simulator/drawing/Scene.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/system/Random.h"
 #include "platform/model/Screen.h"
-#include "simulator/core/Program.h"
+#include "simulator/Program.h"
 #include "simulator/core/ResetScene.h"
 
 namespace bench_support {

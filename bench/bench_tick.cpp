@@ -9,7 +9,7 @@
 #include "platform/system/Random.h"
 #include "platform/model/Screen.h"
 #include "platform/model/ShapePainter.h"
-#include "simulator/core/Program.h"
+#include "simulator/Program.h"
 #include "simulator/core/ResetScene.h"
 #include "simulator/core/Tick.h"
 

@@ -23,7 +23,7 @@
 #include "platform/model/TextBox.h"
 #include "platform/model/Twips.h"
 #include "platform/qt/QtDesktop.h"
-#include "simulator/core/Program.h"
+#include "simulator/Program.h"
 
 namespace {
 

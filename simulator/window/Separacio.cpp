@@ -40,7 +40,7 @@ Font boldFont() {
 
 Separacio::Separacio(World& w)
     : platform::Window("Separacio"),
-      world(w),
+      SeparacioData(w),
       Caja(add<platform::PictureBox>("Caja")),
       Cercle(Caja, "Cercle", ShapeType::Circle),
       shpAgua1(Caja.addShape("shpAgua1", ShapeType::Rectangle)),

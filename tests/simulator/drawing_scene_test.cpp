@@ -10,7 +10,7 @@
 #include "support/rgb_print.h"
 #include "platform/model/Screen.h"
 #include "platform/model/Twips.h"
-#include "simulator/core/Program.h"
+#include "simulator/Program.h"
 #include "simulator/core/ResetScene.h"
 #include "simulator/drawing/Scene.h"
 

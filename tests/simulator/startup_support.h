@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/model/Screen.h"
-#include "simulator/core/Program.h"
+#include "simulator/Program.h"
 
 namespace testing_support {
 

@@ -1,8 +1,8 @@
 #include "Program.h"
 
-#include "Startup.h"
+#include "Commands.h"
 #include "platform/system/Programs.h"
-#include "simulator/window/Commands.h"
+#include "simulator/core/Startup.h"
 
 namespace vesmora {
 

@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "ControlPantalla.h"
-#include "World.h"
+#include "simulator/core/ControlPantalla.h"
+#include "simulator/core/World.h"
 #include "platform/system/WindowFunctions.h"
 #include "simulator/window/Separacio.h"
 

@@ -1,11 +1,5 @@
 #include "Commands.h"
 
-#include "Chronometer.h"
-#include "Documents.h"
-#include "Help.h"
-#include "Separacio.h"
-#include "Tools.h"
-#include "Tuning.h"
 #include "platform/model/Desktop.h"
 #include "simulator/core/ResetScene.h"
 #include "simulator/core/Tick.h"
@@ -14,6 +8,12 @@
 #include "simulator/processes/Filtration.h"
 #include "simulator/processes/Zoom.h"
 #include "simulator/solid/Mixture.h"
+#include "simulator/window/Chronometer.h"
+#include "simulator/window/Documents.h"
+#include "simulator/window/Help.h"
+#include "simulator/window/Separacio.h"
+#include "simulator/window/Tools.h"
+#include "simulator/window/Tuning.h"
 
 namespace vesmora {
 

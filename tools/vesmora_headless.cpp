@@ -6,7 +6,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPixmap>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -37,11 +40,12 @@ Nothing moves between commands: the main timer ticks only on "tick".
 
 Options:
   --help                this text
-  --screen WIDTHxHEIGHT size of the screen in pixels (default 1024x768); it
-                        decides the screen class and the size of the pictures
+  --screen WIDTHxHEIGHT size of the screen in pixels (default 1024x768), from
+                        640x480 to 7680x4320; it decides the screen class and
+                        the size of the pictures
   --calibration PATH    calibration file to read (default: none, so the block
                         has 4 particles a side)
-  --seed N              seed of the random generator (default 1)
+  --seed N              seed of the random generator, 0 to 4294967295 (default 1)
   --fake-clock          a scripted clock in place of the real one: it starts at
                         1000 s and moves only on "clock +MS", so runs with the
                         agitation or the chronometer are reproducible
@@ -49,14 +53,17 @@ Options:
 Commands, one a line; blank lines and lines starting with "#" are skipped.
 A NAME is a control or menu item name (MesclaESolid1, cmdEmbut) or its caption
 without the "&" (Sal comuna, Afegir sòlid); the rest of the line is the name.
-  menu NAME             choose a menu item; a disabled one is ignored, with a
-                        note on standard error
-  press NAME            press a command button (ignored when disabled or hidden)
-  scroll NAME VALUE     set the value of a scroll bar (raises its change event)
+Controls are treated as the window treats them: a disabled or hidden one (or
+one inside a hidden or disabled picture box) is ignored, with a note on
+standard error.
+  menu NAME             choose a menu item
+  press NAME            press a command button
+  scroll NAME VALUE     set the value of a scroll bar (raises its change event);
+                        VALUE is an integer inside the bar's range
   click X Y             press the left mouse button on the scene box at X, Y
-                        (twips inside the box)
-  tick [N]              run N ticks of the main timer tmrRellotge (default 1);
-                        a disabled timer does not tick
+                        (twips inside the box; a click outside it is ignored)
+  tick [N]              run N ticks of the main timer tmrRellotge (default 1,
+                        at most 1000000); a disabled timer does not tick
   tick-until-released [MAX]
                         run ticks while the block falls or particles pass into
                         solution, at most MAX (default 10000)
@@ -72,8 +79,9 @@ without the "&" (Sal comuna, Afegir sòlid); the rest of the line is the name.
   png FILE              save a picture of the main window as PNG
   echo TEXT             write TEXT to standard output
 
-Exit status: 0 when every command ran, 2 on an unknown command or name or a
-file that cannot be written, 1 on bad options.
+Exit status: 0 when every command ran; 2 on a bad option, an unknown command
+or name, a bad argument or a file that cannot be written, with a message on
+standard error.
 )";
 
 struct Options {
@@ -84,37 +92,87 @@ struct Options {
     bool fakeClock = false;
 };
 
-bool parseOptions(int argc, char** argv, Options& o) {
+// A decimal integer from `lo` to `hi`: an optional minus sign and digits, nothing else.
+std::optional<long long> integer(const std::string& text, long long lo, long long hi) {
+    std::size_t i = text.size() > 1 && text[0] == '-' ? 1 : 0;
+    if (i == text.size() || text.size() - i > 18) return std::nullopt;
+    long long v = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        v = v * 10 + (text[i] - '0');
+    }
+    if (text[0] == '-') v = -v;
+    if (v < lo || v > hi) return std::nullopt;
+    return v;
+}
+
+constexpr int kMinWidth = 640, kMinHeight = 480, kMaxWidth = 7680, kMaxHeight = 4320;
+
+// The options; an empty text, or the reason they are wrong.
+std::string parseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
         if (a == "--help" || a == "-h") {
             std::cout << kHelp;
             std::exit(0);
-        } else if (a == "--screen" && hasValue) {
-            if (std::sscanf(argv[++i], "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) return false;
-        } else if (a == "--calibration" && hasValue) {
-            o.calibration = argv[++i];
+        } else if (a == "--screen" || a == "--calibration" || a == "--seed") {
+            if (!hasValue) return a + " needs a value";
+            const std::string v = argv[++i];
+            if (a == "--calibration") {
+                if (v.empty()) return "--calibration needs a path";
+                o.calibration = v;
+            } else if (a == "--seed") {
+                const auto seed = integer(v, 0, UINT32_MAX);
+                if (!seed) return "bad seed \"" + v + "\" (an integer from 0 to 4294967295)";
+                o.seed = static_cast<uint32_t>(*seed);
+            } else {
+                const auto x = v.find('x');
+                const auto w = x == std::string::npos ? std::nullopt : integer(v.substr(0, x), kMinWidth, kMaxWidth);
+                const auto h = x == std::string::npos ? std::nullopt : integer(v.substr(x + 1), kMinHeight, kMaxHeight);
+                if (!w || !h)
+                    return "bad screen \"" + v + "\" (WIDTHxHEIGHT from 640x480 to 7680x4320)";
+                o.width = static_cast<int>(*w);
+                o.height = static_cast<int>(*h);
+            }
         } else if (a == "--fake-clock") {
             o.fakeClock = true;
-        } else if (a == "--seed" && hasValue) {
-            o.seed = static_cast<uint32_t>(std::stoul(argv[++i]));
         } else if (!a.empty() && a[0] == '-' && a != "-") {
-            return false;
+            return "unknown option \"" + a + "\"";
+        } else if (o.input != "-") {
+            return "more than one script file";
         } else {
             o.input = a;
         }
     }
-    return true;
+    return {};
 }
 
-// The offscreen platform takes its screen from a small configuration file.
+// The offscreen platform takes its screen from a small configuration file. It
+// is a new file of a name nobody can guess, readable by this user only
+// (mkstemp), so no link laid in the temporary folder can redirect the write.
+// Empty when it cannot be written.
 std::string writeScreenConfig(const Options& o) {
-    const auto path = std::filesystem::temp_directory_path() / ("vesmora-headless-" + std::to_string(getpid()) + ".json");
-    std::ofstream out(path);
-    out << R"({"screens": [{"name": "headless", "x": 0, "y": 0, "width": )" << o.width << R"(, "height": )" << o.height
-        << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-    return path.string();
+    std::string path = (std::filesystem::temp_directory_path() / "vesmora-headless-XXXXXX").string();
+    const int fd = mkstemp(path.data());
+    if (fd < 0) return {};
+    const std::string text = R"({"screens": [{"name": "headless", "x": 0, "y": 0, "width": )" + std::to_string(o.width) +
+                             R"(, "height": )" + std::to_string(o.height) +
+                             R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (close(fd) != 0 || !written) {
+        unlink(path.c_str());
+        return {};
+    }
+    return path;
+}
+
+// Whether the pupil can reach a control: it and every picture box around it
+// are visible and enabled.
+bool reachable(const platform::Control& c) {
+    for (const platform::Control* k = &c; k && k->kind() != platform::ControlKind::Window; k = k->parent())
+        if (!k->visible() || !k->enabled()) return false;
+    return true;
 }
 
 std::string withoutAmpersand(const std::string& s) {
@@ -131,6 +189,7 @@ std::string trim(const std::string& s) {
 }
 
 platform::MenuItem* findMenuItem(platform::MenuItem& root, const std::string& name) {
+    if (name.empty()) return nullptr;
     if (root.name() == name || withoutAmpersand(root.caption()) == name) return &root;
     for (auto& child : root.items())
         if (platform::MenuItem* m = findMenuItem(*child, name)) return m;
@@ -139,6 +198,7 @@ platform::MenuItem* findMenuItem(platform::MenuItem& root, const std::string& na
 
 template <class T>
 T* findControl(platform::Window& w, platform::ControlKind kind, const std::string& name) {
+    if (name.empty()) return nullptr;
     for (const auto& c : w.controls())
         if (c->kind() == kind && (c->name() == name || withoutAmpersand(c->caption()) == name)) return static_cast<T*>(c.get());
     return nullptr;
@@ -192,21 +252,21 @@ private:
     }
     void note(const std::string& what) { std::cerr << "vesmora-headless: line " << lineNo_ << ": " << what << "\n"; }
 
-    bool count(const std::string& text, long def, long& n) {
+    static constexpr long kMaxCount = 1000000;
+
+    // A count from 0 to kMaxCount; `def` when the text is empty.
+    static bool count(const std::string& text, long def, long& n) {
         if (text.empty()) {
             n = def;
             return true;
         }
-        try {
-            size_t used = 0;
-            n = std::stol(text, &used);
-            return used == text.size() && n >= 0;
-        } catch (...) {
-            return false;
-        }
+        const auto v = integer(text, 0, kMaxCount);
+        if (v) n = static_cast<long>(*v);
+        return v.has_value();
     }
 
     bool menu(const std::string& name) {
+        if (name.empty()) return fail("menu needs a name");
         platform::MenuItem* m = findMenuItem(f_.menuBar(), name);
         if (!m) return fail("no menu item \"" + name + "\"");
         if (!m->reachable()) note("menu item \"" + name + "\" is disabled; nothing happens");
@@ -215,34 +275,48 @@ private:
     }
 
     bool press(const std::string& name) {
+        if (name.empty()) return fail("press needs a name");
         auto* b = findControl<platform::Button>(f_, platform::ControlKind::Button, name);
         if (!b) return fail("no button \"" + name + "\"");
-        if (!b->enabled() || !b->visible()) note("button \"" + name + "\" is disabled or hidden; nothing happens");
+        if (!reachable(*b)) {
+            note("button \"" + name + "\" is disabled or hidden; nothing happens");
+            return true;
+        }
         b->click();
         return true;
     }
 
     bool scroll(const std::string& args) {
         const auto space = args.find_last_of(' ');
-        long v = 0;
         if (space == std::string::npos) return fail("scroll needs a name and a value");
         const std::string name = trim(args.substr(0, space)), value = args.substr(space + 1);
         auto* s = findControl<platform::ScrollBar>(f_, platform::ControlKind::ScrollBar, name);
         if (!s) return fail("no scroll bar \"" + name + "\"");
-        try {
-            v = std::stol(value);
-        } catch (...) {
-            return fail("bad value \"" + value + "\"");
+        const auto v = integer(value, std::min(s->min(), s->max()), std::max(s->min(), s->max()));
+        if (!v)
+            return fail("bad value \"" + value + "\" for \"" + name + "\" (an integer from " +
+                        std::to_string(std::min(s->min(), s->max())) + " to " + std::to_string(std::max(s->min(), s->max())) + ")");
+        if (!reachable(*s)) {
+            note("scroll bar \"" + name + "\" is disabled or hidden; nothing happens");
+            return true;
         }
-        s->setValue(static_cast<int16_t>(v));
+        s->setValue(static_cast<int16_t>(*v));
         return true;
     }
 
     bool click(const std::string& args) {
         std::istringstream in(args);
         float x = 0, y = 0;
-        if (!(in >> x >> y)) return fail("click needs X and Y in twips");
-        if (f_.Caja.onMouseDown) f_.Caja.onMouseDown(platform::MouseButton::Left, x, y);
+        std::string extra;
+        if (!(in >> x >> y) || (in >> extra) || !std::isfinite(x) || !std::isfinite(y))
+            return fail("click needs X and Y in twips");
+        if (!reachable(f_.Caja)) {
+            note("the scene box is disabled or hidden; nothing happens");
+        } else if (x < 0 || y < 0 || x >= f_.Caja.width() || y >= f_.Caja.height()) {
+            note("click outside the scene box; nothing happens");
+        } else if (f_.Caja.onMouseDown) {
+            f_.Caja.onMouseDown(platform::MouseButton::Left, x, y);
+        }
         return true;
     }
 
@@ -278,9 +352,9 @@ private:
     }
 
     bool seed(const std::string& args) {
-        long s = 0;
-        if (!count(args, 1, s)) return fail("bad seed \"" + args + "\"");
-        platform::random().seed(static_cast<uint32_t>(s));
+        const auto s = integer(args, 0, UINT32_MAX);
+        if (!s) return fail("bad seed \"" + args + "\"");
+        platform::random().seed(static_cast<uint32_t>(*s));
         return true;
     }
 
@@ -403,14 +477,18 @@ private:
 
 int main(int argc, char** argv) {
     Options o;
-    if (!parseOptions(argc, argv, o)) {
-        std::cerr << "vesmora-headless: bad options; see --help\n";
-        return 1;
+    if (const std::string wrong = parseOptions(argc, argv, o); !wrong.empty()) {
+        std::cerr << "vesmora-headless: " << wrong << "; see --help\n";
+        return 2;
     }
     const std::string config = writeScreenConfig(o);
+    if (config.empty()) {
+        std::cerr << "vesmora-headless: cannot write the screen configuration in the temporary folder\n";
+        return 2;
+    }
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config));
     QApplication app(argc, argv);
-    std::filesystem::remove(config);
+    unlink(config.c_str());
     QApplication::setApplicationName("Vesmora");
     platform::qt::installDesktop();
     // No dialog may wait for a click: messages go to standard error.
@@ -454,6 +532,10 @@ int main(int argc, char** argv) {
         line = trim(line);
         if (line.empty() || line[0] == '#') continue;
         if (!runner.run(line, n)) return 2;
+        // What the binding posted (repaint requests, deferred deletions) is
+        // delivered now, as the event loop would; timers are not run.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "Motion.h"
 
-#include "simulator/window/Separacio.h"
+#include "SeparacioData.h"
+#include "platform/model/ShapeArray.h"
 
 namespace vesmora {
 
@@ -8,7 +9,7 @@ namespace {
 
 // Hands the velocity vectors of the dissolved particles out again in a random
 // order: none is created or lost.
-void exchangeVelocities(Separacio& f, int n) {
+void exchangeVelocities(SeparacioData& f, int n) {
     World& w = f.world;
     for (int k = 0; k < n; ++k) f.ShuffleIn[k] = f.DissolvedList[k];
     ShuffleIndices(f, static_cast<int16_t>(n));
@@ -22,14 +23,14 @@ void exchangeVelocities(Separacio& f, int n) {
 
 }  // namespace
 
-Vessel ChooseVessel(const Separacio& f, int p) {
+Vessel ChooseVessel(const SeparacioData& f, int p) {
     const World& w = f.world;
     if (w.PosX[p] < f.ReceiverLeft) return {f.BeakerLeft, f.BeakerSurfaceY, w.LiquidHeight};
     if (w.PosY[p] < f.ReceiverSurfaceY) return {f.FunnelLeft, f.FunnelSurfaceY, f.FunnelLiquidHeight};
     return {f.ReceiverLeft, f.ReceiverSurfaceY, f.ReceiverLiquidHeight};
 }
 
-void MoveDissolvedParticles(Separacio& f) {
+void MoveDissolvedParticles(SeparacioData& f, platform::ShapeArray& Cercle) {
     World& w = f.world;
     const int n = f.DissolvedCount;
     exchangeVelocities(f, n);
@@ -40,7 +41,7 @@ void MoveDissolvedParticles(Separacio& f) {
         w.VelY[p] = f.SavedVelY[q];
         w.VelZ[p] = f.SavedVelZ[q];
         const Vessel v = ChooseVessel(f, p);
-        WallStep(f, projection, p, w.Diameter, v.left, v.surface, v.height);
+        WallStep(f, Cercle, projection, p, w.Diameter, v.left, v.surface, v.height);
     }
 }
 

@@ -4,9 +4,13 @@
 
 #include "World.h"
 
+namespace platform {
+class ShapeArray;
+}
+
 namespace vesmora {
 
-class Separacio;
+struct SeparacioData;
 
 // ProjectParticle with the cosine and sine of the oblique angle computed once,
 // for the loops that project every dissolved particle in a tick. Gives
@@ -49,26 +53,26 @@ struct Vessel {
 
 // Step 3 of the tick: the dissolved particles exchange their velocities at
 // random, then each moves one wall step in the vessel where it is.
-void MoveDissolvedParticles(Separacio& f);
+void MoveDissolvedParticles(SeparacioData& f, platform::ShapeArray& Cercle);
 // The vessel that particle p is in: the main beaker left of the receiving
 // vessel, else the funnel above its liquid surface, else the receiving vessel.
-Vessel ChooseVessel(const Separacio& f, int p);
+Vessel ChooseVessel(const SeparacioData& f, int p);
 
 // ShuffleOut[0..n-1] becomes a random permutation of ShuffleIn[0..n-1].
-void ShuffleIndices(Separacio& f, int16_t n);
+void ShuffleIndices(SeparacioData& f, int16_t n);
 // Moves particle i of size s one tick inside vessel v, bouncing at the liquid
 // surface, the floor and the wall, and redraws its circle.
-void WallStep(Separacio& f, int i, float s, float left, float surface, float height);
-void WallStep(Separacio& f, const ObliqueProjection& projection, int i, float s, float left, float surface,
-              float height);
+void WallStep(SeparacioData& f, platform::ShapeArray& Cercle, int i, float s, float left, float surface, float height);
+void WallStep(SeparacioData& f, platform::ShapeArray& Cercle, const ObliqueProjection& projection, int i, float s,
+              float left, float surface, float height);
 // Mirrors the horizontal velocity of particle i, whose position holds its
 // centre, at the wall of the vessel whose left wall is at `left`.
-void ReflectAtWall(Separacio& f, int i, float left);
+void ReflectAtWall(SeparacioData& f, int i, float left);
 // Polar coordinates of the centre of particle i (size s) about the axis of the
 // vessel whose left wall is at `left`, into PolarDX, PolarDZ, PolarRadius, PolarAngle.
 // (The wall step sets PolarAngle only when it puts a particle back on the wall.)
-void PolarPosition(Separacio& f, int i, float s, float left);
+void PolarPosition(SeparacioData& f, int i, float s, float left);
 // Exchanges the positions of particles a and b, marks a bound and redraws both.
-void SwapParticles(Separacio& f, int a, int b);
+void SwapParticles(SeparacioData& f, platform::ShapeArray& Cercle, int a, int b);
 
 }  // namespace vesmora

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "simulator/window/Separacio.h"
+#include "SeparacioData.h"
+#include "platform/model/ShapeArray.h"
 
 namespace vesmora {
 
@@ -15,12 +16,12 @@ void ProjectParticle(World& w, int i, float s, float sDivisor) {
     w.ScreenTop[i] = static_cast<float>(w.PosY[i] - d * w.ObliqueLength * std::sin(static_cast<double>(w.ObliqueAngle)));
 }
 
-void PlaceCircleKeepingSize(Separacio& f, int i) {
+void PlaceCircleKeepingSize(SeparacioData& f, platform::ShapeArray& Cercle, int i) {
     World& w = f.world;
     const float size = w.DrawSize[i];
     ProjectParticle(w, i, w.Diameter, w.Diameter);
     w.DrawSize[i] = size;
-    f.Cercle[i].move(w.ScreenLeft[i], w.ScreenTop[i]);
+    Cercle[i].move(w.ScreenLeft[i], w.ScreenTop[i]);
 }
 
 }  // namespace vesmora

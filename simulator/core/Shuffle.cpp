@@ -2,13 +2,13 @@
 
 #include "Motion.h"
 #include "platform/system/Random.h"
-#include "simulator/window/Separacio.h"
+#include "SeparacioData.h"
 
 namespace vesmora {
 
 // Fisher-Yates from the end. The generator keeps its running state: it is
 // seeded once per process.
-void ShuffleIndices(Separacio& f, int16_t n) {
+void ShuffleIndices(SeparacioData& f, int16_t n) {
     std::copy_n(f.ShuffleIn.begin(), n, f.ShuffleOut.begin());
     for (int i = 0; i < n; ++i) {
         const int top = n - i - 1;

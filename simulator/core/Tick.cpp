@@ -1,10 +1,10 @@
 #include "Tick.h"
 
-#include "Agitation.h"
-#include "FallRelease.h"
 #include "Motion.h"
+#include "simulator/processes/Agitation.h"
 #include "simulator/processes/Crystallization.h"
 #include "simulator/processes/Evaporation.h"
+#include "simulator/processes/FallRelease.h"
 #include "simulator/processes/Filtration.h"
 #include "simulator/processes/Zoom.h"
 #include "simulator/window/Separacio.h"
@@ -17,7 +17,7 @@ namespace vesmora {
 void tmrRellotge_Timer(Separacio& f) {
     if (f.SolidFalling) BlockFallStep(f);                                       // 1
     if (f.Releasing) ReleaseStep(f);                                            // 2
-    if (!f.SolidFalling && f.DissolvedCount > 0) MoveDissolvedParticles(f);     // 3
+    if (!f.SolidFalling && f.DissolvedCount > 0) MoveDissolvedParticles(f, f.Cercle);     // 3
     if (f.MixState == 2 && f.BlockY > f.BlockYStart && !f.CrystalGrowthOn) SettleStep(f);  // 4
     if (f.MixState == 1) AgitationTick(f);                                      // 5
     if (f.EvaporationOn) EvaporationStep(f);                                    // 6

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "SeparacioData.h"
 #include "World.h"
 #include "platform/system/Random.h"
 #include "platform/model/Twips.h"
-#include "simulator/window/Separacio.h"
 
 namespace vesmora {
 
@@ -60,7 +60,7 @@ DrawnVelocity ComposeVelocity(const World& w, const VelocityDraw& r) {
     return v;
 }
 
-void NewVelocity(Separacio& f, int16_t i) {
+void NewVelocity(SeparacioData& f, int16_t i) {
     World& w = f.world;
     // The generator is seeded once per process; drawing on from its running
     // state keeps consecutive velocities independent.
@@ -76,7 +76,7 @@ void NewVelocity(Separacio& f, int16_t i) {
     w.VelZ[i] = v.vz;
 }
 
-void AssignVelocities(Separacio& f, int16_t g, int16_t n, int16_t c) {
+void AssignVelocities(SeparacioData& f, int16_t g, int16_t n, int16_t c) {
     BuildSpeedTable(f.world);
     for (int l = 0; l < n; ++l)
         for (int j = 0; j < n * n; ++j) NewVelocity(f, static_cast<int16_t>((g - 1) * c + j + l * n * n));

@@ -3,7 +3,7 @@
 
 namespace vesmora {
 
-class Separacio;
+struct SeparacioData;
 struct World;
 
 // The four uniform numbers one velocity is drawn from, in the order drawn:
@@ -27,9 +27,9 @@ void BuildSpeedTable(World& w);
 // lattice spacing.
 DrawnVelocity ComposeVelocity(const World& w, const VelocityDraw& r);
 // Draws a new velocity for particle i.
-void NewVelocity(Separacio& f, int16_t i);
+void NewVelocity(SeparacioData& f, int16_t i);
 // Rebuilds the table, then gives a new velocity to every particle of group g
 // (n layers of n x n, c particles a group), layer by layer.
-void AssignVelocities(Separacio& f, int16_t g, int16_t n, int16_t c);
+void AssignVelocities(SeparacioData& f, int16_t g, int16_t n, int16_t c);
 
 }  // namespace vesmora

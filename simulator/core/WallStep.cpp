@@ -2,7 +2,8 @@
 
 #include "Motion.h"
 #include "platform/model/Twips.h"
-#include "simulator/window/Separacio.h"
+#include "SeparacioData.h"
+#include "platform/model/ShapeArray.h"
 
 namespace vesmora {
 
@@ -44,16 +45,16 @@ float polarRadius(float dx, float dz) { return std::sqrt(dx * dx + dz * dz); }
 
 // Projects particle i at size s with its new circle size in the divisor, as
 // the wall step and the swap do; the circle follows.
-void projectAndDraw(Separacio& f, const ObliqueProjection& projection, int i, float s) {
+void projectAndDraw(SeparacioData& f, platform::ShapeArray& Cercle, const ObliqueProjection& projection, int i, float s) {
     World& w = f.world;
     projection.projectAtOwnSize(w, i, s);
-    f.Cercle[i].move(w.ScreenLeft[i], w.ScreenTop[i], w.DrawSize[i], w.DrawSize[i]);
+    Cercle[i].move(w.ScreenLeft[i], w.ScreenTop[i], w.DrawSize[i], w.DrawSize[i]);
 }
 
 }  // namespace
 
 // All in single precision: no double constant enters the differences.
-void PolarPosition(Separacio& f, int i, float s, float left) {
+void PolarPosition(SeparacioData& f, int i, float s, float left) {
     const World& w = f.world;
     const float R = f.BeakerRadius;
     f.PolarDX = w.PosX[i] - R - left + s / 2;
@@ -78,19 +79,19 @@ void reflect(float dx, float dz, float& vx, float& vz) {
 
 }  // namespace
 
-void ReflectAtWall(Separacio& f, int i, float left) {
+void ReflectAtWall(SeparacioData& f, int i, float left) {
     World& w = f.world;
     reflect(w.PosX[i] - left - f.BeakerRadius, w.PosZ[i] - f.BeakerRadius, w.VelX[i], w.VelZ[i]);
 }
 
-void WallStep(Separacio& f, int i, float s, float left, float surface, float height) {
-    WallStep(f, ObliqueProjection(f.world), i, s, left, surface, height);
+void WallStep(SeparacioData& f, platform::ShapeArray& Cercle, int i, float s, float left, float surface, float height) {
+    WallStep(f, Cercle, ObliqueProjection(f.world), i, s, left, surface, height);
 }
 
 // Works on copies of the particle's numbers, written back once: the same
 // single-precision steps, without a round trip through memory for each.
-void WallStep(Separacio& f, const ObliqueProjection& projection, int i, float s, float left, float surface,
-              float height) {
+void WallStep(SeparacioData& f, platform::ShapeArray& Cercle, const ObliqueProjection& projection, int i, float s,
+              float left, float surface, float height) {
     World& w = f.world;
     const float R = f.BeakerRadius;
     const float half = s / 2;
@@ -140,18 +141,18 @@ void WallStep(Separacio& f, const ObliqueProjection& projection, int i, float s,
     w.VelX[i] = vx;
     w.VelY[i] = vy;
     w.VelZ[i] = vz;
-    projectAndDraw(f, projection, i, s);
+    projectAndDraw(f, Cercle, projection, i, s);
 }
 
-void SwapParticles(Separacio& f, int a, int b) {
+void SwapParticles(SeparacioData& f, platform::ShapeArray& Cercle, int a, int b) {
     World& w = f.world;
     std::swap(w.PosX[a], w.PosX[b]);
     std::swap(w.PosY[a], w.PosY[b]);
     std::swap(w.PosZ[a], w.PosZ[b]);
     w.ParticleState[a] = -1;
     const ObliqueProjection projection(w);
-    projectAndDraw(f, projection, a, w.Diameter);
-    projectAndDraw(f, projection, b, w.Diameter);
+    projectAndDraw(f, Cercle, projection, a, w.Diameter);
+    projectAndDraw(f, Cercle, projection, b, w.Diameter);
 }
 
 }  // namespace vesmora

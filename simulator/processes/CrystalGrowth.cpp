@@ -32,7 +32,7 @@ bool Crystal2CanGrow(const Separacio& f) {
 // place that index left.
 void Join(Separacio& f, int16_t first, int16_t& last, int p) {
     last = static_cast<int16_t>(last + 1);
-    SwapParticles(f, last, p);
+    SwapParticles(f, f.Cercle, last, p);
     PlaceInCrystal(f, first, last, f.world.Diameter, 0);
 }
 
@@ -73,12 +73,12 @@ bool FormNucleus(Separacio& f) {
         if (!IsNucleusSite(f, p)) continue;
         if (f.CrystalSeeds == 0) {
             f.Crystal1Last = 0;
-            SwapParticles(f, 0, p);
+            SwapParticles(f, f.Cercle, 0, p);
             PlaceInCrystal(f, 0, 0, w.Diameter, 0);
             f.Crystal1SeedX = w.PosX[0];
         } else {
             f.Crystal2First = f.Crystal2Last = static_cast<int16_t>(w.SolidCount / 2);
-            SwapParticles(f, f.Crystal2First, p);
+            SwapParticles(f, f.Cercle, f.Crystal2First, p);
             PlaceInCrystal(f, f.Crystal2First, f.Crystal2Last, w.Diameter, 0);
         }
         f.CrystalSeeds = static_cast<int16_t>(f.CrystalSeeds + 1);

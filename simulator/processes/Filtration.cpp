@@ -65,7 +65,7 @@ void pourParticles(Separacio& f) {
         } else if (w.ParticleState[i] == -1 && f.PourCount == 4 && f.MixState == -1) {
             // The undisturbed block goes whole with the last quarter, onto the filter.
             pourIntoFunnel(f, i, oldSurface);
-            PlaceCircleKeepingSize(f, i);
+            PlaceCircleKeepingSize(f, f.Cercle, i);
         } else if (w.ParticleState[i] == -1 && w.PosY[i] < highInSlice && inBeaker && f.MixState >= 0) {
             // A stirred grain still high in the liquid: its sinking onto the
             // filter redraws it.
@@ -88,7 +88,7 @@ void drainParticles(Separacio& f) {
         } else if (w.ParticleState[i] == -1 && f.MixState >= 0 && w.PosY[i] < grainStop) {
             // A grain sinks half a diameter a tick and stops on the filter.
             w.PosY[i] += w.Diameter / 2;
-            PlaceCircleKeepingSize(f, i);
+            PlaceCircleKeepingSize(f, f.Cercle, i);
         }
     }
 }

@@ -8,8 +8,8 @@
 
 #include "dissolution_support.h"
 #include "platform/system/Clock.h"
-#include "simulator/core/Agitation.h"
-#include "simulator/core/FallRelease.h"
+#include "simulator/processes/Agitation.h"
+#include "simulator/processes/FallRelease.h"
 
 using namespace testing_support;
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dissolution_support.h"
-#include "simulator/core/FallRelease.h"
+#include "simulator/processes/FallRelease.h"
 #include "simulator/core/Motion.h"
 #include "simulator/core/Projection.h"
 #include "simulator/solid/PrepareSolid.h"
@@ -73,7 +73,7 @@ TEST(Motion, ExchangeHandsTheSameVelocitiesOutAgain) {
     std::vector<Vec> before = d.velocities(40);
     bool exchanged = false;
     for (int t = 0; t < 5; ++t) {
-        vesmora::MoveDissolvedParticles(d.f);
+        vesmora::MoveDissolvedParticles(d.f, d.f.Cercle);
         std::vector<Vec> after = d.velocities(40);
         exchanged = exchanged || after != before;
         std::sort(before.begin(), before.end());
@@ -90,7 +90,7 @@ TEST(Motion, OneDissolvedParticleKeepsItsOwnVelocity) {
     d.w.VelY[0] = -2;
     d.w.VelZ[0] = 1;
     const float x = d.w.PosX[0], y = d.w.PosY[0], z = d.w.PosZ[0];
-    for (int t = 0; t < 10; ++t) vesmora::MoveDissolvedParticles(d.f);
+    for (int t = 0; t < 10; ++t) vesmora::MoveDissolvedParticles(d.f, d.f.Cercle);
     EXPECT_EQ(d.velocity(0), (Vec{3, -2, 1}));
     EXPECT_FLOAT_EQ(d.w.PosX[0], x + 30);
     EXPECT_FLOAT_EQ(d.w.PosY[0], y - 20);
@@ -133,15 +133,15 @@ TEST(Motion, SurfaceAndFloorTurnTheParticleBackAndHoldItInside) {
     const float s = w.Diameter, surface = f.BeakerSurfaceY, floorY = surface + w.LiquidHeight - s;
     w.PosY[0] = surface;
     w.VelY[0] = -30;
-    vesmora::WallStep(f, 0, s, f.BeakerLeft, surface, w.LiquidHeight);
+    vesmora::WallStep(f, f.Cercle, 0, s, f.BeakerLeft, surface, w.LiquidHeight);
     EXPECT_EQ(w.VelY[0], 30);
     EXPECT_EQ(w.PosY[0], surface + 30);
     w.PosY[0] = floorY - 5;
     w.VelY[0] = 30;
-    vesmora::WallStep(f, 0, s, f.BeakerLeft, surface, w.LiquidHeight);
+    vesmora::WallStep(f, f.Cercle, 0, s, f.BeakerLeft, surface, w.LiquidHeight);
     EXPECT_EQ(w.PosY[0], floorY);  // overshoot clamped
     EXPECT_EQ(w.VelY[0], 30);
-    vesmora::WallStep(f, 0, s, f.BeakerLeft, surface, w.LiquidHeight);
+    vesmora::WallStep(f, f.Cercle, 0, s, f.BeakerLeft, surface, w.LiquidHeight);
     EXPECT_EQ(w.VelY[0], -30);
     EXPECT_EQ(w.PosY[0], floorY - 30);
 }
@@ -153,12 +153,12 @@ TEST(Motion, VesselWithoutLiquidKeepsTheVelocityAndPutsTheParticleOneSizeAboveIt
     for (float y : {2000.0f, 3000.0f, 4000.0f}) {
         w.PosY[0] = y;
         w.VelY[0] = 12;
-        vesmora::WallStep(d.f, 0, s, d.f.BeakerLeft, surface, 0);
+        vesmora::WallStep(d.f, d.f.Cercle, 0, s, d.f.BeakerLeft, surface, 0);
         EXPECT_EQ(w.PosY[0], surface - s) << y;
         // From there both bounce tests hold and cancel.
         const float v = w.VelY[0];
         for (int t = 0; t < 3; ++t) {
-            vesmora::WallStep(d.f, 0, s, d.f.BeakerLeft, surface, 0);
+            vesmora::WallStep(d.f, d.f.Cercle, 0, s, d.f.BeakerLeft, surface, 0);
             EXPECT_EQ(w.VelY[0], v) << y;
             EXPECT_EQ(w.PosY[0], surface - s) << y;
         }
@@ -176,7 +176,7 @@ TEST(Motion, ParticleBeyondTheWallIsReflectedAndPutBackOnIt) {
     w.VelX[0] = 40;
     w.VelZ[0] = 10;
     w.VelY[0] = 0;
-    vesmora::WallStep(f, 0, s, left, f.BeakerSurfaceY, w.LiquidHeight);
+    vesmora::WallStep(f, f.Cercle, 0, s, left, f.BeakerSurfaceY, w.LiquidHeight);
     EXPECT_NEAR(w.VelX[0], -40, 1e-3);
     EXPECT_NEAR(w.VelZ[0], 10, 1e-3);
     vesmora::PolarPosition(f, 0, s, left);
@@ -219,7 +219,7 @@ TEST(Motion, SwapExchangesPositionsAndBindsTheFirst) {
     vesmora::World& w = d.w;
     const Vec a{w.PosX[0], w.PosY[0], w.PosZ[0]}, b{w.PosX[1], w.PosY[1], w.PosZ[1]};
     const Vec va = d.velocity(0);
-    vesmora::SwapParticles(d.f, 0, 1);
+    vesmora::SwapParticles(d.f, d.f.Cercle, 0, 1);
     EXPECT_EQ((Vec{w.PosX[0], w.PosY[0], w.PosZ[0]}), b);
     EXPECT_EQ((Vec{w.PosX[1], w.PosY[1], w.PosZ[1]}), a);
     EXPECT_EQ(d.velocity(0), va);
@@ -227,7 +227,7 @@ TEST(Motion, SwapExchangesPositionsAndBindsTheFirst) {
     EXPECT_EQ(w.ParticleState[1], 0);
     EXPECT_EQ(d.f.Cercle[1].left(), w.ScreenLeft[1]);
 
-    vesmora::SwapParticles(d.f, 1, 1);
+    vesmora::SwapParticles(d.f, d.f.Cercle, 1, 1);
     EXPECT_EQ((Vec{w.PosX[1], w.PosY[1], w.PosZ[1]}), a);
     EXPECT_EQ(w.ParticleState[1], -1);
 }

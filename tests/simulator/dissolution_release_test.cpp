@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dissolution_support.h"
-#include "simulator/core/FallRelease.h"
+#include "simulator/processes/FallRelease.h"
 
 using namespace testing_support;
 

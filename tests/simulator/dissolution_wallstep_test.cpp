@@ -185,7 +185,7 @@ TEST_P(WallStepReference, EveryBranchGivesExactlyWhatTheStepsGive) {
                 const float vxBefore = ref.vx;
                 Polar polar{};
                 const bool clamped = referenceWallStep(sc, ref, polar, s, vessel.left, vessel.surface, vessel.height);
-                vesmora::WallStep(f, i, s, vessel.left, vessel.surface, vessel.height);
+                vesmora::WallStep(f, f.Cercle, i, s, vessel.left, vessel.surface, vessel.height);
                 const Particle got = load(w, i);
                 ASSERT_TRUE(sameBits(got, ref)) << "vessel " << v << ", particle " << n << ", step " << step;
                 ASSERT_EQ(f.Cercle[i].left(), ref.left);
@@ -283,7 +283,7 @@ TEST_P(WallStepReference, MotionBlockGivesExactlyWhatTheStepsGive) {
         }
 
         platform::random().seed(seed);
-        vesmora::MoveDissolvedParticles(f);
+        vesmora::MoveDissolvedParticles(f, f.Cercle);
         for (int k = 0; k < 343; ++k) ASSERT_TRUE(sameBits(load(w, k), ref[k])) << "tick " << t << ", particle " << k;
     }
 }

@@ -8,7 +8,7 @@
 #include "dissolution_support.h"
 #include "platform/system/Clock.h"
 #include "platform/model/Twips.h"
-#include "simulator/core/FallRelease.h"
+#include "simulator/processes/FallRelease.h"
 #include "simulator/processes/Filtration.h"
 
 using namespace testing_support;

@@ -1,7 +1,7 @@
 #include "FallRelease.h"
 
-#include "Motion.h"
-#include "Velocities.h"
+#include "simulator/core/Motion.h"
+#include "simulator/core/Velocities.h"
 #include "simulator/window/Separacio.h"
 
 namespace vesmora {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "FallRelease.h"
-#include "Projection.h"
+#include "platform/model/Twips.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
-#include "platform/model/Twips.h"
+#include "simulator/core/Projection.h"
 #include "simulator/drawing/Scene.h"
 #include "simulator/window/Separacio.h"
 
@@ -46,7 +46,7 @@ void AgitateStep(Separacio& f) {
         w.PosX[i] = static_cast<float>(f.BeakerLeft + f.BeakerRadius + f.PolarRadius * std::cos(double(f.PolarAngle)) - half);
         w.PosZ[i] = static_cast<float>(f.PolarRadius * std::sin(double(f.PolarAngle)) + f.BeakerRadius - half);
         w.PosY[i] = std::floor((w.LiquidHeight - w.Diameter - 1) * platform::rnd()) + f.BeakerSurfaceY;
-        PlaceCircleKeepingSize(f, i);
+        PlaceCircleKeepingSize(f, f.Cercle, i);
     }
 }
 
@@ -68,7 +68,7 @@ void SettleStep(Separacio& f) {
     for (int i = 0; i < w.SolidCount; ++i) {
         if (w.ParticleState[i] != -1 || !(floor > w.PosY[i]) || !(w.PosX[i] < f.ReceiverLeft)) continue;
         w.PosY[i] += w.Diameter / 2;
-        PlaceCircleKeepingSize(f, i);
+        PlaceCircleKeepingSize(f, f.Cercle, i);
         f.MixState = 2;
     }
 }

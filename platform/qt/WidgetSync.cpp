@@ -1,15 +1,14 @@
 #include "WidgetSync.h"
 
 #include "CaptionButton.h"
+#include "ScrollBarWidget.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include "platform/model/Label.h"
-#include "platform/model/ScrollBar.h"
 #include "platform/model/TextBox.h"
 #include "platform/model/Twips.h"
 
@@ -83,19 +82,6 @@ void syncTextBox(Control& c, QWidget& w) {
     }
 }
 
-// A scroll bar whose top value is larger than its bottom one is shown inverted.
-void syncScrollBar(Control& c, QScrollBar& s) {
-    auto& bar = static_cast<ScrollBar&>(c);
-    const bool inverted = bar.min() > bar.max();
-    const QSignalBlocker block(&s);
-    s.setInvertedAppearance(inverted);
-    s.setInvertedControls(inverted);
-    s.setRange(std::min(bar.min(), bar.max()), std::max(bar.min(), bar.max()));
-    s.setSingleStep(bar.smallChange());
-    s.setPageStep(bar.largeChange());
-    s.setValue(bar.value());
-}
-
 }  // namespace
 
 QFont qtFont(const Font& f) {
@@ -126,7 +112,7 @@ void syncWidget(Control& c, QWidget& w) {
         case ControlKind::Label: syncLabel(c, static_cast<QLabel&>(w)); break;
         case ControlKind::Button: syncButton(c, static_cast<CaptionButton&>(w)); break;
         case ControlKind::TextBox: syncTextBox(c, w); break;
-        case ControlKind::ScrollBar: syncScrollBar(c, static_cast<QScrollBar&>(w)); break;
+        case ControlKind::ScrollBar: static_cast<ScrollBarWidget&>(w).syncFromModel(); break;
         case ControlKind::PictureBox: w.update(); break;
         default: break;
     }

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "CaptionButton.h"
+#include "ScrollBarWidget.h"
 #include "SurfaceWidget.h"
 #include "WidgetSync.h"
 #include "platform/model/Button.h"
@@ -155,12 +156,7 @@ QWidget* WindowWidget::createWidget(Control& c, QWidget* parent) {
             connect(e, &QLineEdit::textEdited, this, [&model](const QString& t) { model.setText(t.toStdString()); });
             return e;
         }
-        case ControlKind::ScrollBar: {
-            auto* s = new QScrollBar(Qt::Vertical, parent);
-            auto& model = static_cast<ScrollBar&>(c);
-            connect(s, &QScrollBar::valueChanged, this, [&model](int v) { model.setValue(static_cast<int16_t>(v)); });
-            return s;
-        }
+        case ControlKind::ScrollBar: return new ScrollBarWidget(static_cast<ScrollBar&>(c), parent);
         default: return nullptr;
     }
 }

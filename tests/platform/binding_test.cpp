@@ -88,9 +88,9 @@ TEST_F(Fixture, ClicksAndScrollsReachTheModel) {
     w.actionFor(item)->trigger();
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(itemRuns, 1);
+    // The widget counts from the top: 70 at position 0, 20 at position 50.
     auto* bar = static_cast<QScrollBar*>(w.widgetFor(scroll));
-    EXPECT_TRUE(bar->invertedAppearance());  // 70 at the top
-    bar->setValue(33);
+    bar->setValue(37);
     EXPECT_EQ(scroll.value(), 33);
 }
 

@@ -139,6 +139,11 @@ void frmAjuda_Load(frmAjuda& w, float s) {
     t.show();
 }
 
-void mnuAjuda_Click(frmAjuda& w) { w.showWindow(); }
+// Chosen again while the window is open (perhaps behind the main window or
+// minimised), the same window comes back to the front.
+void mnuAjuda_Click(frmAjuda& w) {
+    w.showWindow();
+    w.activate();
+}
 
 }  // namespace vesmora

@@ -21,7 +21,7 @@ const std::string& HelpText();
 // Places the window and its text box for the screen scale `s`.
 void frmAjuda_Load(frmAjuda& w, float s);
 
-// "Ajuda": loads the help window and shows it beside the main window.
+// "Ajuda": loads the help window, shows it beside the main window and brings it to the front.
 void mnuAjuda_Click(frmAjuda& w);
 
 }  // namespace vesmora

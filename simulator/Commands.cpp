@@ -7,7 +7,7 @@
 #include "simulator/processes/Evaporation.h"
 #include "simulator/processes/Filtration.h"
 #include "simulator/processes/Zoom.h"
-#include "simulator/solid/Mixture.h"
+#include "simulator/window/Mixture.h"
 #include "simulator/window/Chronometer.h"
 #include "simulator/window/Documents.h"
 #include "simulator/window/Help.h"

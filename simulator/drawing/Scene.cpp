@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "simulator/window/Separacio.h"
+#include "SceneBox.h"
 
 namespace vesmora {
 
-void ComputeSceneGeometry(Separacio& f) {
+void ComputeSceneGeometry(SeparacioData& f) {
     World& w = f.world;
     const float BD = w.BeakerDiameter, LU = w.LengthUnit;
     w.ObliqueRatio = static_cast<float>(w.ModelFactor / 10.0 + 0.05);
@@ -35,7 +35,7 @@ void ComputeSceneGeometry(Separacio& f) {
     f.ReceiverSurfaceY = f.ReceiverDrawY + f.ReceiverEmptyHeight + w.ObliqueDY / 2;
 }
 
-void RedrawScene(Separacio& f) {
+void RedrawScene(SceneBox& f) {
     f.Caja.hide();
     ComputeSceneGeometry(f);
     f.Caja.setWidth(f.world.SceneWidth);
@@ -63,7 +63,7 @@ struct CylinderColours {
 
 // One vessel cylinder at the scene's aspect, outline 2 pixels, back of the base 1.
 // A cylinder object not created yet draws nothing.
-void drawVesselCylinder(Separacio& f, CCilindro* cylinder, float Lx, float Ly, float Ix, float Iy,
+void drawVesselCylinder(SceneBox& f, CCilindro* cylinder, float Lx, float Ly, float Ix, float Iy,
                         float Control_Linea, const CylinderColours& c) {
     if (!cylinder) return;
     const World& w = f.world;
@@ -81,7 +81,7 @@ struct Stem {
     float left, top, width, length;
 };
 
-Stem stemOf(const Separacio& f, float emptyHeight, float liquidHeight) {
+Stem stemOf(const SceneBox& f, float emptyHeight, float liquidHeight) {
     const World& w = f.world;
     const float LU = w.LengthUnit;
     Stem s{};
@@ -93,7 +93,7 @@ Stem stemOf(const Separacio& f, float emptyHeight, float liquidHeight) {
     return s;
 }
 
-void drawFunnelParts(Separacio& f, float emptyHeight, float liquidHeight, bool flowing) {
+void drawFunnelParts(SceneBox& f, float emptyHeight, float liquidHeight, bool flowing) {
     const World& w = f.world;
     const float Lx = vesselWidth(w), Ix = f.FunnelDrawX;
     const float liquidY = f.FunnelDrawY + emptyHeight;
@@ -122,7 +122,7 @@ void drawFunnelParts(Separacio& f, float emptyHeight, float liquidHeight, bool f
     }
 }
 
-void drawStem(Separacio& f, const Stem& s) {
+void drawStem(SceneBox& f, const Stem& s) {
     const World& w = f.world;
     platform::Surface& surface = f.Caja.surface();
     surface.setDrawWidth(2);
@@ -139,7 +139,7 @@ void drawStem(Separacio& f, const Stem& s) {
 
 // The filtrate inside the stem (shpAgua1) and falling into the receiving
 // vessel (shpAgua2); their sizes follow the screen class.
-void placeStreams(Separacio& f, const Stem& s) {
+void placeStreams(SceneBox& f, const Stem& s) {
     const World& w = f.world;
     const float LU = w.LengthUnit;
     float width = 8 * LU;
@@ -158,7 +158,7 @@ void placeStreams(Separacio& f, const Stem& s) {
 
 }  // namespace
 
-void DrawBeaker(Separacio& f) {
+void DrawBeaker(SceneBox& f) {
     const World& w = f.world;
     const float Lx = vesselWidth(w);
     drawVesselCylinder(f, f.BeakerCylinder.get(), Lx, f.EmptyHeight, f.BeakerDrawX, f.BeakerDrawY, 0,
@@ -169,7 +169,7 @@ void DrawBeaker(Separacio& f) {
     f.Caja.surfaceChanged();
 }
 
-void DrawReceiver(Separacio& f, float emptyHeight, float liquidHeight) {
+void DrawReceiver(SceneBox& f, float emptyHeight, float liquidHeight) {
     const World& w = f.world;
     // Smaller screens draw the vessel 2 % narrower and shifted right by as much.
     const double widthFactor = w.ScreenScale >= 1 ? 1.02 : 1.0;
@@ -182,7 +182,7 @@ void DrawReceiver(Separacio& f, float emptyHeight, float liquidHeight) {
     f.Caja.surfaceChanged();
 }
 
-void DrawFunnel(Separacio& f, float emptyHeight, float liquidHeight, bool flowing) {
+void DrawFunnel(SceneBox& f, float emptyHeight, float liquidHeight, bool flowing) {
     const Stem stem = stemOf(f, emptyHeight, liquidHeight);
     drawFunnelParts(f, emptyHeight, liquidHeight, flowing);
     f.shpAgua1.setVisible(flowing);

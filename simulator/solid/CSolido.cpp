@@ -1,11 +1,11 @@
 #include "CSolido.h"
 
 #include "simulator/core/Projection.h"
-#include "simulator/window/Separacio.h"
+#include "simulator/drawing/SceneBox.h"
 
 namespace vesmora {
 
-void CSolido::Crea_Boles(Separacio& Frm, int num, float Dia, int cf1, int cf2, int cf3, int cc1, int cc2, int cc3) {
+void CSolido::Crea_Boles(SceneBox& Frm, int num, float Dia, int cf1, int cf2, int cf3, int cc1, int cc2, int cc3) {
     const int last = Frm.Cercle.upperBound();
     const int first = last > 0 ? last + 1 : 0;
     for (int k = first; k < first + num; ++k) {
@@ -17,7 +17,7 @@ void CSolido::Crea_Boles(Separacio& Frm, int num, float Dia, int cf1, int cf2, i
     }
 }
 
-void CSolido::Vibracio_Boles(Separacio& Frm, float Dia, int NB0, int Nx, int Ny, int Nz) {
+void CSolido::Vibracio_Boles(SceneBox& Frm, float Dia, int NB0, int Nx, int Ny, int Nz) {
     World& w = Frm.world;
     const float s = w.LatticeSpacing;
     const float pitch = static_cast<float>(Dia * 1.9 / 2);

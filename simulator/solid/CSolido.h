@@ -2,7 +2,7 @@
 
 namespace vesmora {
 
-class Separacio;
+struct SceneBox;
 
 // The cubic block of solid particles: where it is, the circles that stand for
 // its particles and their layout on a cubic lattice in the oblique view.
@@ -20,10 +20,10 @@ public:
     // Creates `num` hidden, bound circles after the last existing one, of
     // size `Dia`, fill (cf1, cf2, cf3) and border (cc1, cc2, cc3). Circle 0,
     // when it is the only one, is taken as the first.
-    void Crea_Boles(Separacio& Frm, int num, float Dia, int cf1, int cf2, int cf3, int cc1, int cc2, int cc3);
+    void Crea_Boles(SceneBox& Frm, int num, float Dia, int cf1, int cf2, int cf3, int cc1, int cc2, int cc3);
     // Places particles NB0.. of an Nx x Ny x Nz block on their lattice around
     // (XB, YB, ZB), x fastest, then y, then depth; projects and shows them.
-    void Vibracio_Boles(Separacio& Frm, float Dia, int NB0, int Nx, int Ny, int Nz);
+    void Vibracio_Boles(SceneBox& Frm, float Dia, int NB0, int Nx, int Ny, int Nz);
 
 private:
     float XB_ = 0, YB_ = 0, ZB_ = 0;

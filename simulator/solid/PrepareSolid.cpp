@@ -1,6 +1,7 @@
 #include "PrepareSolid.h"
 
-#include "simulator/window/Separacio.h"
+#include "CSolido.h"
+#include "simulator/drawing/SceneBox.h"
 
 namespace vesmora {
 
@@ -9,14 +10,14 @@ namespace {
 constexpr platform::Rgb kParticleFill{0, 160, 255};
 constexpr platform::Rgb kParticleBorder{0, 0, 255};
 
-void createCircles(Separacio& f, int count) {
-    f.Solid->Crea_Boles(f, count, f.world.Diameter, kParticleFill.r, kParticleFill.g, kParticleFill.b,
+void createCircles(SceneBox& f, CSolido& Solid, int count) {
+    Solid.Crea_Boles(f, count, f.world.Diameter, kParticleFill.r, kParticleFill.g, kParticleFill.b,
                         kParticleBorder.r, kParticleBorder.g, kParticleBorder.b);
 }
 
 }  // namespace
 
-PlateGeometry PlateGeometryOf(const Separacio& f) {
+PlateGeometry PlateGeometryOf(const SeparacioData& f) {
     const World& w = f.world;
     const double n = w.ParticlesPerSide;
     const double side = n * w.LatticeSpacing * w.Diameter;
@@ -24,15 +25,15 @@ PlateGeometry PlateGeometryOf(const Separacio& f) {
             static_cast<float>(f.BlockYStart - w.ObliqueDY / 1.1), w.ObliqueDX / 2, w.ObliqueDY / 3};
 }
 
-void PrepareSolid(Separacio& f) {
+void PrepareSolid(SceneBox& f, std::unique_ptr<CSolido>& Solid) {
     World& w = f.world;
-    f.Solid.reset();
+    Solid.reset();
     f.Cercle.unloadAllButFirst();
-    f.Solid = std::make_unique<CSolido>();
-    createCircles(f, w.SolidCount);
-    f.Solid->XB(f.BlockX);
-    f.Solid->YB(f.BlockY);
-    f.Solid->ZB(f.BlockZ);
+    Solid = std::make_unique<CSolido>();
+    createCircles(f, *Solid, w.SolidCount);
+    Solid->XB(f.BlockX);
+    Solid->YB(f.BlockY);
+    Solid->ZB(f.BlockZ);
 
     f.Plate = std::make_unique<CBase>();
     const PlateGeometry g = PlateGeometryOf(f);
@@ -40,8 +41,8 @@ void PrepareSolid(Separacio& f) {
     f.Caja.surfaceChanged();
 
     const int n = w.ParticlesPerSide;
-    f.Solid->Vibracio_Boles(f, w.Diameter, 0, n, n, n);
-    createCircles(f, kCircleCount - w.SolidCount);
+    Solid->Vibracio_Boles(f, w.Diameter, 0, n, n, n);
+    createCircles(f, *Solid, kCircleCount - w.SolidCount);
 }
 
 }  // namespace vesmora

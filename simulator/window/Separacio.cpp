@@ -40,12 +40,7 @@ Font boldFont() {
 
 Separacio::Separacio(World& w)
     : platform::Window("Separacio"),
-      SeparacioData(w),
-      Caja(add<platform::PictureBox>("Caja")),
-      Cercle(Caja, "Cercle", ShapeType::Circle),
-      shpAgua1(Caja.addShape("shpAgua1", ShapeType::Rectangle)),
-      shpAgua2(Caja.addShape("shpAgua2", ShapeType::Rectangle)),
-      shpCara(Caja.addShape("shpCara", ShapeType::Circle)),
+      SceneBox(*this, w),
       lblSolid(add<platform::Label>("lblSolid", &Caja)),
       lblMescla(add<platform::Label>("lblMescla", &Caja)),
       tmrRellotge(addTimer("tmrRellotge", 20, false)),

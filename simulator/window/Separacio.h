@@ -12,29 +12,23 @@
 #include "platform/model/TextBox.h"
 #include "platform/model/Window.h"
 #include "platform/system/WordProcessor.h"
-#include "simulator/core/SeparacioData.h"
-#include "simulator/drawing/CBase.h"
-#include "simulator/drawing/CCilindro.h"
+#include "simulator/drawing/SceneBox.h"
 #include "simulator/solid/CSolido.h"
 #include "simulator/window/Help.h"
 
 namespace vesmora {
 
 // The main window "Mètodes de separació": the scene box with its particle
-// circles, the buttons and panels of the processes, the scroll bars and the
-// menus. Its data apart from the controls (index lists, phase flags, vessel
-// geometry, colours, texts, and the shared module `world`) is SeparacioData.
-class Separacio : public platform::Window, public SeparacioData {
+// circles (SceneBox), the buttons and panels of the processes, the scroll bars
+// and the menus. Its data apart from the controls (index lists, phase flags,
+// vessel geometry, colours, texts, and the shared module `world`) is
+// SeparacioData, under the scene box.
+class Separacio : public platform::Window, public SceneBox {
 public:
     explicit Separacio(World& world);
     ~Separacio() override;
 
     // Controls.
-    platform::PictureBox& Caja;
-    platform::ShapeArray Cercle;
-    platform::Shape& shpAgua1;
-    platform::Shape& shpAgua2;
-    platform::Shape& shpCara;
     platform::Label& lblSolid;
     platform::Label& lblMescla;
     platform::Timer& tmrRellotge;
@@ -111,12 +105,8 @@ public:
     // The help window "Ajuda".
     frmAjuda Ajuda;
 
-    // Drawing objects.
-    std::unique_ptr<CCilindro> BeakerCylinder, BeakerLiquidCylinder;
-    std::unique_ptr<CBase> Plate;
     // The block of the current solid.
     std::unique_ptr<CSolido> Solid;
-    std::unique_ptr<CCilindro> ReceiverCylinder, ReceiverLiquidCylinder, FunnelCylinder, FunnelLiquidCylinder, FilterCylinder;
 
     // The menu item of a solid 1..6.
     platform::MenuItem& solidItem(int kind) { return *MesclaESolidN.at(kind); }

@@ -29,7 +29,7 @@ void hideBlock(Separacio& f) {
 void RebuildBlock(Separacio& f) {
     World& w = f.world;
     RedrawScene(f);
-    PrepareSolid(f);
+    PrepareSolid(f, f.Solid);
     AssignVelocities(f, 1, w.ParticlesPerSide, w.SolidCount);
 }
 

@@ -28,7 +28,7 @@ struct Dissolved {
     vesmora::World& w = p->world;
 
     explicit Dissolved(int n) {
-        vesmora::PrepareSolid(f);
+        vesmora::PrepareSolid(f, f.Solid);
         for (int k = 0; k < n; ++k) {
             f.ReleaseOrder[k] = f.DissolvedList[k] = static_cast<int16_t>(k);
             w.ParticleState[k] = 0;

@@ -18,7 +18,7 @@ TEST(SolidBlock, FourPerSideSitsOnItsPlateWhereTheWorkedExampleSays) {
     ASSERT_EQ(w.SolidCount, 64);
     ASSERT_NEAR(w.ObliqueDX, 600, 0.001f);
     ASSERT_NEAR(w.ObliqueDY, 900, 0.001f);
-    vesmora::PrepareSolid(f);
+    vesmora::PrepareSolid(f, f.Solid);
 
     struct Expected {
         int k;
@@ -60,9 +60,9 @@ TEST(SolidBlock, PreparationMakesCircles0To599BoundWithTheBlockShownAndTheSpares
         vesmora::Separacio& f = p->main;
         const int n = p->world.SolidCount;
         // Leftovers of an earlier block must not survive a new preparation.
-        vesmora::PrepareSolid(f);
+        vesmora::PrepareSolid(f, f.Solid);
         p->world.ParticleState[5] = 0;
-        vesmora::PrepareSolid(f);
+        vesmora::PrepareSolid(f, f.Solid);
         EXPECT_EQ(f.Cercle.upperBound(), 599);
         EXPECT_EQ(f.Cercle.loadedCount(), 600);
         int shown = 0;
@@ -98,7 +98,7 @@ TEST(SolidBlock, CircleCreationFillsCircleZeroFirstAndCreatesNothingForZero) {
 TEST(SolidBlock, BlockCirclesGoBehindEveryOtherShapeFrontLayerInFrontOfTheBack) {
     auto p = simulatorWithBlock(4);
     vesmora::Separacio& f = p->main;
-    vesmora::PrepareSolid(f);
+    vesmora::PrepareSolid(f, f.Solid);
     const auto& z = f.Caja.zOrder();
     const auto pos = [&](const platform::Shape& s) { return std::find(z.begin(), z.end(), &s) - z.begin(); };
     // The block's 64 circles are the first 64 of the drawing order.
@@ -120,7 +120,7 @@ TEST(SolidBlock, ResetLeavesOnlyCircleZeroHidden) {
     auto p = simulatorWithBlock(7);
     vesmora::Separacio& f = p->main;
     const size_t shapesBefore = f.Caja.zOrder().size();
-    vesmora::PrepareSolid(f);
+    vesmora::PrepareSolid(f, f.Solid);
     EXPECT_EQ(f.Caja.zOrder().size(), shapesBefore + 599);
     vesmora::ResetScene(f);
     EXPECT_EQ(f.Cercle.loadedCount(), 1);

@@ -5,7 +5,7 @@
 
 #include "platform/system/Random.h"
 #include "simulator/core/ResetScene.h"
-#include "simulator/solid/Mixture.h"
+#include "simulator/window/Mixture.h"
 #include "startup_support.h"
 
 namespace testing_support {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "PrepareSolid.h"
-#include "simulator/window/Separacio.h"
+#include "Separacio.h"
+#include "simulator/solid/PrepareSolid.h"
 
 namespace vesmora {
 
@@ -58,7 +58,7 @@ const char* MixtureCaption(float fraction, int16_t solidCount) {
 void MesclaESolid_Click(Separacio& f, int kind) {
     f.SolidKind = static_cast<int16_t>(kind);
     f.DissolvableFraction = MenuFraction(kind, f.world.SolidCount);
-    PrepareSolid(f);
+    PrepareSolid(f, f.Solid);
     f.mnuEines.setEnabled(true);
     f.MesclaESolid.setEnabled(false);
     f.MesclaDSolid.setEnabled(true);

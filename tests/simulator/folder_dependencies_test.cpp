@@ -1,0 +1,150 @@
+// The folders' include arrows point one way. Each folder of the libraries has a
+// rank; a file may include its own folder and folders of lower rank only:
+//
+//   platform/model  <-  platform/system, platform/qt
+//   simulator/core  <-  drawing  <-  solid  <-  window  <-  processes  <-  simulator/
+//   launcher/ uses the platform alone
+//
+// The orchestrators that tie every concern of the simulator together sit in
+// core and may include any simulator folder; they are listed by name below.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// What each folder may include besides itself.
+const std::map<std::string, std::set<std::string>>& allowedFolders() {
+    static const std::map<std::string, std::set<std::string>> rules = {
+        {"platform/model", {}},
+        {"platform/system", {"platform/model"}},
+        {"platform/qt", {"platform/model"}},
+        {"simulator/core", {"platform/model", "platform/system"}},
+        {"simulator/drawing", {"platform/model", "platform/system", "simulator/core"}},
+        {"simulator/solid", {"platform/model", "platform/system", "simulator/core", "simulator/drawing"}},
+        {"simulator/window",
+         {"platform/model", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid"}},
+        {"simulator/processes",
+         {"platform/model", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid",
+          "simulator/window"}},
+        {"simulator",
+         {"platform/model", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid",
+          "simulator/window", "simulator/processes"}},
+        {"launcher", {"platform/model", "platform/system"}},
+    };
+    return rules;
+}
+
+// The tick runs every process's hook in its fixed order; the start-up and the
+// reset lay out and set every control and redraw the scene. They stay in core
+// because they are the simulator's central procedures, and reach up.
+const std::set<std::string>& orchestrators() {
+    static const std::set<std::string> files = {
+        "simulator/core/Tick.cpp",
+        "simulator/core/Startup.cpp",
+        "simulator/core/ResetScene.cpp",
+    };
+    return files;
+}
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// Whether `file` (a path from the source root) may include `target` (a path
+// from the source root, or a bare name in the file's own folder).
+bool allowed(const std::string& file, const std::string& target) {
+    const std::string from = folderOf(file);
+    const std::string to = target.find('/') == std::string::npos ? from : folderOf(target);
+    if (to == from) return true;
+    if (orchestrators().count(file) && to.rfind("simulator/", 0) == 0) return true;
+    const auto rule = allowedFolders().find(from);
+    return rule != allowedFolders().end() && rule->second.count(to) > 0;
+}
+
+// Every quoted include of the library folders' sources, as "file -> target".
+std::vector<std::pair<std::string, std::string>> includesOfTree(const fs::path& root) {
+    static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& [folder, unused] : allowedFolders()) {
+        (void)unused;
+        for (const auto& entry : fs::directory_iterator(root / folder)) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+            const std::string file = folder + "/" + entry.path().filename().string();
+            std::ifstream in(entry.path());
+            std::string line;
+            std::smatch m;
+            while (std::getline(in, line)) {
+                if (!std::regex_search(line, m, include)) continue;
+                std::string target = m[1].str();
+                // A bare name that is not in the file's folder comes from elsewhere.
+                if (target.find('/') == std::string::npos && !fs::exists(root / folder / target))
+                    target = "./" + target;
+                found.emplace_back(file, target);
+            }
+        }
+    }
+    return found;
+}
+
+TEST(FolderDependencies, RuleTellsForbiddenDirections) {
+    struct Case {
+        const char* file;
+        const char* target;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"simulator/core/Motion.cpp", "Motion.h", true},
+        {"simulator/core/Motion.cpp", "simulator/core/SeparacioData.h", true},
+        {"simulator/core/Motion.cpp", "simulator/window/Separacio.h", false},
+        {"simulator/core/Motion.cpp", "simulator/drawing/Scene.h", false},
+        {"simulator/core/Tick.cpp", "simulator/processes/Filtration.h", true},
+        {"simulator/core/Tick.cpp", "platform/qt/WindowWidget.h", false},
+        {"simulator/drawing/Scene.cpp", "simulator/core/SeparacioData.h", true},
+        {"simulator/drawing/Scene.cpp", "simulator/solid/CSolido.h", false},
+        {"simulator/solid/CSolido.cpp", "simulator/window/Separacio.h", false},
+        {"simulator/window/Separacio.h", "simulator/solid/CSolido.h", true},
+        {"simulator/window/Tuning.cpp", "simulator/processes/Zoom.h", false},
+        {"simulator/processes/Zoom.cpp", "simulator/window/Separacio.h", true},
+        {"simulator/processes/Zoom.cpp", "simulator/Commands.h", false},
+        {"simulator/Commands.cpp", "simulator/processes/Zoom.h", true},
+        {"platform/model/Label.cpp", "platform/system/Clock.h", false},
+        {"platform/system/WindowFunctions.cpp", "platform/model/Window.h", true},
+        {"platform/qt/QtDesktop.cpp", "platform/system/Programs.h", false},
+        {"launcher/Models.cpp", "simulator/Program.h", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(allowed(c.file, c.target), c.ok) << c.file << " -> " << c.target;
+}
+
+TEST(FolderDependencies, EveryIncludePointsDown) {
+    const auto includes = includesOfTree(BRIVANTO_SOURCE_DIR);
+    ASSERT_GT(includes.size(), 100u);
+    std::vector<std::string> wrong;
+    for (const auto& [file, target] : includes)
+        if (!allowed(file, target)) wrong.push_back(file + " -> " + target);
+    EXPECT_TRUE(wrong.empty()) << [&] {
+        std::string all;
+        for (const std::string& w : wrong) all += "\n  " + w;
+        return "includes against the folder order:" + all;
+    }();
+}
+
+TEST(FolderDependencies, OrchestratorsAreThere) {
+    // An exception for a file that is gone would hide a new one of that name.
+    for (const std::string& file : orchestrators())
+        EXPECT_TRUE(fs::is_regular_file(fs::path(BRIVANTO_SOURCE_DIR) / file)) << file;
+}
+
+}  // namespace

@@ -24,7 +24,7 @@ void activateFirstInstance(Separacio& f) {
 
 }  // namespace
 
-void BuildTheoryTexts(Separacio& f) {
+void BuildTheoryTexts(SeparacioData& f) {
     f.TextDissolution =
         "Quan es fa la mescla d'un sòlid i un líquid, si el sòlid és soluble, les seves partícules van passant a la "
         "dissolució degut als xocs amb les partícules de dissolvent, que es mouen contínuament al seu voltant. La "

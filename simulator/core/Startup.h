@@ -7,9 +7,10 @@ class InstanceGuard;
 namespace vesmora {
 
 class Separacio;
+struct SeparacioData;
 
 // The four theory texts shown in the theory panel.
-void BuildTheoryTexts(Separacio& f);
+void BuildTheoryTexts(SeparacioData& f);
 
 // The main window's load. With a guard, a second running copy activates the
 // first one's window and ends the program (returns false); nothing else runs.

@@ -18,7 +18,7 @@ constexpr double kAgitationSeconds = 5;
 constexpr int kCalmBlue = 200, kShimmerBlue = 150;
 
 // Particles further right than this are in the filtration apparatus.
-float agitationLimitX(const Separacio& f) {
+float agitationLimitX(const SeparacioData& f) {
     return 2 * f.BeakerRadius + f.BeakerLeft + 10 * f.world.LengthUnit;
 }
 
@@ -31,7 +31,7 @@ void endAgitation(Separacio& f) {
 
 }  // namespace
 
-void AgitateStep(Separacio& f) {
+void AgitateStep(SceneBox& f) {
     World& w = f.world;
     // The generator is seeded once for the process and keeps its running
     // state, so there is nothing to re-seed here.
@@ -60,7 +60,7 @@ void AgitationTick(Separacio& f) {
     DrawBeaker(f);
 }
 
-void SettleStep(Separacio& f) {
+void SettleStep(SceneBox& f) {
     World& w = f.world;
     f.MixState = 0;
     const float floor = FloorLimit(f);

@@ -1,18 +1,18 @@
 #include "Crystallization.h"
 
 #include "simulator/core/Motion.h"
-#include "simulator/window/Separacio.h"
+#include "simulator/drawing/SceneBox.h"
 
 namespace vesmora {
 
 // Layers of CrystalCellsX × CrystalCellsZ from the floor up, each filled row
 // by row from the front, each row from left to right.
-CrystalCell CrystalCellOf(const Separacio& f, int m) {
+CrystalCell CrystalCellOf(const SeparacioData& f, int m) {
     const int across = f.CrystalCellsX, layer = f.CrystalCellsX * f.CrystalCellsZ;
     return {m % across, m / layer, (m % layer) / across};
 }
 
-void PutOnLattice(Separacio& f, int first, int m, int target, float size) {
+void PutOnLattice(SeparacioData& f, int first, int m, int target, float size) {
     World& w = f.world;
     const CrystalCell c = CrystalCellOf(f, m);
     const double L = w.LatticeSpacing, centring = (L - 1) / 2, P = size * 1.9 / 2;
@@ -21,7 +21,7 @@ void PutOnLattice(Separacio& f, int first, int m, int target, float size) {
     w.PosZ[target] = static_cast<float>(w.PosZ[first] + (c.cz * L - centring) * P);
 }
 
-void PlaceInCrystal(Separacio& f, int first, int k, float size, float offsetY) {
+void PlaceInCrystal(SceneBox& f, int first, int k, float size, float offsetY) {
     World& w = f.world;
     PutOnLattice(f, first, k - first, k, size);
     ObliqueProjection(w).projectAtOwnSize(w, k, size);

@@ -3,6 +3,8 @@
 namespace vesmora {
 
 class Separacio;
+struct SceneBox;
+struct SeparacioData;
 
 // "Cristal·lització": the three stages' buttons, the liquid-level scroll bar
 // and the theory text are shown; only "Escalfament" can be pressed at first.
@@ -24,13 +26,13 @@ void CrystalGrowthStep(Separacio& f);
 struct CrystalCell {
     int cx, cy, cz;
 };
-CrystalCell CrystalCellOf(const Separacio& f, int m);
+CrystalCell CrystalCellOf(const SeparacioData& f, int m);
 // Sets the world position of particle `target` to the cell of the m-th
 // particle of the crystal whose nucleus is `first`, at pitch size × 1.9 / 2.
-void PutOnLattice(Separacio& f, int first, int m, int target, float size);
+void PutOnLattice(SeparacioData& f, int first, int m, int target, float size);
 // Puts particle k on the lattice of the crystal whose nucleus is f, with the
 // pitch size × 1.9 / 2, projects it and redraws its circle, offsetY twips
 // lower on the screen. The circle's visibility is left as it is.
-void PlaceInCrystal(Separacio& f, int first, int k, float size, float offsetY);
+void PlaceInCrystal(SceneBox& f, int first, int k, float size, float offsetY);
 
 }  // namespace vesmora

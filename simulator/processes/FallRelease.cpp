@@ -47,7 +47,7 @@ void endRelease(Separacio& f) {
 
 }  // namespace
 
-float FloorLimit(const Separacio& f) {
+float FloorLimit(const SeparacioData& f) {
     const World& w = f.world;
     return f.BeakerTop + f.EmptyHeight + w.LiquidHeight + w.ObliqueDY - w.LatticeSpacing * w.Diameter;
 }

@@ -3,10 +3,11 @@
 namespace vesmora {
 
 class Separacio;
+struct SeparacioData;
 
 // The lowest y the top edge of a particle resting on the main beaker's floor
 // may have.
-float FloorLimit(const Separacio& f);
+float FloorLimit(const SeparacioData& f);
 // Step 1 of the tick: lowers the falling block by two diameters in the air
 // and one in the liquid; at the floor shuffles the release order, gives every
 // particle a velocity and starts the release.

@@ -8,14 +8,14 @@ namespace vesmora {
 
 namespace {
 
-float ZoomSize(const Separacio& f) { return 4 * f.world.Diameter; }
+float ZoomSize(const SeparacioData& f) { return 4 * f.world.Diameter; }
 
 // The copy of crystal particle k is circle k + SolidCount, a spare circle of
 // the solid; a copy that would fall outside the circles is left out.
-int CopyIndex(const Separacio& f, int k) { return k + f.world.SolidCount; }
-bool HasCopyCircle(const Separacio& f, int c) { return c < kCircleCount && c < kParticleSlots && f.Cercle.exists(c); }
+int CopyIndex(const SeparacioData& f, int k) { return k + f.world.SolidCount; }
+bool HasCopyCircle(const SceneBox& f, int c) { return c < kCircleCount && c < kParticleSlots && f.Cercle.exists(c); }
 
-void HideCopies(Separacio& f, int first, int last) {
+void HideCopies(SceneBox& f, int first, int last) {
     for (int k = first; k <= last; ++k) {
         const int c = CopyIndex(f, k);
         if (HasCopyCircle(f, c)) f.Cercle[c].hide();
@@ -45,13 +45,13 @@ void cmdZoom2_Click(Separacio& f) {
     ToggleZoom(f, f.cmdZoom2, f.Zoom2On, "Zoom cristall 2", "Anular Zoom2", f.Crystal2First, f.Crystal2Last);
 }
 
-void Zoom1Step(Separacio& f) { ZoomCrystal(f, 0, f.Crystal1Last, ZoomSize(f)); }
+void Zoom1Step(SceneBox& f) { ZoomCrystal(f, 0, f.Crystal1Last, ZoomSize(f)); }
 
-void Zoom2Step(Separacio& f) { ZoomCrystal(f, f.Crystal2First, f.Crystal2Last, ZoomSize(f)); }
+void Zoom2Step(SceneBox& f) { ZoomCrystal(f, f.Crystal2First, f.Crystal2Last, ZoomSize(f)); }
 
 // Front row first, layer by layer from the floor up, left to right: as each
 // copy goes to the back, later copies lie behind earlier ones.
-void ZoomCrystal(Separacio& f, int first, int last, float size) {
+void ZoomCrystal(SceneBox& f, int first, int last, float size) {
     const int n = last - first, across = f.CrystalCellsX, layer = f.CrystalCellsX * f.CrystalCellsZ;
     if (f.CrystalCellsZ < 1 || across < 1) return;
     for (int cz = 0; cz < f.CrystalCellsZ; ++cz)
@@ -63,7 +63,7 @@ void ZoomCrystal(Separacio& f, int first, int last, float size) {
 }
 
 // Built from the nucleus's position and the cell, not from particle k's own.
-void PlaceZoomCopy(Separacio& f, int first, int k, float size, float offsetY) {
+void PlaceZoomCopy(SceneBox& f, int first, int k, float size, float offsetY) {
     World& w = f.world;
     const int c = CopyIndex(f, k);
     if (!HasCopyCircle(f, c)) return;

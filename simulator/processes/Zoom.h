@@ -3,6 +3,7 @@
 namespace vesmora {
 
 class Separacio;
+struct SceneBox;
 
 // "Zoom cristall 1" / "Anular Zoom1" and the same for crystal 2: shows or
 // hides the enlarged copy of the crystal.
@@ -10,15 +11,15 @@ void cmdZoom1_Click(Separacio& f);
 void cmdZoom2_Click(Separacio& f);
 
 // Steps 9 and 10 of the tick: the enlarged view of crystal 1 or 2.
-void Zoom1Step(Separacio& f);
-void Zoom2Step(Separacio& f);
+void Zoom1Step(SceneBox& f);
+void Zoom2Step(SceneBox& f);
 
 // Places the enlarged copies of crystal particles first..last, front row
 // first and each copy behind those placed before it.
-void ZoomCrystal(Separacio& f, int first, int last, float size);
+void ZoomCrystal(SceneBox& f, int first, int last, float size);
 // Places the copy of particle k of the crystal with nucleus `first`: circle
 // k + SolidCount, on the crystal's lattice at pitch size × 1.9 / 2, offsetY
 // twips lower on the screen.
-void PlaceZoomCopy(Separacio& f, int first, int k, float size, float offsetY);
+void PlaceZoomCopy(SceneBox& f, int first, int k, float size, float offsetY);
 
 }  // namespace vesmora

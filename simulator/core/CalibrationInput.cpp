@@ -17,10 +17,14 @@ std::optional<int16_t> toInt16(double v) {
     return static_cast<int16_t>(r);
 }
 
+// The file is two short lines: what lies beyond its first few kilobytes is
+// not read, and only a regular file is opened.
+constexpr std::size_t kCalibrationMaxBytes = 4096;
+
 // The second item of the file (the count); empty when the file has fewer than two.
 std::optional<std::string> readCountField(const std::string& path) {
     platform::SequentialInput in;
-    if (!in.open(path)) return std::nullopt;
+    if (!in.open(path, kCalibrationMaxBytes)) return std::nullopt;
     std::string field;
     const bool ok = in.readItem(field) && in.readItem(field);
     in.close();

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -183,4 +184,32 @@ TEST(CalibrationFile, DeletingRemovesTheFileAndAMissingFileIsNoError) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
     lumaret::DeleteCalibrationFile(path);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));
+}
+
+// A link laid at the file's path is replaced by the new file; the file it
+// pointed to is not written.
+TEST(CalibrationFile, ALinkAtThePathIsReplacedNotFollowed) {
+    QTemporaryDir dir;
+    const QString victim = dir.filePath("other.txt"), path = dir.filePath("Optim_boles.txt");
+    {
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("keep me\n");
+    }
+    ASSERT_TRUE(QFile::link(victim, path));
+    ASSERT_TRUE(lumaret::WriteCalibrationFile(path.toStdString(), 0.07f, 120));
+    EXPECT_EQ(bytesOf(victim.toStdString()), QByteArray("keep me\n"));
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(bytesOf(path.toStdString()), fileFor(120));
+    // A dangling link is replaced too, and no temporary file is left beside it.
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::link(dir.filePath("nowhere/file.txt"), path));
+    ASSERT_TRUE(lumaret::WriteCalibrationFile(path.toStdString(), 0.07f, 90));
+    EXPECT_EQ(bytesOf(path.toStdString()), fileFor(90));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2);
+    // A folder at the path is not replaced: the write fails and leaves nothing.
+    const QString folder = dir.filePath("folder");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_FALSE(lumaret::WriteCalibrationFile(folder.toStdString(), 0.07f, 90));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2);
 }

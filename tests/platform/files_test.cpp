@@ -54,6 +54,21 @@ TEST(SequentialInput, AMissingFileDoesNotOpen) {
     EXPECT_FALSE(in.readItem(item));
 }
 
+TEST(SequentialInput, TakesAtMostTheLimitAndOnlyRegularFiles) {
+    QTemporaryDir dir;
+    const std::string path = writeBytes(dir, "long.txt", "first\r\n" + QByteArray(5000, ' ') + "last\r\n");
+    SequentialInput in;
+    std::string item;
+    ASSERT_TRUE(in.open(path, 4096));
+    ASSERT_TRUE(in.readItem(item));
+    EXPECT_EQ(item, "first");
+    EXPECT_FALSE(in.readItem(item));
+    EXPECT_EQ(itemsOf(path), (std::vector<std::string>{"first", "last"}));
+    EXPECT_FALSE(in.open(dir.path().toStdString()));
+    EXPECT_FALSE(in.open("/dev/null"));
+    EXPECT_FALSE(in.readItem(item));
+}
+
 TEST(TextFile, WriteLinesReplacesTheFileWithCrLfLines) {
     QTemporaryDir dir;
     const std::string path = writeBytes(dir, "out.txt", "old content that is longer\r\n");

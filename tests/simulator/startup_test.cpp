@@ -4,6 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/model/Desktop.h"
 #include "simulator/core/CalibrationInput.h"
@@ -64,6 +69,54 @@ TEST(CalibrationInput, EachFileGivesItsParticlesPerSideWithoutAMessage) {
         EXPECT_TRUE(platform::desktop().record.messages.empty()) << c.name;
         EXPECT_EQ(w.ParticlesPerSide, c.perSide) << c.name;
         EXPECT_EQ(w.CalibratedCount, c.perSide * c.perSide * c.perSide) << c.name;
+    }
+}
+
+// What is at the path may not be a file of two short lines: a FIFO that no
+// one writes, a device that never ends, a folder or a huge file. Each gives
+// the default at once, without waiting and reading at most a few kilobytes.
+TEST(CalibrationInput, FilesThatAreNotTwoShortLinesGiveTheDefaultAtOnce) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.txt");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    const QString zero = dir.filePath("zero.txt"), urandom = dir.filePath("urandom.txt");
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    ASSERT_TRUE(QFile::link("/dev/urandom", urandom));
+    const QString folder = dir.filePath("folder.txt");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    // A gigabyte of zeros (a sparse file) before a valid count: read whole,
+    // it would give 7 per side; only its start is read, so it gives 4.
+    const QString huge = dir.filePath("huge.txt");
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.seek(qint64(1) << 30));
+        f.write(" .07\r\n 343\r\n");
+    }
+    // A count at the start of a large file is still read.
+    const QString large = dir.filePath("large.txt");
+    {
+        QFile f(large);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(" .07\r\n 343\r\n" + QByteArray(1 << 20, 'x'));
+    }
+    const struct {
+        QString path;
+        int perSide;
+    } cases[] = {{fifo, 4}, {zero, 4}, {urandom, 4}, {folder, 4}, {huge, 4}, {large, 7}};
+    for (const auto& c : cases) {
+        auto read = std::async(std::launch::async, [&c] {
+            World w;
+            vesmora::ReadCalibration(w, c.path.toStdString());
+            return w.ParticlesPerSide;
+        });
+        if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << c.path.toStdString() << ": the read is still waiting";
+            // Release a reader that waits for a writer of the FIFO.
+            const int fd = ::open(c.path.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        }
+        EXPECT_EQ(read.get(), c.perSide) << c.path.toStdString();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QStandardPaths>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -67,11 +68,42 @@ InstanceGuard::~InstanceGuard() {
 
 bool InstanceGuard::anotherInstanceRunning() {
     if (decided_ >= 0) return decided_ == 1;
-    lock_ = std::make_unique<QLockFile>(socketPath(className_) + ".lock");
+    const QString lockPath = socketPath(className_) + ".lock";
+    lock_ = std::make_unique<QLockFile>(lockPath);
     lock_->setStaleLockTime(0);
-    if (!lock_->tryLock(0)) {
-        decided_ = 1;
-        return true;
+    bool locked = lock_->tryLock(0);
+    if (!locked) {
+        // Only a live copy that answers stops this start; a lock file alone
+        // (empty, garbage, left by another computer, a folder) does not.
+        if (!ask(className_, "ALIVE").empty()) {
+            decided_ = 1;
+            return true;
+        }
+        std::string why;
+        switch (lock_->error()) {
+        case QLockFile::LockFailedError:
+            // No copy holds the file open (the system's lock on it is free):
+            // it was left behind, so it is taken over.
+            if (lock_->removeStaleLockFile() && lock_->tryLock(0)) {
+                locked = true;
+                std::fprintf(stderr, "%s: the single-instance lock %s was left by a copy that no longer answers; it is taken over\n",
+                             className_.c_str(), qPrintable(lockPath));
+            } else {
+                why = "it is held by a copy that does not answer, or it is not a file";
+            }
+            break;
+        case QLockFile::PermissionError:
+            why = "its folder cannot be written";
+            break;
+        default:
+            why = "it cannot be created";
+            break;
+        }
+        if (!locked) {
+            lock_.reset();
+            std::fprintf(stderr, "%s: cannot take the single-instance lock %s (%s); running without it\n",
+                         className_.c_str(), qPrintable(lockPath), why.c_str());
+        }
     }
     decided_ = 0;
     serve();
@@ -97,7 +129,9 @@ void InstanceGuard::serve() {
                     const QString verb = line.section(' ', 0, 0);
                     const QString rest = line.section(' ', 1);
                     std::string reply = "0";
-                    if (verb == "FIND") {
+                    if (verb == "ALIVE") {
+                        reply = "1";
+                    } else if (verb == "FIND") {
                         for (std::size_t i = 0; i < windows_.size(); ++i)
                             if (windows_[i]->loaded() && windows_[i]->caption() == rest.toStdString())
                                 reply = std::to_string(i + 1);

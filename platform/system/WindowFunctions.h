@@ -24,7 +24,10 @@ public:
     InstanceGuard(const InstanceGuard&) = delete;
     InstanceGuard& operator=(const InstanceGuard&) = delete;
 
-    // True when an earlier instance holds the guard.
+    // True when an earlier instance runs and answers. A lock file that no
+    // running copy holds is taken over; when the lock cannot be had at all
+    // (a folder in its place, no folder that can be written) the program runs
+    // without it. Either is said on standard error.
     bool anotherInstanceRunning();
     // Windows that later instances may find (first instance only).
     void registerWindow(Window& w);

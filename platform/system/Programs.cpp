@@ -4,10 +4,17 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -21,6 +28,23 @@ std::function<bool(const std::string&)>& opener() {
     static std::function<bool(const std::string&)> o = desktopOpen;
     return o;
 }
+
+#ifndef Q_OS_WIN
+// A folder only this user can enter: a directory (not a link to one) that the
+// user owns, with no rights for group or others.
+bool isPrivateFolder(const QByteArray& path) {
+    struct stat st;
+    return lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
+}
+
+// Creates `path` (and any missing parents) with mode 0700, as the desktop's
+// base-directory rules ask of folders a program makes under the user's home.
+bool makePrivateFolder(const QString& path) {
+    const QString parent = QFileInfo(path).path();
+    if (parent != path && !QFileInfo(parent).isDir() && !makePrivateFolder(parent)) return false;
+    return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0 || errno == EEXIST;
+}
+#endif
 
 }  // namespace
 
@@ -41,14 +65,34 @@ bool openDocument(const std::string& path) {
 
 void setDocumentOpener(std::function<bool(const std::string&)> o) { opener() = o ? std::move(o) : desktopOpen; }
 
+std::string userRuntimeFolder() {
+#ifdef Q_OS_WIN
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString();
+#else
+    // The session's runtime folder when there is a usable one. Without it Qt
+    // would fall back to a folder under /tmp, whose name anybody can take
+    // first; the user's own cache folder is private and always there.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && isPrivateFolder(runtime)) return runtime.toStdString();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/brivanto";
+    const QByteArray encoded = QFile::encodeName(folder);
+    if (!makePrivateFolder(folder)) return {};
+    struct stat st;
+    if (lstat(encoded.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) return {};
+    if ((st.st_mode & 077) != 0 && ::chmod(encoded.constData(), 0700) != 0) return {};
+    return folder.toStdString();
+#endif
+}
+
 std::string calibrationFilePath() {
 #ifdef Q_OS_WIN
     return "c:\\Optim_boles.txt";
 #else
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    QDir().mkpath(folder);
-    return QDir(folder).filePath("Optim_boles.txt").toStdString();
+    const std::string folder = userRuntimeFolder();
+    // No private folder to be had: a path that cannot be opened, so the
+    // launcher's write fails and the simulator starts with its default.
+    if (folder.empty()) return "/nonexistent/brivanto/Optim_boles.txt";
+    return folder + "/Optim_boles.txt";
 #endif
 }
 

@@ -16,8 +16,15 @@ bool openDocument(const std::string& path);
 // opener is called only for files that exist.
 void setDocumentOpener(std::function<bool(const std::string& path)> opener);
 
+// The per-user folder for files that live as long as a session: the
+// session's runtime folder ($XDG_RUNTIME_DIR) when it is set and private,
+// else "brivanto" in the user's cache folder, created with mode 0700. Never a
+// folder that other users can write to; empty when no such folder can be had.
+std::string userRuntimeFolder();
+
 // The path of the calibration file that the launcher writes and the
-// simulator reads: a per-user place, the same for both programs.
+// simulator reads: "Optim_boles.txt" in the user's runtime folder, the same
+// for both programs.
 std::string calibrationFilePath();
 
 // The current working folder with a trailing separator.

@@ -10,18 +10,14 @@
 #include <cstring>
 #include <map>
 
+#include "Programs.h"
 #include "platform/model/Window.h"
 
 namespace platform {
 
 namespace {
 
-QString runtimeFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    QDir().mkpath(folder);
-    return folder;
-}
+QString runtimeFolder() { return QString::fromStdString(userRuntimeFolder()); }
 
 QString socketPath(const std::string& className) {
     return QDir(runtimeFolder()).filePath(QString::fromStdString(className) + ".instance");

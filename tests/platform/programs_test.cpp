@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 
 #include "platform/system/PathSeparator.h"
 #include "platform/system/Programs.h"
@@ -52,6 +53,83 @@ TEST(Programs, TheCalibrationFileLivesInTheUsersRuntimeFolder) {
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     EXPECT_EQ(calibrationFilePath(), QDir(runtime.path()).filePath("Optim_boles.txt").toStdString());
     qputenv("XDG_RUNTIME_DIR", old);
+}
+
+namespace {
+
+// Sets or unsets environment variables for one test and puts them back.
+class ScopedEnv {
+public:
+    void set(const char* name, const QByteArray& value) {
+        remember(name);
+        if (value.isNull()) qunsetenv(name); else qputenv(name, value);
+    }
+    ~ScopedEnv() {
+        for (const auto& [name, value] : saved_)
+            if (value.isNull()) qunsetenv(name.constData()); else qputenv(name.constData(), value);
+    }
+
+private:
+    void remember(const char* name) {
+        for (const auto& s : saved_)
+            if (s.first == name) return;
+        saved_.emplace_back(name, qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray());
+    }
+    std::vector<std::pair<QByteArray, QByteArray>> saved_;
+};
+
+mode_t modeOf(const QString& path) {
+    struct stat st;
+    return lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+}  // namespace
+
+// Without a usable session runtime folder the file goes to a private folder in
+// the user's cache, never to a folder other users could have made first.
+TEST(Programs, WithoutAPrivateRuntimeFolderTheCalibrationFileGoesToThePrivateCacheFolder) {
+    QTemporaryDir home, runtime;
+    const QString shared = runtime.filePath("shared"), link = runtime.filePath("link"), own = runtime.filePath("own");
+    ASSERT_TRUE(QDir().mkdir(shared) && QDir().mkdir(own));
+    ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(own).constData(), 0700), 0);
+    ASSERT_TRUE(QFile::link(own, link));
+    const QString cache = home.filePath(".cache/brivanto");
+    struct Case {
+        const char* what;
+        QByteArray runtime;  // null: unset
+        QString folder;
+    } cases[] = {
+        {"unset", QByteArray(), cache},
+        {"empty", QByteArray(""), cache},
+        {"relative", QByteArray("run/user"), cache},
+        {"missing", runtime.filePath("missing").toUtf8(), cache},
+        {"open to others", shared.toUtf8(), cache},
+        {"a link", link.toUtf8(), cache},
+        {"private", own.toUtf8(), own},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedEnv env;
+        env.set("HOME", home.path().toUtf8());
+        env.set("XDG_CACHE_HOME", QByteArray());
+        env.set("XDG_RUNTIME_DIR", c.runtime);
+        EXPECT_EQ(calibrationFilePath(), QDir(c.folder).filePath("Optim_boles.txt").toStdString());
+        EXPECT_EQ(modeOf(c.folder) & 0777, 0700u);
+        EXPECT_FALSE(QFileInfo::exists(runtime.filePath("missing")));
+    }
+}
+
+TEST(Programs, ACacheFolderOpenToOthersIsMadePrivateAgain) {
+    QTemporaryDir home;
+    const QString cache = home.filePath("cache/brivanto");
+    ASSERT_TRUE(QDir().mkpath(cache));
+    ASSERT_EQ(chmod(QFile::encodeName(cache).constData(), 0777), 0);
+    ScopedEnv env;
+    env.set("XDG_RUNTIME_DIR", QByteArray());
+    env.set("XDG_CACHE_HOME", home.filePath("cache").toUtf8());
+    EXPECT_EQ(userRuntimeFolder(), cache.toStdString());
+    EXPECT_EQ(modeOf(cache), 0700u);
 }
 
 TEST(Programs, CurrentFolderEndsInASeparator) {

@@ -6,12 +6,15 @@ PACKAGES := cmake g++ make
 PACKAGES += qt6-base-dev libgl-dev
 PACKAGES += libgtest-dev libbenchmark-dev
 PACKAGES += xvfb xauth fonts-liberation2 imagemagick
+PACKAGES += dpkg-dev file lintian desktop-file-utils appstream debootstrap
 BUILD    := build
 DIST     := dist
 JOBS     := $(shell nproc)
 SUDO     := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+PREFIX   := /usr/local
 
 .PHONY: deps configure build dist run test bench sanitize clean
+.PHONY: install uninstall package install-test screenshots
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -50,6 +53,28 @@ sanitize: deps
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIVANTO_SANITIZE=ON > /dev/null
 	cmake --build build-asan -j$(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+# `make install` (PREFIX=/usr/local, DESTDIR honoured) puts the shipped folder
+# in PREFIX/lib/brivanto and the command in PREFIX/bin/brivanto; `make
+# uninstall` removes what the last install put in place.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(CURDIR)/$(BUILD)/install_manifest.txt -DPREFIX=$(PREFIX) -P packaging/uninstall.cmake
+
+# The Debian package brivanto_VERSION_amd64.deb, in $(BUILD)/packages/.
+package: build
+	cd $(BUILD) && cpack -G DEB -B $(CURDIR)/$(BUILD)/packages
+	@ls $(BUILD)/packages/*.deb
+
+# Installs the package in a clean Debian 12 root, runs it there and removes it.
+install-test: package
+	bash packaging/install-test.sh $(BUILD)/packages
+
+# The screenshots of the README and of the metainfo, made by the headless runner.
+screenshots: build
+	bash packaging/screenshots.sh $(BUILD)/vesmora-headless docs/screenshots
 
 clean:
 	rm -rf $(BUILD) build-asan $(DIST)

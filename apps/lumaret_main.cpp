@@ -2,9 +2,11 @@
 #include <QApplication>
 
 #include "launcher/Program.h"
+#include "platform/system/Programs.h"
 #include "platform/qt/QtDesktop.h"
 
 int main(int argc, char** argv) {
+    platform::ensureRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Lumaret");
     platform::qt::installDesktop();

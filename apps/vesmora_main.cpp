@@ -1,10 +1,12 @@
 // Vesmora, the simulator: builds the program on the model and shows it with Qt.
 #include <QApplication>
 
+#include "platform/system/Programs.h"
 #include "platform/qt/QtDesktop.h"
 #include "simulator/Program.h"
 
 int main(int argc, char** argv) {
+    platform::ensureRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vesmora");
     platform::qt::installDesktop();

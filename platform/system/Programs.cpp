@@ -84,6 +84,15 @@ std::string userRuntimeFolder() {
 #endif
 }
 
+void ensureRuntimeFolder() {
+#ifndef Q_OS_WIN
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime.startsWith('/') && isPrivateFolder(runtime)) return;
+    const std::string folder = userRuntimeFolder();
+    if (!folder.empty()) qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder));
+#endif
+}
+
 std::string calibrationFilePath() {
 #ifdef Q_OS_WIN
     return "c:\\Optim_boles.txt";

@@ -22,6 +22,12 @@ void setDocumentOpener(std::function<bool(const std::string& path)> opener);
 // folder that other users can write to; empty when no such folder can be had.
 std::string userRuntimeFolder();
 
+// Sets $XDG_RUNTIME_DIR to userRuntimeFolder() when it does not name a
+// private folder. Called first thing in main(): the toolkit looks up the
+// runtime folder while it starts and would otherwise make one under /tmp; the
+// programs started from here inherit the same folder.
+void ensureRuntimeFolder();
+
 // The path of the calibration file that the launcher writes and the
 // simulator reads: "Optim_boles.txt" in the user's runtime folder, the same
 // for both programs.

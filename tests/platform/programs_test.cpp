@@ -132,6 +132,25 @@ TEST(Programs, ACacheFolderOpenToOthersIsMadePrivateAgain) {
     EXPECT_EQ(modeOf(cache), 0700u);
 }
 
+TEST(Programs, AProgramWithoutAPrivateRuntimeFolderGetsTheCacheFolderAsItsRuntimeFolder) {
+    QTemporaryDir home, runtime;
+    const QString cache = home.filePath(".cache/brivanto");
+    for (const QByteArray& before : {QByteArray(), QByteArray("relative"), home.filePath("missing").toUtf8()}) {
+        SCOPED_TRACE(before.toStdString());
+        ScopedEnv env;
+        env.set("HOME", home.path().toUtf8());
+        env.set("XDG_CACHE_HOME", QByteArray());
+        env.set("XDG_RUNTIME_DIR", before);
+        ensureRuntimeFolder();
+        EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), cache.toUtf8());
+        EXPECT_EQ(calibrationFilePath(), QDir(cache).filePath("Optim_boles.txt").toStdString());
+    }
+    ScopedEnv env;
+    env.set("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    ensureRuntimeFolder();
+    EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), runtime.path().toUtf8());
+}
+
 TEST(Programs, CurrentFolderEndsInASeparator) {
     EXPECT_EQ(currentFolder().back(), kPathSeparator);
 }

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Makes the screenshots of the README and of the metainfo with the headless
+# runner: each script in packaging/screenshots/ saves one picture of the main
+# window at 1024 x 768 with seed 1 and a calibration of 216 particles (a block
+# of 6 a side, as on a usual classroom computer), so the same program gives
+# the same pictures.
+# Usage: screenshots.sh RUNNER OUTPUT-FOLDER
+set -euo pipefail
+runner=$(readlink -f "$1")
+out=$(mkdir -p "$2" && readlink -f "$2")
+scripts=$(dirname "$(readlink -f "$0")")/screenshots
+calibration=$(mktemp)
+trap 'rm -f "$calibration"' EXIT
+printf ' .07\r\n 216\r\n' > "$calibration"
+cd "$out"
+for script in "$scripts"/*.txt; do
+  QT_QPA_PLATFORM=offscreen "$runner" --screen 1024x768 --seed 1 --calibration "$calibration" "$script" 2>&1 > /dev/null |
+    { grep -v 'does not support propagateSizeHints' || true; }
+  echo "$out/$(basename "$script" .txt).png"
+done

@@ -1,5 +1,6 @@
 #include "Filtration.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "simulator/core/Projection.h"
@@ -82,7 +83,11 @@ void drainParticles(Separacio& f) {
         if (w.ParticleState[i] == 0) {
             // Chosen by height alone: only the funnel's liquid reaches this band.
             if (bandTop < w.PosY[i] && w.PosY[i] < filter) {
-                w.PosY[i] = w.PosY[i] - f.FunnelSurfaceY + f.ReceiverSurfaceY;
+                // The same depth below the receiver's surface. A particle left
+                // at the funnel's old surface is above the new one, which this
+                // tick lowered; it enters at the receiver's surface, or the
+                // next wall step would take it for a funnel particle.
+                w.PosY[i] = std::max(w.PosY[i] - f.FunnelSurfaceY + f.ReceiverSurfaceY, f.ReceiverSurfaceY);
                 w.PosX[i] = w.PosX[i] - f.FunnelLeft + f.ReceiverLeft;
             }
         } else if (w.ParticleState[i] == -1 && f.MixState >= 0 && w.PosY[i] < grainStop) {

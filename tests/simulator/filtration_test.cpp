@@ -3,6 +3,7 @@
 // liquid carries and the grains the filter keeps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "dissolution_support.h"
@@ -514,6 +515,72 @@ TEST_F(Filtration, DrainChoosesByStateAndHeight) {
         } else {
             EXPECT_EQ(w().PosY[0], c.expectedY) << c.y - B;
             EXPECT_EQ(w().PosX[0], x) << c.y - B;
+        }
+    }
+}
+
+// Near the end of a drain the band reaches the funnel's surface, which each
+// drain tick lowers: a particle left at the old surface is above the new one.
+// It enters the receiving vessel at its surface, so the next wall step finds
+// it there and not in the funnel.
+TEST_F(Filtration, DrainPutsAParticleAboveTheFunnelsSurfaceAtTheReceiversSurface) {
+    vesmora::Separacio& f = setUp(kSalt);
+    f.FiltrationOn = true;
+    const float D = w().Diameter;
+    const float B = f.FunnelDrawY + f.FunnelHeight + w().ObliqueDY / 2;
+    const float x = f.FunnelLeft + 500;
+    const struct {
+        float depth;  // below the funnel's surface before the tick
+        float receiverDepth;  // below the receiving vessel's surface after it
+    } cases[] = {{0, 0}, {D / 8, 0}, {D / 4, 0}, {D / 2, D / 4}, {2 * D, 2 * D - D / 4}};
+    for (const auto& c : cases) {
+        f.FunnelLiquidHeight = 150;  // less than three diameters: the band reaches the surface
+        f.FunnelEmptyHeight = f.FunnelHeight - 150;
+        f.ReceiverLiquidHeight = 100;
+        f.ReceiverEmptyHeight = f.ReceiverHeight - 100;
+        w().ParticleState[0] = 0;
+        w().PosX[0] = x;
+        w().PosY[0] = B - 150 + c.depth;
+        vesmora::FiltrationStep(f);
+        ASSERT_EQ(f.FunnelLiquidHeight, 150 - D / 4);
+        EXPECT_EQ(w().PosY[0], f.ReceiverSurfaceY + c.receiverDepth) << c.depth;
+        EXPECT_EQ(w().PosX[0], x - f.FunnelLeft + f.ReceiverLeft) << c.depth;
+        EXPECT_EQ(where(0), Vessel::Receiver) << c.depth;
+    }
+}
+
+// Through four pours and drains, after every tick, each dissolved particle
+// lies inside the vessel the region rule gives it (at 1024 pixels with seed 1
+// the fourth drain used to leave 14 of them above the receiving vessel).
+TEST_F(Filtration, EveryDissolvedParticleStaysInsideItsVessel) {
+    for (const float screen : {kSmallScreen, kMiddleScreen, kLargeScreen}) {
+        for (const uint32_t seed : {1u, 7u}) {
+            vesmora::Separacio& f = setUp(kSalt, seed, screen);
+            const float D = w().Diameter, R = f.BeakerRadius;
+            int outside = 0;
+            for (int pour = 1; pour <= 4; ++pour) {
+                ASSERT_TRUE(f.cmdEmbut.enabled());
+                f.cmdEmbut.click();
+                for (int n = 0; n < 1000 && (n == 0 || f.FiltrationOn); ++n) {
+                    tick(f);
+                    for (int i = 0; i < w().SolidCount; ++i) {
+                        if (w().ParticleState[i] != 0) continue;
+                        const Vessel v = where(i);
+                        const float left = v == Vessel::Beaker ? f.BeakerLeft : v == Vessel::Funnel ? f.FunnelLeft : f.ReceiverLeft;
+                        const float surface = v == Vessel::Beaker   ? f.BeakerSurfaceY
+                                              : v == Vessel::Funnel ? f.FunnelSurfaceY
+                                                                    : f.ReceiverSurfaceY;
+                        const float height = v == Vessel::Beaker   ? w().LiquidHeight
+                                             : v == Vessel::Funnel ? f.FunnelLiquidHeight
+                                                                   : f.ReceiverLiquidHeight;
+                        const bool inside = w().PosX[i] >= left - 1 && w().PosX[i] <= left + 2 * R - D + 1 &&
+                                            w().PosY[i] >= surface - D - 1 && w().PosY[i] <= surface + std::max(height, 0.0f) + 1;
+                        outside += !inside;
+                    }
+                }
+            }
+            EXPECT_EQ(outside, 0) << "screen " << screen << ", seed " << seed;
+            EXPECT_EQ(countIn(Vessel::Receiver), w().SolidCount) << screen;
         }
     }
 }

@@ -7,6 +7,7 @@ PACKAGES += qt6-base-dev libgl-dev
 PACKAGES += libgtest-dev libbenchmark-dev
 PACKAGES += xvfb xauth fonts-liberation2 imagemagick
 PACKAGES += dpkg-dev file lintian desktop-file-utils appstream debootstrap
+PACKAGES += xdg-utils libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils
 BUILD    := build
 DIST     := dist
 JOBS     := $(shell nproc)

@@ -9,6 +9,7 @@ void installRecorders(Desktop& d) {
     d.messageBox = [&d](const std::string& text, const std::string&) { d.record.messages.push_back(text); };
     d.clipboardClear = [&d] { d.record.clipboard.clear(); };
     d.clipboardSetText = [&d](const std::string& text) { d.record.clipboard = text; };
+    d.clipboardText = [&d] { return d.record.clipboard; };
     d.setPointer = [&d](Pointer p) { d.record.pointer = p; };
     d.quit = [&d] { d.record.quitRequested = true; };
 }
@@ -33,6 +34,7 @@ void resetDesktop() { installRecorders(desktop()); }
 void messageBox(const std::string& text, const std::string& title) { desktop().messageBox(text, title); }
 void clipboardClear() { desktop().clipboardClear(); }
 void clipboardSetText(const std::string& text) { desktop().clipboardSetText(text); }
+std::string clipboardText() { return desktop().clipboardText(); }
 void setPointer(Pointer p) { desktop().setPointer(p); }
 void quitProgram() { desktop().quit(); }
 

@@ -14,6 +14,7 @@ struct Desktop {
     std::function<void(const std::string& text, const std::string& title)> messageBox;
     std::function<void()> clipboardClear;
     std::function<void(const std::string& text)> clipboardSetText;
+    std::function<std::string()> clipboardText;
     std::function<void(Pointer)> setPointer;
     std::function<void()> quit;
 
@@ -33,6 +34,7 @@ void resetDesktop();
 void messageBox(const std::string& text, const std::string& title = "");
 void clipboardClear();
 void clipboardSetText(const std::string& text);
+std::string clipboardText();
 void setPointer(Pointer p);
 void quitProgram();
 

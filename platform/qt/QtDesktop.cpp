@@ -59,6 +59,7 @@ void installDesktop() {
     };
     d.clipboardClear = [] { QGuiApplication::clipboard()->clear(); };
     d.clipboardSetText = [](const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); };
+    d.clipboardText = [] { return QGuiApplication::clipboard()->text().toStdString(); };
     d.setPointer = applyPointer;
     d.quit = [] { QCoreApplication::quit(); };
 }

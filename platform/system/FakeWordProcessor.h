@@ -15,10 +15,12 @@ public:
     std::vector<std::string> calls;
     std::string failAt;
     bool visible = false;
+    OpenFailed showFailed;  // what the program asked to be told of a late refusal
 
     bool openDocument(const std::string& fileName) override;
     bool setVisible(bool v) override;
     std::shared_ptr<WordSelection> selection() override;
+    void setShowFailed(OpenFailed failed) override { showFailed = std::move(failed); }
 };
 
 }  // namespace platform

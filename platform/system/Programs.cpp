@@ -2,6 +2,7 @@
 
 #include "PathSeparator.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -20,12 +21,42 @@ namespace platform {
 
 namespace {
 
-bool desktopOpen(const std::string& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(QString::fromStdString(path)).absoluteFilePath()));
-}
+QString absolutePath(const std::string& path) { return QFileInfo(QString::fromStdString(path)).absoluteFilePath(); }
 
-std::function<bool(const std::string&)>& opener() {
-    static std::function<bool(const std::string&)> o = desktopOpen;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+// xdg-open tells by its exit status whether an application took the file; it
+// may keep running as long as that application does, so it is watched from
+// the event loop and never waited for. Its output goes nowhere: no pipe is
+// left to the application it starts.
+void desktopOpen(const std::string& path, OpenFailed failed) {
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setProgram(QString::fromLatin1(kDesktopOpener));
+    opener->setArguments({absolutePath(path)});
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    auto report = [failed] {
+        if (failed) failed();
+    };
+    QObject::connect(opener, &QProcess::finished, opener, [opener, report](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0) report();
+        opener->deleteLater();
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, report](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;  // the others end in finished()
+        report();
+        opener->deleteLater();
+    });
+    opener->start();
+}
+#else
+void desktopOpen(const std::string& path, OpenFailed failed) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath(path))) && failed) failed();
+}
+#endif
+
+DocumentOpener& opener() {
+    static DocumentOpener o = desktopOpen;
     return o;
 }
 
@@ -58,12 +89,13 @@ bool startProgram(const std::string& path, std::string* error) {
     return false;
 }
 
-bool openDocument(const std::string& path) {
+bool openDocument(const std::string& path, OpenFailed failed) {
     if (!QFileInfo(QString::fromStdString(path)).isFile()) return false;
-    return opener()(path);
+    opener()(path, std::move(failed));
+    return true;
 }
 
-void setDocumentOpener(std::function<bool(const std::string&)> o) { opener() = o ? std::move(o) : desktopOpen; }
+void setDocumentOpener(DocumentOpener o) { opener() = o ? std::move(o) : desktopOpen; }
 
 std::string userRuntimeFolder() {
 #ifdef Q_OS_WIN

@@ -8,13 +8,26 @@ namespace platform {
 // without waiting. On failure `error` gets the system's description.
 bool startProgram(const std::string& path, std::string* error = nullptr);
 
-// Opens a document with the application registered for it. A missing file
-// or a refusal of the desktop is a failure.
-bool openDocument(const std::string& path);
+// What is told when the desktop could not open a document after all.
+using OpenFailed = std::function<void()>;
 
+// Opens a document with the application registered for its type, without
+// waiting. False at once, and nothing started, when `path` is not a regular
+// file. Otherwise the desktop's opener runs on its own: the window goes on,
+// and when the opener ends saying that no application took the file (or
+// cannot be started at all), `failed` is called from the event loop.
+bool openDocument(const std::string& path, OpenFailed failed = {});
+
+// The desktop's opener: hands an existing file to the desktop and calls
+// `failed` (at once or later) when that does not work.
+using DocumentOpener = std::function<void(const std::string& path, OpenFailed failed)>;
 // Replaces the desktop's opener (tests; null restores the real one). The
-// opener is called only for files that exist.
-void setDocumentOpener(std::function<bool(const std::string& path)> opener);
+// opener is called only for regular files.
+void setDocumentOpener(DocumentOpener opener);
+
+// The program the real opener runs with the document's absolute path as its
+// one argument: "xdg-open" on Linux, found through PATH.
+inline const char* const kDesktopOpener = "xdg-open";
 
 // The per-user folder for files that live as long as a session: the
 // session's runtime folder ($XDG_RUNTIME_DIR) when it is set and private,

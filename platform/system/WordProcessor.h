@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "Programs.h"
+
 namespace platform {
 
 // The few things the program asks of a word processor it drives: open a file
@@ -30,6 +32,9 @@ public:
     virtual bool setVisible(bool visible) = 0;
     // The application's current selection; null when there is none.
     virtual std::shared_ptr<WordSelection> selection() = 0;
+    // Who is told when a document this application was asked to show could
+    // not be shown after all, which may be known only after the call returned.
+    virtual void setShowFailed(OpenFailed failed) { (void)failed; }
 };
 
 // The identifier of the word processor's automation object.
@@ -43,20 +48,42 @@ std::shared_ptr<WordApplication> createAutomationObject(const std::string& ident
 using AutomationFactory = std::function<std::shared_ptr<WordApplication>(const std::string& identifier)>;
 void setAutomationFactory(AutomationFactory factory);
 
+// The folder where this system's word processor puts the documents it makes:
+// "Mètodes de separació" in the user's documents folder.
+std::string newDocumentsFolder();
+inline const char* const kNewDocumentsFolderName = "Mètodes de separació";
+
 // The word processor of this system: the desktop's application for the
-// document's type, reached through openDocument. Opening checks that the file
-// is there; showing hands it to the desktop. The desktop's application cannot
-// be driven from here, so its selection can go only to the first line (where a
-// freshly opened document starts) and cannot paste.
+// document's type, which cannot be driven from here. So it never opens a file
+// it is given in place: opening makes a new document from it in
+// newDocumentsFolder() (the given file is only read), named after it with
+// the date and time, and a counter when that name is taken, so that nothing
+// made earlier is ever overwritten; an RTF document gets the ".rtf" ending.
+// The selection edits that new file: it goes to the first line (where a
+// freshly opened document starts) and pastes the clipboard's text there.
+// Showing hands the new file to the desktop once the command that asked for
+// it is over, so whatever the selection wrote in the same command is in the
+// file before any application reads it.
 class DesktopWordProcessor : public WordApplication {
 public:
+    DesktopWordProcessor();
     bool openDocument(const std::string& fileName) override;
     bool setVisible(bool visible) override;
     std::shared_ptr<WordSelection> selection() override;
+    void setShowFailed(OpenFailed failed) override { failed_ = std::move(failed); }
+
+    // The path of the last document made by openDocument; empty before.
+    std::string documentPath() const;
+
+    struct Document;  // the new file and the insertion point in it
 
 private:
-    std::string pending_;  // opened but not yet shown
+    void show(const std::string& path);
+
+    std::shared_ptr<Document> document_;
     bool visible_ = false;
+    bool pending_ = false;  // made but not yet handed to the desktop
+    OpenFailed failed_;
 };
 
 }  // namespace platform

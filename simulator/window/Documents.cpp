@@ -14,10 +14,12 @@ namespace {
 void ShowProcessFailure() { platform::messageBox(kProcessFailed); }
 
 // Starts (or reaches) the word processor into WordApp, opens the template of
-// the shipped folder by its full path and shows the application.
+// the shipped folder by its full path and shows the application. A refusal
+// that comes only after the command is over shows the message then.
 bool OpenReport(Separacio& f, const std::string& fileName) {
     f.WordApp = platform::createAutomationObject(platform::kWordApplicationId);
     if (!f.WordApp) return false;
+    f.WordApp->setShowFailed(ShowProcessFailure);
     if (!f.WordApp->openDocument(AppFolder() + ModelsPath(fileName))) return false;
     return f.WordApp->setVisible(true);
 }
@@ -40,7 +42,7 @@ bool FillBlankForm(Separacio& f) {
 std::string ModelsPath(const std::string& fileName) { return platform::joinPath(kModelsFolder, fileName); }
 
 void OpenModelsDocument(const std::string& fileName) {
-    if (!platform::openDocument(ModelsPath(fileName))) ShowProcessFailure();
+    if (!platform::openDocument(ModelsPath(fileName), ShowProcessFailure)) ShowProcessFailure();
 }
 
 void ArxiuText_Click() {

@@ -26,14 +26,17 @@ inline const std::string kFormTitle = "Mètodes de separació de mescles";
 std::string ModelsPath(const std::string& fileName);
 
 // Opens a shipped document with the application registered for its type;
-// when that fails, shows the failure message.
+// when that fails, at once or when the desktop's opener reports it, shows the
+// failure message.
 void OpenModelsDocument(const std::string& fileName);
 
 // "Document de text": empties the clipboard and opens the notes file.
 void ArxiuText_Click();
-// "Exemple": the example report in the word processor.
+// "Exemple": the example report in the word processor (on this system a new
+// document made from the template in the user's documents folder).
 void ArxiuInformExem_Click(Separacio& f);
-// "Fitxa per emplenar": the blank form in the word processor, its title pasted on the first line.
+// "Fitxa per emplenar": the blank form in the word processor (a new document
+// made from the template), its title pasted on the first line.
 void ArxiuInformFitxa_Click(Separacio& f);
 // The four documents of the window menu.
 void FinPre_Click();

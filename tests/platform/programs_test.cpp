@@ -8,6 +8,7 @@
 
 #include "platform/system/PathSeparator.h"
 #include "platform/system/Programs.h"
+#include "support/standin_desktop.h"
 
 using namespace platform;
 
@@ -27,24 +28,93 @@ TEST(Programs, AProgramStartsWithoutAShellAndWithoutWaiting) {
     EXPECT_FALSE(QFile::exists(marker));
 }
 
-TEST(Programs, OpeningADocumentNeedsTheFileAndTheOpenersConsent) {
+TEST(Programs, OpeningADocumentNeedsARegularFileAndPassesOnTheOpenersAnswer) {
     QTemporaryDir dir;
     const QString path = dir.filePath("Guia.pdf");
     std::vector<std::string> opened;
     bool consent = true;
-    setDocumentOpener([&](const std::string& p) {
+    setDocumentOpener([&](const std::string& p, OpenFailed failed) {
         opened.push_back(p);
-        return consent;
+        if (!consent) failed();
     });
-    EXPECT_FALSE(openDocument(path.toStdString()));  // no such file: the opener is not asked
+    int failures = 0;
+    auto count = [&failures] { ++failures; };
+    EXPECT_FALSE(openDocument(path.toStdString(), count));  // no such file: the opener is not asked
+    EXPECT_FALSE(openDocument(dir.path().toStdString(), count));  // nor for a folder
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    EXPECT_TRUE(openDocument(path.toStdString()));
+    EXPECT_TRUE(openDocument(path.toStdString(), count));
     consent = false;
-    EXPECT_FALSE(openDocument(path.toStdString()));
+    EXPECT_TRUE(openDocument(path.toStdString(), count));
     EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(failures, 1);
     setDocumentOpener(nullptr);
+}
+
+// The real opener: xdg-open as a process whose exit status is watched from
+// the event loop.
+class DesktopOpener : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setDocumentOpener(nullptr);
+        document = desktop.path("home/Guia didàctica.pdf");
+        testing_support::StandInDesktop::write(document, "%PDF-1.4\n%%EOF\n");
+    }
+    // Opens the document and waits until the opener has answered, as `answered` tells.
+    void open(const std::function<bool()>& answered) {
+        ASSERT_TRUE(openDocument(document.toStdString(), [this] { ++failures; }));
+        EXPECT_TRUE(testing_support::processEventsUntil(answered));
+    }
+    testing_support::StandInDesktop desktop;
+    QString document;
+    int failures = 0;
+};
+
+TEST_F(DesktopOpener, AnOpenerThatSucceedsIsGivenTheAbsolutePathAndNothingIsTold) {
+    desktop.installOpener("printf '%s\\n' \"$1\" >> '" + desktop.openedLog() + "'; printf '%s\\n' $# >> '" + desktop.openedLog() + "'\n");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(desktop.path("home")));
+    document = "Guia didàctica.pdf";  // relative, as the program gives it
+    open([&] { return desktop.opened().size() == 2; });
+    QDir::setCurrent(before);
+    EXPECT_EQ(desktop.opened(), (QStringList{desktop.path("home/Guia didàctica.pdf"), "1"}));
+    testing_support::processEventsUntil([] { return false; }, 200);  // its end is seen
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(DesktopOpener, AnOpenerThatFailsIsToldOnceWhenItEndsAndTheCallDoesNotWaitForIt) {
+    const QString go = desktop.path("go");
+    // It ends only once the test lets it, so the call must have returned before.
+    desktop.installOpener("n=0; while [ ! -e '" + go + "' ] && [ $n -lt 400 ]; do sleep 0.05; n=$((n+1)); done; exit 3\n");
+    ASSERT_TRUE(openDocument(document.toStdString(), [this] { ++failures; }));
+    testing_support::processEventsUntil([] { return false; }, 100);
+    EXPECT_EQ(failures, 0);
+    testing_support::StandInDesktop::write(go, "");
+    EXPECT_TRUE(testing_support::processEventsUntil([&] { return failures > 0; }));
+    testing_support::processEventsUntil([] { return false; }, 200);
+    EXPECT_EQ(failures, 1);
+}
+
+TEST_F(DesktopOpener, NoOpenerOnThePathIsAFailure) {
+    desktop.removeOpeners();
+    open([&] { return failures > 0; });
+    EXPECT_EQ(failures, 1);
+}
+
+TEST_F(DesktopOpener, TheRealOpenerFindsTheApplicationRegisteredForTheType) {
+    desktop.installApplication({"application/pdf"});
+    open([&] { return !desktop.opened().isEmpty(); });
+    EXPECT_EQ(desktop.opened(), QStringList{document});
+    testing_support::processEventsUntil([] { return false; }, 300);
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(DesktopOpener, TheRealOpenerWithNoApplicationForTheTypeIsAFailure) {
+    desktop.installApplication({"text/plain"});
+    open([&] { return failures > 0; });
+    EXPECT_TRUE(desktop.opened().isEmpty());
+    EXPECT_EQ(failures, 1);
 }
 
 TEST(Programs, TheCalibrationFileLivesInTheUsersRuntimeFolder) {

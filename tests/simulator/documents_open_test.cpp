@@ -60,6 +60,22 @@ TEST_F(DocumentsTest, ADesktopWithoutAnApplicationForTheTypeShowsTheFailureMessa
     EXPECT_EQ(opened.size(), std::size(kShellCases));
 }
 
+TEST_F(DocumentsTest, ARefusalThatComesLaterShowsTheMessageThenAndTheSimulationGoesOnMeanwhile) {
+    openerWorks = false;
+    openerAnswersLater = true;
+    ship("P_Separa.pdf");
+    p->main.solidItem(1).click();
+    p->main.MesclaDSolid.click();
+    p->main.FinProp.click();
+    EXPECT_TRUE(messages().empty());
+    const float blockBefore = p->main.BlockY;
+    p->main.tmrRellotge.fire();  // the block goes on falling while the opener works
+    EXPECT_NE(p->main.BlockY, blockBefore);
+    ASSERT_EQ(lateAnswers.size(), 1u);
+    lateAnswers[0]();
+    EXPECT_EQ(messages(), std::vector<std::string>{"El procés requerit ha fallat"});
+}
+
 TEST_F(DocumentsTest, NotesEmptyTheClipboardWhetherOrNotTheFileOpens) {
     platform::desktop().record.clipboard = "texte anterior";
     p->main.ArxiuText.click();

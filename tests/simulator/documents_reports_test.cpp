@@ -2,6 +2,10 @@
 #include "documents_support.h"
 #include "platform/system/WordProcessor.h"
 #include "simulator/window/Documents.h"
+#include "support/standin_desktop.h"
+
+#include <QCoreApplication>
+#include <map>
 
 namespace {
 
@@ -105,20 +109,99 @@ TEST_F(DocumentsTest, BlankFormFailuresShowTheMessageOnceStopAndKeepTheTitleOnTh
     EXPECT_EQ(platform::desktop().record.clipboard, vesmora::kFormTitle);
 }
 
-// With this system's own word processor the templates open through the
-// desktop; the title cannot be pasted into an application not driven from
-// here, so the form opens, the title waits on the clipboard and the message says so.
-TEST_F(DocumentsTest, ThisSystemsWordProcessorOpensTheTemplatesThroughTheDesktop) {
-    platform::setAutomationFactory(nullptr);
-    ship("InformExemSepara.doc");
-    ship("InformFitxa.doc");
+// This system's word processor: each report command makes a new document from
+// the shipped template in the user's documents folder and hands it to the desktop.
+class ReportsOnThisSystem : public DocumentsTest {
+protected:
+    void SetUp() override {
+        DocumentsTest::SetUp();
+        platform::setAutomationFactory(nullptr);
+        for (const char* name : {"InformExemSepara.doc", "InformFitxa.doc"}) {
+            ASSERT_TRUE(QFile::copy(QString(BRIVANTO_SOURCE_DIR "/Arxius_models/") + name, QString("Arxius_models/") + name));
+            templates[name] = bytesOf(QString("Arxius_models/") + name);
+        }
+    }
+    static QByteArray bytesOf(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString reports() const { return desktopHome.path(QString::fromUtf8("home/Documents/Mètodes de separació")); }
+    QStringList made(const QString& pattern) const { return QDir(reports()).entryList({pattern}, QDir::Files, QDir::Name); }
+    void afterTheCommand() { QCoreApplication::processEvents(); }
+    void expectTemplatesUnchanged() {
+        for (const auto& [name, bytes] : templates) EXPECT_EQ(bytesOf(QString("Arxius_models/") + QString::fromStdString(name)), bytes) << name;
+    }
+
+    testing_support::StandInDesktop desktopHome;
+    std::map<std::string, QByteArray> templates;
+};
+
+TEST_F(ReportsOnThisSystem, ExampleOpensANewCopyOfItsTemplate) {
     p->main.ArxiuInformExem.click();
+    EXPECT_TRUE(opened.empty());  // handed over once the command is over
+    afterTheCommand();
+    const QStringList files = made("InformExemSepara *.rtf");
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(opened, Calls{QDir(reports()).filePath(files[0]).toStdString()});
+    EXPECT_EQ(bytesOf(QDir(reports()).filePath(files[0])), templates["InformExemSepara.doc"]);
     EXPECT_TRUE(messages().empty());
-    p->main.ArxiuInformFitxa.click();
-    EXPECT_EQ(opened, (Calls{appFolder() + "Arxius_models/InformExemSepara.doc",
-                             appFolder() + "Arxius_models/InformFitxa.doc"}));
-    EXPECT_EQ(messages(), Calls{"El procés requerit ha fallat"});
+    expectTemplatesUnchanged();
+}
+
+TEST_F(ReportsOnThisSystem, BlankFormTwiceMakesTwoFormsEachWithTheTitleOnItsFirstLine) {
+    for (int i = 0; i < 2; ++i) {
+        p->main.ArxiuInformFitxa.click();
+        afterTheCommand();
+    }
+    const QStringList files = made("InformFitxa *.rtf");
+    ASSERT_EQ(files.size(), 2);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_NE(opened[0], opened[1]);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NE(std::find(opened.begin(), opened.end(), QDir(reports()).filePath(files[i]).toStdString()), opened.end());
+        const QByteArray form = bytesOf(QDir(reports()).filePath(files[i]));
+        const QByteArray title = "{\\uc1 M\\u232?todes de separaci\\u243? de mescles}";
+        ASSERT_TRUE(form.contains(title));
+        // The template with the title inserted, nothing else changed.
+        QByteArray without = form;
+        qsizetype at = without.indexOf(title), size = title.size();
+        if (without[at - 1] == ' ') --at, ++size;  // the delimiter of the control word before it
+        without.remove(at, size);
+        EXPECT_EQ(without, templates["InformFitxa.doc"]);
+    }
     EXPECT_EQ(platform::desktop().record.clipboard, "Mètodes de separació de mescles");
+    EXPECT_TRUE(messages().empty());
+    expectTemplatesUnchanged();
+}
+
+TEST_F(ReportsOnThisSystem, ADesktopThatCannotOpenTheReportShowsTheMessageAfterTheCommand) {
+    openerWorks = false;
+    p->main.ArxiuInformFitxa.click();
+    EXPECT_TRUE(messages().empty());
+    afterTheCommand();
+    EXPECT_EQ(messages(), Calls{"El procés requerit ha fallat"});
+    EXPECT_EQ(made("InformFitxa *.rtf").size(), 1);  // the pupil's new form stays
+}
+
+TEST_F(ReportsOnThisSystem, ADocumentsFolderThatCannotBeMadeShowsTheMessageAndOpensNothing) {
+    testing_support::StandInDesktop::write(desktopHome.path("home/Documents"), "not a folder");
+    p->main.ArxiuInformExem.click();
+    p->main.ArxiuInformFitxa.click();
+    afterTheCommand();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(messages(), (Calls{"El procés requerit ha fallat", "El procés requerit ha fallat"}));
+    EXPECT_EQ(platform::desktop().record.clipboard, "Mètodes de separació de mescles");
+    expectTemplatesUnchanged();
+}
+
+TEST_F(DocumentsTest, ALateRefusalOfAReportShowsTheMessage) {
+    ship("InformExemSepara.doc");
+    p->main.ArxiuInformExem.click();
+    ASSERT_EQ(started.size(), 1u);
+    ASSERT_TRUE(started[0]->showFailed);
+    EXPECT_TRUE(messages().empty());
+    started[0]->showFailed();
+    EXPECT_EQ(messages(), Calls{"El procés requerit ha fallat"});
 }
 
 }  // namespace

@@ -26,9 +26,11 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(folder_.path()));
         ASSERT_TRUE(QDir(folder_.path()).mkpath("Arxius_models"));
         platform::resetDesktop();
-        platform::setDocumentOpener([this](const std::string& path) {
+        platform::setDocumentOpener([this](const std::string& path, platform::OpenFailed failed) {
             opened.push_back(path);
-            return openerWorks;
+            if (openerWorks) return;
+            if (openerAnswersLater) lateAnswers.push_back(failed);
+            else failed();
         });
         platform::setAutomationFactory([this](const std::string& identifier) -> std::shared_ptr<platform::WordApplication> {
             identifiers.push_back(identifier);
@@ -60,6 +62,8 @@ protected:
     std::unique_ptr<vesmora::Program> p;
     std::vector<std::string> opened;
     bool openerWorks = true;
+    bool openerAnswersLater = false;  // a refusal comes after the command, as from a real opener
+    std::vector<platform::OpenFailed> lateAnswers;
     std::vector<std::string> identifiers;
     std::vector<std::shared_ptr<platform::FakeWordProcessor>> started;
     bool wordInstalled = true;

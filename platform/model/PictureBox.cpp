@@ -40,6 +40,33 @@ void PictureBox::sendToBack(Shape* shape) {
     shapesChanged();
 }
 
+// Only the last move of each shape decides where it ends: at the back the
+// shapes whose last move sent them there, the latest first; in front those
+// brought forward, the latest last; between them the others as they were.
+void PictureBox::moveInZOrder(std::span<const ZMove> moves) {
+    auto ours = [this](const Shape* s) { return s != nullptr && &s->owner_ == this; };
+    for (std::size_t t = 0; t < moves.size(); ++t)
+        if (ours(moves[t].shape)) moves[t].shape->zLastMove_ = t + 1;
+    auto isLastMove = [&](std::size_t t) { return ours(moves[t].shape) && moves[t].shape->zLastMove_ == t + 1; };
+
+    zScratch_.clear();
+    zScratch_.reserve(zOrder_.size());
+    for (std::size_t t = moves.size(); t-- > 0;)
+        if (!moves[t].toFront && isLastMove(t)) zScratch_.push_back(moves[t].shape);
+    const std::size_t backEnd = zScratch_.size();
+    for (Shape* s : zOrder_)
+        if (s->zLastMove_ == 0) zScratch_.push_back(s);
+    const std::size_t frontBegin = zScratch_.size();
+    for (std::size_t t = 0; t < moves.size(); ++t)
+        if (moves[t].toFront && isLastMove(t)) zScratch_.push_back(moves[t].shape);
+
+    const bool moved = backEnd > 0 || frontBegin < zScratch_.size();
+    for (std::size_t k = 0; k < backEnd; ++k) zScratch_[k]->zLastMove_ = 0;
+    for (std::size_t k = frontBegin; k < zScratch_.size(); ++k) zScratch_[k]->zLastMove_ = 0;
+    zOrder_.swap(zScratch_);
+    if (moved) shapesChanged();
+}
+
 bool PictureBox::loadPicture(const std::string& path) {
     const bool ok = surface_.drawPicture(path);
     surfaceChanged();

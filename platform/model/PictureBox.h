@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,12 @@
 #include "Surface.h"
 
 namespace platform {
+
+// One move of a shape in a picture box's z-order: to the front or to the back.
+struct ZMove {
+    Shape* shape;
+    bool toFront;
+};
 
 enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 
@@ -27,6 +34,10 @@ public:
     const std::vector<Shape*>& zOrder() const { return zOrder_; }
     void bringToFront(Shape* shape);
     void sendToBack(Shape* shape);
+    // The moves made one after the other, as bringToFront and sendToBack
+    // would make them, in one pass over the list. Shapes of other boxes are
+    // left alone.
+    void moveInZOrder(std::span<const ZMove> moves);
 
     // A picture file shown in the box (drawn into the surface, unscaled).
     bool loadPicture(const std::string& path);
@@ -52,6 +63,7 @@ private:
     Surface surface_;
     std::vector<std::unique_ptr<Shape>> shapes_;
     std::vector<Shape*> zOrder_;
+    std::vector<Shape*> zScratch_;  // the new order while moveInZOrder builds it
     bool dirty_ = false;
 };
 

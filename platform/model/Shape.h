@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "Rgb.h"
@@ -47,6 +48,7 @@ public:
     void copyLookFrom(const Shape& other);
 
 private:
+    friend class PictureBox;
     void changed();
     PictureBox& owner_;
     std::string name_;
@@ -57,6 +59,9 @@ private:
     bool hasBorder_ = true;
     bool opaque_ = true;
     bool visible_ = true;
+    // Scratch of PictureBox::moveInZOrder: the number of the shape's last
+    // move in the batch, 0 outside it.
+    std::size_t zLastMove_ = 0;
 };
 
 }  // namespace platform

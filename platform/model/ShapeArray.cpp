@@ -43,6 +43,16 @@ int ShapeArray::loadedCount() const {
     return n;
 }
 
+void ShapeArray::moveInZOrder(std::span<const int> indices, bool toFront) {
+    moves_.clear();
+    moves_.reserve(indices.size());
+    for (int i : indices) moves_.push_back({&(*this)[i], toFront});
+    owner_.moveInZOrder(moves_);
+}
+
+void ShapeArray::sendToBack(std::span<const int> indices) { moveInZOrder(indices, false); }
+void ShapeArray::bringToFront(std::span<const int> indices) { moveInZOrder(indices, true); }
+
 int ShapeArray::upperBound() const { return static_cast<int>(elements_.size()) - 1; }
 
 }  // namespace platform

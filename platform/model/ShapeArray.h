@@ -1,12 +1,12 @@
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
+#include "PictureBox.h"
 #include "Shape.h"
 
 namespace platform {
-
-class PictureBox;
 
 // An indexed family of shapes whose element 0 always exists. Loading element
 // i creates it with the look of element 0, hidden, on top of the others;
@@ -38,11 +38,20 @@ public:
     int loadedCount() const;
     int upperBound() const;
 
+    // Sends the elements to the back (brings them to the front) one after the
+    // other in the order given, as their own sendToBack (bringToFront) would,
+    // in one pass over the box's list. Throws std::out_of_range, moving
+    // nothing, when one of them is not loaded.
+    void sendToBack(std::span<const int> indices);
+    void bringToFront(std::span<const int> indices);
+
 private:
     [[noreturn]] void notLoaded() const;
     PictureBox& owner_;
     std::string name_;
+    void moveInZOrder(std::span<const int> indices, bool toFront);
     std::vector<Shape*> elements_;  // owned by the picture box
+    std::vector<ZMove> moves_;      // scratch of the z-order moves
 };
 
 }  // namespace platform

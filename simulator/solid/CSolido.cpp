@@ -1,6 +1,9 @@
 #include "CSolido.h"
 
-#include "simulator/core/Projection.h"
+#include <algorithm>
+#include <vector>
+
+#include "simulator/core/Motion.h"
 #include "simulator/drawing/SceneBox.h"
 
 namespace vesmora {
@@ -17,11 +20,21 @@ void CSolido::Crea_Boles(SceneBox& Frm, int num, float Dia, int cf1, int cf2, in
     }
 }
 
+// Each circle is sent to the back as it is placed, front layer first, so each
+// layer ends in front of the layers behind it and the block behind every other
+// shape. The moves to the back are made in one pass, before the circles are
+// placed: where a circle is does not change where it is stacked.
 void CSolido::Vibracio_Boles(SceneBox& Frm, float Dia, int NB0, int Nx, int Ny, int Nz) {
     World& w = Frm.world;
     const float s = w.LatticeSpacing;
     const float pitch = static_cast<float>(Dia * 1.9 / 2);
     const float centring = static_cast<float>((s - 1) / 2.0);
+    std::vector<int> placed;
+    placed.reserve(static_cast<std::size_t>(std::max(Nx * Ny * Nz, 0)));
+    for (int i = 0; i < Nz; ++i)
+        for (int j = 0; j < Nx * Ny; ++j) placed.push_back(NB0 + j + Nx * Ny * i);
+    Frm.Cercle.sendToBack(placed);
+    const ObliqueProjection projection(w);
     for (int i = 0; i < Nz; ++i) {
         for (int j = 0; j < Nx * Ny; ++j) {
             const int column = j % Nx, row = j / Nx;
@@ -29,10 +42,9 @@ void CSolido::Vibracio_Boles(SceneBox& Frm, float Dia, int NB0, int Nx, int Ny, 
             w.PosX[k] = XB_ + (column * s - centring) * pitch;
             w.PosY[k] = YB_ - (row * s - centring) * pitch;
             w.PosZ[k] = ZB_ + ((i % Nz) * s - centring) * pitch;
-            ProjectParticle(w, k, Dia, Dia);
+            projection.project(w, k, Dia, Dia);
             platform::Shape& c = Frm.Cercle[k];
             c.move(w.ScreenLeft[k], w.ScreenTop[k], w.DrawSize[k], w.DrawSize[k]);
-            c.sendToBack();
             c.show();
         }
     }

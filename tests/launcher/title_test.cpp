@@ -2,7 +2,9 @@
 // panel pictures of each class and the order of the frozen circles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <QDir>
 #include <QImage>
@@ -206,5 +208,37 @@ TEST(TitleOverlapOrder, NearerCirclesComeToTheFrontWhenThePictureFreezes) {
         if (c.distance < (c.size0 + c.size1) / 2) {
             EXPECT_EQ(p.circle(0).left(), 1000);
         }
+    }
+}
+
+// The whole cloud of 100 particles, frozen at several moments: the order is
+// the one that moving each circle as its pair is decided gives.
+TEST_F(InSourceFolder, TitleCloudIsOrderedAsMovingEachCircleAtOnceWould) {
+    platform::random().seed(9);
+    lumaret::Module module = moduleFor(1);
+    Models w(module, "", "");
+    w.showWindow();
+    lumaret::ParticleBox& p = w.Particles;
+    for (int moment = 0; moment < 5; ++moment) {
+        for (int t = 0; t < 7; ++t) p.StepParticles();
+        std::vector<const platform::Shape*> expected(w.Caja.zOrder().begin(), w.Caja.zOrder().end());
+        auto moveOne = [&expected](const platform::Shape* s, bool toFront) {
+            expected.erase(std::find(expected.begin(), expected.end(), s));
+            expected.insert(toFront ? expected.end() : expected.begin(), s);
+        };
+        int moves = 0;
+        for (int i = 0; i < p.ParticleCount; ++i)
+            for (int j = i + 1; j < p.ParticleCount; ++j) {
+                const float dx = p.ScreenLeft[i] - p.ScreenLeft[j], dy = p.ScreenTop[i] - p.ScreenTop[j];
+                const float d = static_cast<float>(std::sqrt(double(dx) * dx + double(dy) * dy));
+                if ((p.DrawSize[i] + p.DrawSize[j]) / 2 > d) {
+                    moveOne(&p.circle(i), p.DrawSize[j] < p.DrawSize[i]);
+                    ++moves;
+                }
+            }
+        w.FixOverlapOrder();
+        EXPECT_GT(moves, 10) << moment;
+        EXPECT_EQ(std::vector<const platform::Shape*>(w.Caja.zOrder().begin(), w.Caja.zOrder().end()), expected)
+            << moment;
     }
 }

@@ -4,7 +4,6 @@ namespace vesmora {
 
 using platform::Font;
 using platform::MenuItem;
-using platform::ShapeType;
 using platform::TextAlign;
 
 namespace {

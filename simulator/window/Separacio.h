@@ -8,7 +8,6 @@
 #include "platform/model/Label.h"
 #include "platform/model/PictureBox.h"
 #include "platform/model/ScrollBar.h"
-#include "platform/model/ShapeArray.h"
 #include "platform/model/TextBox.h"
 #include "platform/model/Window.h"
 #include "platform/system/WordProcessor.h"
@@ -28,7 +27,7 @@ public:
     explicit Separacio(World& world);
     ~Separacio() override;
 
-    // Controls.
+    // Controls (the scene box and its shapes come first, from SceneBox).
     platform::Label& lblSolid;
     platform::Label& lblMescla;
     platform::Timer& tmrRellotge;

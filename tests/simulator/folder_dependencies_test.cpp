@@ -7,6 +7,7 @@
 //
 // The orchestrators that tie every concern of the simulator together sit in
 // core and may include any simulator folder; they are listed by name below.
+// Qt headers stay in the platform's sources.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -138,6 +139,37 @@ TEST(FolderDependencies, EveryIncludePointsDown) {
         std::string all;
         for (const std::string& w : wrong) all += "\n  " + w;
         return "includes against the folder order:" + all;
+    }();
+}
+
+// The programs are plain C++ on the platform, and the system services keep Qt
+// inside their sources, which is why their library links Qt privately.
+TEST(FolderDependencies, QtStaysInsideThePlatform) {
+    static const std::regex qtInclude(R"(^\s*#\s*include\s*<Q)");
+    const fs::path root = BRIVANTO_SOURCE_DIR;
+    std::vector<std::string> wrong;
+    const auto scan = [&](const std::string& folder, bool headersOnly, bool recursive) {
+        const auto check = [&](const fs::directory_entry& entry) {
+            const std::string ext = entry.path().extension().string();
+            if (!entry.is_regular_file() || !(ext == ".h" || (!headersOnly && ext == ".cpp"))) return;
+            std::ifstream in(entry.path());
+            std::string line;
+            while (std::getline(in, line))
+                if (std::regex_search(line, qtInclude))
+                    wrong.push_back(fs::relative(entry.path(), root).string() + ": " + line);
+        };
+        if (recursive)
+            for (const auto& e : fs::recursive_directory_iterator(root / folder)) check(e);
+        else
+            for (const auto& e : fs::directory_iterator(root / folder)) check(e);
+    };
+    scan("simulator", false, true);
+    scan("launcher", false, true);
+    scan("platform/system", true, false);
+    EXPECT_TRUE(wrong.empty()) << [&] {
+        std::string all;
+        for (const std::string& w : wrong) all += "\n  " + w;
+        return "Qt headers outside the platform's sources:" + all;
     }();
 }
 

@@ -20,24 +20,24 @@ float CornerDistance(const World& w, int a, int b) {
 // The next index a crystal takes must hold a dissolved particle of the solid:
 // crystal 1 stops short of crystal 2's nucleus, crystal 2 at the solid's
 // last particle (both matter only for the smallest solid, 64 particles).
-bool Crystal1CanGrow(const Separacio& f) {
+bool Crystal1CanGrow(const SeparacioData& f) {
     return f.Crystal1Last < kCrystal1Limit && f.Crystal1Last + 1 < f.Crystal2First;
 }
-bool Crystal2CanGrow(const Separacio& f) {
+bool Crystal2CanGrow(const SeparacioData& f) {
     return f.Crystal2Last < kCrystal2Limit && f.Crystal2Last + 1 < f.world.SolidCount;
 }
 
 // Dissolved particle p joins the crystal with nucleus `first`: the crystal's
 // next index takes p's place and goes onto the lattice; p goes on from the
 // place that index left.
-void Join(Separacio& f, int16_t first, int16_t& last, int p) {
+void Join(SceneBox& f, int16_t first, int16_t& last, int p) {
     last = static_cast<int16_t>(last + 1);
     SwapParticles(f, f.Cercle, last, p);
     PlaceInCrystal(f, first, last, f.world.Diameter, 0);
 }
 
 // One dissolved particle within five diameters of a nucleus joins its crystal.
-bool GrowOneParticle(Separacio& f) {
+bool GrowOneParticle(SceneBox& f) {
     const World& w = f.world;
     const float reach = 5 * w.Diameter;
     for (int k = 0; k < f.DissolvedCount; ++k) {
@@ -57,7 +57,7 @@ bool GrowOneParticle(Separacio& f) {
 // A nucleus forms from a dissolved particle on the floor, more than ten
 // diameters inside the wall and more than 1200 twips across from the first
 // nucleus (for the first, right of 1200 twips).
-bool IsNucleusSite(Separacio& f, int p) {
+bool IsNucleusSite(SeparacioData& f, int p) {
     World& w = f.world;
     const float floorY = f.BeakerTop + f.BeakerHeight + w.ObliqueDY - w.LatticeSpacing * w.Diameter;
     if (w.ParticleState[p] != 0 || w.PosY[p] < floorY) return false;
@@ -66,7 +66,7 @@ bool IsNucleusSite(Separacio& f, int p) {
     return f.BeakerRadius - f.PolarRadius > 10 * w.Diameter;
 }
 
-bool FormNucleus(Separacio& f) {
+bool FormNucleus(SceneBox& f) {
     World& w = f.world;
     for (int k = 0; k < w.SolidCount; ++k) {
         const int p = f.ReleaseOrder[k];
@@ -96,7 +96,7 @@ void WriteHiddenCounts(Separacio& f) {
 
 // The dissolved particles in ascending order; entries past them keep their
 // old values.
-void RebuildDissolvedLists(Separacio& f) {
+void RebuildDissolvedLists(SeparacioData& f) {
     int j = 0;
     for (int i = 0; i < f.world.SolidCount; ++i) {
         if (f.world.ParticleState[i] != 0) continue;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Rgb kFiltrate{225, 255, 200}, kFiltrateShade{170, 255, 185};
 
-void createApparatus(Separacio& f) {
+void createApparatus(SceneBox& f) {
     f.ReceiverCylinder = std::make_unique<CCilindro>();
     f.ReceiverLiquidCylinder = std::make_unique<CCilindro>();
     f.FunnelCylinder = std::make_unique<CCilindro>();
@@ -24,7 +24,7 @@ void createApparatus(Separacio& f) {
 // Both new vessels start empty; the receiving vessel is as tall as the
 // beaker's liquid plus half its empty part, the funnel a little shorter
 // than the empty part.
-void setApparatusHeights(Separacio& f) {
+void setApparatusHeights(SeparacioData& f) {
     const float h = static_cast<float>(0.5 * f.EmptyHeight + f.world.LiquidHeight);
     f.ReceiverHeight = h;
     f.ReceiverEmptyHeight = h;
@@ -37,7 +37,7 @@ void setApparatusHeights(Separacio& f) {
 
 // From the beaker into the funnel, keeping the distance from the left wall,
 // the depth and the depth below `oldSurface`, the beaker's surface before the pour.
-void pourIntoFunnel(Separacio& f, int i, float oldSurface) {
+void pourIntoFunnel(SeparacioData& f, int i, float oldSurface) {
     World& w = f.world;
     w.PosX[i] = w.PosX[i] - f.BeakerLeft + f.FunnelLeft;
     w.PosY[i] = w.PosY[i] - oldSurface + f.FunnelSurfaceY;
@@ -45,7 +45,7 @@ void pourIntoFunnel(Separacio& f, int i, float oldSurface) {
 
 // Levels after pour number PourCount: the beaker loses a quarter of its
 // first liquid, the funnel is filled to that quarter.
-void setPouredLevels(Separacio& f) {
+void setPouredLevels(SeparacioData& f) {
     World& w = f.world;
     w.LiquidHeight = static_cast<float>((4 - f.PourCount) / 4.0 * f.InitialLiquidHeight);
     f.EmptyHeight = f.BeakerHeight - w.LiquidHeight;
@@ -53,7 +53,7 @@ void setPouredLevels(Separacio& f) {
     f.FunnelEmptyHeight = f.FunnelHeight - f.FunnelLiquidHeight;
 }
 
-void pourParticles(Separacio& f) {
+void pourParticles(SceneBox& f) {
     World& w = f.world;
     const float oldSurface = f.BeakerSurfaceY - f.InitialLiquidHeight / 4;
     const float highInSlice = f.BeakerSurfaceY - w.Diameter;
@@ -75,7 +75,7 @@ void pourParticles(Separacio& f) {
     }
 }
 
-void drainParticles(Separacio& f) {
+void drainParticles(SceneBox& f) {
     World& w = f.world;
     const float filter = f.FunnelSurfaceY + f.FunnelLiquidHeight;
     const float bandTop = filter - 3 * w.Diameter, grainStop = filter - w.Diameter;
@@ -98,7 +98,7 @@ void drainParticles(Separacio& f) {
     }
 }
 
-void endDrain(Separacio& f) {
+void endDrain(SceneBox& f) {
     f.FiltrationOn = false;
     f.FunnelLiquidHeight = 0;
     f.FunnelEmptyHeight = f.FunnelHeight;
@@ -139,7 +139,7 @@ void cmdEmbut_Click(Separacio& f) {
     f.PourCount = static_cast<int16_t>(f.PourCount + 1);
 }
 
-void PourStep(Separacio& f) {
+void PourStep(SceneBox& f) {
     // A pour asked for while frozen and overtaken by a reset has no
     // apparatus to go to.
     if (!f.FiltrationSetup) {

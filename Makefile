@@ -15,7 +15,7 @@ SUDO     := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PREFIX   := /usr/local
 
 .PHONY: deps configure build dist run test bench sanitize clean
-.PHONY: install uninstall package install-test screenshots
+.PHONY: install uninstall package install-test screenshots documents
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -76,6 +76,10 @@ install-test: package
 # The screenshots of the README and of the metainfo, made by the headless runner.
 screenshots: build
 	bash packaging/screenshots.sh $(BUILD)/vesmora-headless docs/screenshots
+
+# The shipped documents again from their sources in documents/ (the results are committed).
+documents: build
+	bash tools/make_documents.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) build-asan $(DIST)

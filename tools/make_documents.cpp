@@ -1,92 +1,116 @@
-// Writes the three PDF documents of the simulator's window menu: the
-// theoretical introduction, the work proposals and the teaching guide, short
-// texts in Catalan about separating mixtures with the particle model.
-// Usage: make-documents [output folder]   (default: Arxius_models)
+// Writes the three PDF documents of the simulator's window menu (the
+// theoretical introduction, the work proposals and the teaching guide) from
+// their HTML sources, with the pictures the headless runner made, and draws
+// the plot of the soluble share against temperature with the simulator's own
+// functions.
+// Usage: make-documents SOURCES PICTURES OUTPUT
+//   SOURCES   folder with T_Separa.html, P_Separa.html and G_Separa.html
+//   PICTURES  folder of the pictures the sources show; solubilitat.png is drawn there
+//   OUTPUT    folder for the PDF files (Arxius_models)
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QUrl>
+#include <algorithm>
 #include <cstdio>
+
+#include "simulator/solid/Mixture.h"
 
 namespace {
 
-const char* const kStyle =
-    "<style>h1{color:#0000c0;font-size:20pt;} h2{color:#000080;font-size:14pt;} p,li{font-size:11pt;}</style>";
+// The share of the block that passes into solution at `t` degrees, as the
+// simulator computes it once the temperature scroll bar has been moved.
+double share(int kind, int t, int16_t solidCount) {
+    float f = (kind == 3 || kind == 6) ? vesmora::TemperatureFraction(kind, static_cast<int16_t>(t))
+                                       : vesmora::MenuFraction(kind, solidCount);
+    return std::min(1.0f, f);
+}
 
-const char* const kTheory =
-    "<h1>Mètodes de separació de mescles</h1><p><i>Introducció teòrica</i></p>"
-    "<h2>1. El model de partícules</h2>"
-    "<p>La matèria està formada per partícules molt petites que es mouen contínuament. En un líquid les partícules "
-    "estan juntes però es poden desplaçar unes respecte de les altres; en un sòlid ocupen posicions fixes i només "
-    "vibren. Com més alta és la temperatura, més ràpid es mouen les partícules.</p>"
-    "<h2>2. Mescles i dissolucions</h2>"
-    "<p>Quan es barreja un sòlid amb un líquid, si el sòlid és soluble les seves partícules passen a la dissolució "
-    "pels xocs amb les partícules de dissolvent. La quantitat que es dissol depèn de la solubilitat del sòlid, que "
-    "sovint augmenta amb la temperatura. Un sòlid insoluble queda al fons del recipient.</p>"
-    "<h2>3. Filtració</h2>"
-    "<p>El filtre té porus més petits que els grans del sòlid insoluble: els grans hi queden retinguts i el líquid, "
-    "amb les partícules dissoltes, el travessa. La filtració no separa un sòlid dissolt del seu dissolvent.</p>"
-    "<h2>4. Evaporació</h2>"
-    "<p>En escalfar una dissolució, el dissolvent passa a estat gasós i el sòlid dissolt queda al fons del recipient. "
-    "Per recuperar el dissolvent cal fer-lo passar per un conducte fred on es condensa.</p>"
-    "<h2>5. Cristal·lització</h2>"
-    "<p>Si s'evapora només una part del dissolvent i es deixa refredar la dissolució, les partícules del sòlid "
-    "s'uneixen lentament en posicions ordenades i formen cristalls regulars. Com més lent és el procés, més grans i "
-    "ben formats són els cristalls.</p>";
+bool drawPlot(const QString& path) {
+    const int W = 1800, H = 1100, left = 170, right = 560, top = 60, bottom = 150;
+    QImage image(W, H, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF plot(left, top, W - left - right, H - top - bottom);
+    auto X = [&](double t) { return plot.left() + (t - 20) / 50 * plot.width(); };
+    auto Y = [&](double s) { return plot.bottom() - s * plot.height(); };
 
-const char* const kProposals =
-    "<h1>Mètodes de separació de mescles</h1><p><i>Propostes de treball</i></p>"
-    "<h2>Experiència 1. Sòlids solubles i insolubles</h2>"
-    "<p>Prepara una mescla de cada un dels sis sòlids amb aigua a 20 ºC. Quins es dissolen del tot, quins només en "
-    "part i quins gens? Explica-ho amb el model de partícules.</p>"
-    "<h2>Experiència 2. La temperatura</h2>"
-    "<p>Repeteix la dissolució del nitrat potàssic a 20 ºC i a 70 ºC. Què canvia? Cronometra quant de temps tarda a "
-    "dissoldre's la part soluble.</p>"
-    "<h2>Experiència 3. Filtració</h2>"
-    "<p>Filtra una mescla de sorra i aigua i una dissolució de sal. Què queda al filtre en cada cas? Què passa al vas "
-    "de sota?</p>"
-    "<h2>Experiència 4. Evaporació</h2>"
-    "<p>Evapora l'aigua d'una dissolució de sulfat cúpric. On són les partícules del sòlid al final? Es podria "
-    "recuperar l'aigua?</p>"
-    "<h2>Experiència 5. Cristal·lització</h2>"
-    "<p>Cristal·litza una dissolució de sal deixant primer tot el líquid i després només una quarta part. Observa els "
-    "cristalls amb el zoom. Com són?</p>"
-    "<p>Escriu les respostes a la fitxa per emplenar o en el document de text.</p>";
+    QFont font("DejaVu Sans");
+    font.setPixelSize(34);
+    p.setFont(font);
+    p.setPen(QPen(QColor(210, 210, 210), 2));
+    for (int t = 20; t <= 70; t += 10) p.drawLine(QPointF(X(t), plot.top()), QPointF(X(t), plot.bottom()));
+    for (int i = 0; i <= 4; ++i) p.drawLine(QPointF(plot.left(), Y(i / 4.0)), QPointF(plot.right(), Y(i / 4.0)));
+    p.setPen(QPen(Qt::black, 3));
+    p.drawRect(plot);
+    for (int t = 20; t <= 70; t += 10)
+        p.drawText(QRectF(X(t) - 60, plot.bottom() + 10, 120, 50), Qt::AlignCenter, QString::number(t));
+    for (int i = 0; i <= 4; ++i)
+        p.drawText(QRectF(0, Y(i / 4.0) - 25, left - 20, 50), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(i * 25) + " %");
+    p.drawText(QRectF(plot.left(), H - 75, plot.width(), 60), Qt::AlignCenter, QString::fromUtf8("Temperatura (°C)"));
 
-const char* const kGuide =
-    "<h1>Mètodes de separació de mescles</h1><p><i>Guia didàctica</i></p>"
-    "<h2>Objectius</h2>"
-    "<ul><li>Interpretar la dissolució d'un sòlid amb el model de partícules.</li>"
-    "<li>Distingir la filtració, l'evaporació i la cristal·lització i saber quan convé cada una.</li>"
-    "<li>Relacionar la solubilitat amb la temperatura.</li></ul>"
-    "<h2>Com està fet el model</h2>"
-    "<p>El sòlid és un bloc cúbic de partícules que cau dins d'un vas d'aigua. Cada partícula que es dissol rep una "
-    "velocitat a l'atzar segons una distribució de velocitats i es mou per tot el líquid, xocant amb les parets. El "
-    "nombre de partícules s'ajusta a la velocitat de l'ordinador. L'aigua es dibuixa com un volum de color; les "
-    "partícules que es veuen són les del sòlid.</p>"
-    "<h2>Com s'utilitza</h2>"
-    "<p>Al menú de preparació es tria el sòlid i la temperatura i s'afegeix el sòlid. Quan la part soluble s'ha "
-    "dissolt, el menú de separació permet filtrar, evaporar o cristal·litzar. El menú d'eines té el cronòmetre, que "
-    "cal obrir abans de començar. L'ajuda explica cada ordre.</p>"
-    "<h2>Suggeriments</h2>"
-    "<p>Es recomana començar per la presentació, continuar amb la introducció teòrica i treballar després les "
-    "propostes en grups petits, anotant les observacions a la fitxa.</p>";
+    struct Curve {
+        int kind;
+        const char* name;
+        QColor colour;
+        Qt::PenStyle style;
+        double lift;  // drawn a little apart where two lines coincide
+    };
+    const Curve curves[] = {
+        {1, "Sal comuna", QColor(0, 110, 220), Qt::SolidLine, 0},
+        {3, "Sulfat cúpric", QColor(0, 160, 160), Qt::SolidLine, 0},
+        {6, "Nitrat potàssic", QColor(200, 40, 40), Qt::SolidLine, 0},
+        {4, "Pols de guix (bloc de 64)", QColor(150, 90, 20), Qt::SolidLine, 0},
+        {2, "Pols de marbre", QColor(90, 90, 90), Qt::SolidLine, 0.006},
+        {5, "Sorra", QColor(200, 160, 0), Qt::DashLine, -0.006},
+    };
+    int row = 0;
+    for (const Curve& c : curves) {
+        QPainterPath path;
+        for (int t = 20; t <= 70; ++t) {
+            const QPointF pt(X(t), Y(share(c.kind, t, 64) + c.lift));
+            if (t == 20) path.moveTo(pt);
+            else path.lineTo(pt);
+        }
+        p.setPen(QPen(c.colour, 7, c.style, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(path);
+        const double y = top + 40 + row++ * 70;
+        p.drawLine(QPointF(W - right + 40, y), QPointF(W - right + 120, y));
+        p.setPen(Qt::black);
+        p.drawText(QRectF(W - right + 135, y - 30, right - 140, 60), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(c.name));
+    }
+    p.end();
+    return image.save(path, "PNG");
+}
 
-bool writePdf(const QString& folder, const char* name, const char* title, const char* body) {
-    const QString path = QDir(folder).filePath(name);
+bool writePdf(const QString& sources, const QString& pictures, const QString& output, const char* name, const char* title) {
+    QFile in(QDir(sources).filePath(QString(name) + ".html"));
+    if (!in.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "make-documents: cannot read %s\n", qPrintable(in.fileName()));
+        return false;
+    }
+    const QString path = QDir(output).filePath(QString(name) + ".pdf");
     {
         QPdfWriter writer(path);
         writer.setTitle(QString::fromUtf8(title));
         writer.setCreator("make-documents");
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+        writer.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
         writer.setResolution(300);
         QTextDocument doc;
-        doc.setDefaultFont(QFont("DejaVu Sans", 11));
-        doc.setHtml(QString::fromUtf8(kStyle) + QString::fromUtf8(body));
+        doc.setDefaultFont(QFont("DejaVu Sans", 10));
+        doc.setBaseUrl(QUrl::fromLocalFile(QDir(pictures).absolutePath() + "/"));
+        doc.setHtml(QString::fromUtf8(in.readAll()));
         doc.print(&writer);
     }  // the file is complete once the writer is gone
     const bool ok = QFileInfo(path).size() > 0;
@@ -99,10 +123,17 @@ bool writePdf(const QString& folder, const char* name, const char* title, const 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("Arxius_models");
-    QDir().mkpath(folder);
-    bool ok = writePdf(folder, "T_Separa.pdf", "Introducció teòrica", kTheory);
-    ok &= writePdf(folder, "P_Separa.pdf", "Propostes de treball", kProposals);
-    ok &= writePdf(folder, "G_Separa.pdf", "Guia didàctica", kGuide);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: make-documents SOURCES PICTURES OUTPUT\n");
+        return 1;
+    }
+    const QString sources = QString::fromLocal8Bit(argv[1]), pictures = QString::fromLocal8Bit(argv[2]),
+                  output = QString::fromLocal8Bit(argv[3]);
+    QDir().mkpath(pictures);
+    QDir().mkpath(output);
+    bool ok = drawPlot(QDir(pictures).filePath("solubilitat.png"));
+    ok &= writePdf(sources, pictures, output, "T_Separa", "Introducció teòrica");
+    ok &= writePdf(sources, pictures, output, "P_Separa", "Propostes de treball");
+    ok &= writePdf(sources, pictures, output, "G_Separa", "Guia didàctica");
     return ok ? 0 : 1;
 }

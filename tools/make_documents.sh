@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Regenerates the shipped documents of Arxius_models/ from documents/:
+#   1. the pictures, by the headless runner from the scripts in documents/shots/;
+#   2. the three PDF files and the solubility plot, by make-documents;
+#   3. the presentation T_Separa.pps, by the office suite from documents/T_Separa.fodp.
+# Usage: tools/make_documents.sh BUILD_FOLDER
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+pictures="$build/documents/pictures"
+rm -rf "$build/documents"
+mkdir -p "$pictures"
+
+for script in documents/shots/*.txt; do
+  (cd "$pictures" && "$build/vesmora-headless" --seed 3 "$OLDPWD/$script" 2> >(grep -v propagateSizeHints >&2))
+done
+
+"$build/make-documents" documents "$pictures" Arxius_models
+
+# The slides show the same pictures: the source names them as pictures/NAME.png.
+profile=$(mktemp -d)
+trap 'rm -rf "$profile"' EXIT
+cp documents/T_Separa.fodp "$build/documents/"
+soffice -env:UserInstallation="file://$profile" --headless --norestore \
+  --convert-to 'pps:MS PowerPoint 97 AutoPlay' --outdir "$build/documents" "$build/documents/T_Separa.fodp" > /dev/null
+cp "$build/documents/T_Separa.pps" Arxius_models/T_Separa.pps
+ls -l Arxius_models/T_Separa.pps Arxius_models/*.pdf

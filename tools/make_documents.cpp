@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "simulator/solid/Mixture.h"
+#include "simulator/window/Mixture.h"
 
 namespace {
 
@@ -109,7 +109,9 @@ bool writePdf(const QString& sources, const QString& pictures, const QString& ou
         writer.setResolution(300);
         QTextDocument doc;
         doc.setDefaultFont(QFont("DejaVu Sans", 10));
-        doc.setBaseUrl(QUrl::fromLocalFile(QDir(pictures).absolutePath() + "/"));
+        // The pictures are handed to the document by their file names, as the sources name them.
+        for (const QFileInfo& picture : QDir(pictures).entryInfoList({"*.png", "*.jpg"}, QDir::Files))
+            doc.addResource(QTextDocument::ImageResource, QUrl(picture.fileName()), QImage(picture.filePath()));
         doc.setHtml(QString::fromUtf8(in.readAll()));
         doc.print(&writer);
     }  // the file is complete once the writer is gone

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the shipped documents of Arxius_models/ from documents/:
-#   1. the pictures, by the headless runner from the scripts in documents/shots/;
+#   1. the pictures, by the headless runner from the scripts in documents/shots/
+#      (the two of the launcher, documents/pictures/, were taken from its window on a display);
 #   2. the three PDF files and the solubility plot, by make-documents;
 #   3. the presentation T_Separa.pps, by the office suite from documents/T_Separa.fodp.
 # Usage: tools/make_documents.sh BUILD_FOLDER
@@ -15,6 +16,7 @@ for script in documents/shots/*.txt; do
   (cd "$pictures" && "$build/vesmora-headless" --seed 3 "$OLDPWD/$script" 2> >(grep -v propagateSizeHints >&2))
 done
 
+cp documents/pictures/* "$pictures/"
 "$build/make-documents" documents "$pictures" Arxius_models
 
 # The slides show the same pictures: the source names them as pictures/NAME.png.

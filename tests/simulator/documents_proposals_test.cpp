@@ -147,6 +147,7 @@ TEST(Proposals, SixAndSevenLessLiquidLeftGrowsTheCrystalsFaster) {
             EXPECT_LE(level["LiquidHeight"].toDouble(), level["TargetLiquidHeight"].toDouble());
             EXPECT_TRUE(level["buttons"]["cmdCristal"]["enabled"].toBool());
             EXPECT_EQ(e->dump("final.json")["crystals"].toObject()["CrystalSeeds"].toInt(), 2);
+            EXPECT_FALSE(e->picture("zoom.png").isNull());  // the first crystal shown enlarged
         }
         // Half (copper sulphate) or a fifth (potassium nitrate) of the liquid left:
         // after the same 30 s more particles have joined the crystals.
@@ -221,6 +222,11 @@ TEST(Proposals, NineAMarkedParticleKeepsItsColourAndCanBeFollowedThroughTheLiqui
     EXPECT_GT(later.count, 0);
     EXPECT_GT(dissolved.y, marked.y + 100);  // it went down into the beaker with the block
     EXPECT_GT(std::hypot(later.x - dissolved.x, later.y - dissolved.y), 2.0);  // and it moves on
+    // Frozen, the picture stays as it is; unfrozen, the marked particle moves on.
+    EXPECT_EQ(e.picture("congelada.png"), e.picture("congelada_despres.png"));
+    const Red frozen = red(e.picture("congelada.png")), resumed = red(e.picture("descongelada.png"));
+    EXPECT_GT(resumed.count, 0);
+    EXPECT_GT(std::hypot(resumed.x - frozen.x, resumed.y - frozen.y), 2.0);
 }
 
 }  // namespace

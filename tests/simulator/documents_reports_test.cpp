@@ -162,12 +162,11 @@ TEST_F(ReportsOnThisSystem, BlankFormTwiceMakesTwoFormsEachWithTheTitleOnItsFirs
         const QByteArray form = bytesOf(QDir(reports()).filePath(files[i]));
         const QByteArray title = "{\\uc1 M\\u232?todes de separaci\\u243? de mescles}";
         ASSERT_TRUE(form.contains(title));
-        // The template with the title inserted, nothing else changed.
-        QByteArray without = form;
-        qsizetype at = without.indexOf(title), size = title.size();
-        if (without[at - 1] == ' ') --at, ++size;  // the delimiter of the control word before it
-        without.remove(at, size);
-        EXPECT_EQ(without, templates["InformFitxa.doc"]);
+        // The template with the title inserted (after a delimiter the control word before it may need), nothing else changed.
+        const qsizetype at = form.indexOf(title);
+        const QByteArray without = QByteArray(form).remove(at, title.size());
+        const QByteArray withoutSpace = QByteArray(form).remove(at - 1, title.size() + 1);
+        EXPECT_TRUE(without == templates["InformFitxa.doc"] || (form[at - 1] == ' ' && withoutSpace == templates["InformFitxa.doc"]));
     }
     EXPECT_EQ(platform::desktop().record.clipboard, "Mètodes de separació de mescles");
     EXPECT_TRUE(messages().empty());

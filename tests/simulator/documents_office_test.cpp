@@ -1,0 +1,117 @@
+// The shipped documents and the reports the two report commands make, read by
+// the real office suite: each is converted (in one run of the suite, with a
+// profile of its own) and its text checked for what it must hold.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QUrl>
+#include <QTemporaryDir>
+#include <map>
+
+#include "documents_support.h"
+#include "simulator/window/Documents.h"
+#include "support/standin_desktop.h"
+
+namespace {
+
+using testing_support::DocumentsTest;
+using testing_support::StandInDesktop;
+
+QString run(const QString& program, const QStringList& args, int ms = 180000) {
+    QProcess p;
+    p.start(program, args);
+    EXPECT_TRUE(p.waitForStarted(10000)) << program.toStdString() << ": " << p.errorString().toStdString()
+                                         << " (make test installs it)";
+    EXPECT_TRUE(p.waitForFinished(ms)) << program.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << " " << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Ligatures such as "ﬁ" read as their letters.
+QString pdfText(const QString& pdf) { return run("pdftotext", {"-enc", "UTF-8", pdf, "-"}).normalized(QString::NormalizationForm_KC); }
+
+QString firstLine(const QString& text) {
+    for (const QString& line : text.split('\n'))
+        if (!line.trimmed().isEmpty()) return line.trimmed();
+    return {};
+}
+
+class OfficeSuite : public DocumentsTest {
+protected:
+    void SetUp() override {
+        DocumentsTest::SetUp();
+        platform::setAutomationFactory(nullptr);
+        platform::setDocumentOpener(nullptr);  // the real xdg-open, with a stand-in word processor
+        desktop.installApplication({"text/rtf"});
+        for (const std::string& name : {vesmora::kExampleReport, vesmora::kBlankReport})
+            ASSERT_TRUE(QFile::copy(source(name), QString::fromStdString(vesmora::ModelsPath(name))));
+    }
+    static QString source(const std::string& name) {
+        return QString(BRIVANTO_SOURCE_DIR "/") + QString::fromStdString(vesmora::ModelsPath(name));
+    }
+    StandInDesktop desktop;
+};
+
+TEST_F(OfficeSuite, EveryShippedDocumentAndEveryNewReportReadsAsItShould) {
+    p->main.ArxiuInformExem.click();
+    p->main.ArxiuInformFitxa.click();
+    ASSERT_TRUE(testing_support::processEventsUntil([&] { return desktop.opened().size() == 2; }));
+    EXPECT_TRUE(messages().empty());
+    const QStringList reports = desktop.opened();
+
+    // One run of the suite for every file it has to read.
+    QTemporaryDir out, profile;
+    QStringList args{"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless",
+                     "--norestore", "--convert-to", "pdf", "--outdir", out.path()};
+    for (const std::string& name : {vesmora::kExampleReport, vesmora::kBlankReport, vesmora::kPresentation})
+        args << source(name);
+    args << reports;
+    run("soffice", args);
+    auto converted = [&](const QString& file) { return pdfText(QDir(out.path()).filePath(QFileInfo(file).completeBaseName() + ".pdf")); };
+
+    std::map<QString, QString> text;
+    text["example"] = converted(source(vesmora::kExampleReport));
+    text["form"] = converted(source(vesmora::kBlankReport));
+    text["slides"] = converted(source(vesmora::kPresentation));
+    for (const QString& r : reports) text[QFileInfo(r).fileName().startsWith("InformFitxa") ? "new form" : "new example"] = converted(r);
+    text["theory"] = pdfText(source(vesmora::kTheory));
+    text["proposals"] = pdfText(source(vesmora::kProposals));
+    text["guide"] = pdfText(source(vesmora::kGuide));
+    ASSERT_EQ(text.size(), 8u);
+
+    const QString title = "Mètodes de separació de mescles";
+    EXPECT_EQ(firstLine(text["new form"]), title);  // written by the command on the first line
+    EXPECT_NE(firstLine(text["form"]), title);       // the template itself stays without it
+    EXPECT_TRUE(text["new form"].contains("Nom i cognoms"));
+    EXPECT_EQ(text["new form"].count(title), 1);
+    EXPECT_EQ(firstLine(text["new example"]), title);
+    EXPECT_EQ(text["new example"], text["example"]);
+    EXPECT_TRUE(text["example"].contains("Conclusions"));
+
+    // The slides, one page each, with their titles.
+    EXPECT_EQ(text["slides"].count('\f'), 7);
+    for (const char* slide : {"El model de partícules", "Substàncies pures i mescles", "Solubilitat i temperatura",
+                              "Filtració", "Evaporació", "Cristal·lització"})
+        EXPECT_TRUE(text["slides"].contains(QString::fromUtf8(slide))) << slide;
+
+    EXPECT_TRUE(text["theory"].contains("Introducció teòrica"));
+    for (const char* figure : {"36,0", "20,7", "31,6", "63,9", "110"}) EXPECT_TRUE(text["theory"].contains(figure)) << figure;
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_TRUE(text["proposals"].contains(QString("Experiència %1.").arg(n))) << n;
+    EXPECT_TRUE(text["guide"].contains("Guia didàctica"));
+    EXPECT_GE(text["guide"].count('\f'), 6);  // several pages
+    for (const char* section : {"Arxiu", "Accions", "Eines", "Preparació de la mescla/dissolució", "Separacio", "Finestra",
+                                "llançador", "Suggeriments per a l'aula", "Què simplifica el model"})
+        EXPECT_TRUE(text["guide"].contains(QString::fromUtf8(section))) << section;
+
+    // Current spelling in our own documents: "dona", and the degree sign, never the ordinal one.
+    for (const auto& [what, t] : text) {
+        EXPECT_FALSE(t.contains("dóna")) << what.toStdString();
+        EXPECT_FALSE(t.contains(QString::fromUtf8("ºC"))) << what.toStdString();
+    }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "Motion.h"
 
 #include "SeparacioData.h"
+#include "WallStepCore.h"
 #include "platform/model/ShapeArray.h"
 
 namespace vesmora {
@@ -30,18 +31,23 @@ Vessel ChooseVessel(const SeparacioData& f, int p) {
     return {f.ReceiverLeft, f.ReceiverSurfaceY, f.ReceiverLiquidHeight};
 }
 
+// The velocity handed to each particle goes straight into its wall step. All
+// the particles move first, then all are projected: no particle's step reads
+// another's, so the order of the parts does not change a result, and the
+// divisions of the projections overlap.
 void MoveDissolvedParticles(SeparacioData& f, platform::ShapeArray& Cercle) {
     World& w = f.world;
     const int n = f.DissolvedCount;
     exchangeVelocities(f, n);
-    const ObliqueProjection projection(w);
+    const WallStepSizes sizes(f, w.Diameter);
     for (int k = 0; k < n; ++k) {
         const int p = f.ReleaseOrder[k], q = f.ShuffleOut[k];
-        w.VelX[p] = f.SavedVelX[q];
-        w.VelY[p] = f.SavedVelY[q];
-        w.VelZ[p] = f.SavedVelZ[q];
-        const Vessel v = ChooseVessel(f, p);
-        WallStep(f, Cercle, projection, p, w.Diameter, v.left, v.surface, v.height);
+        MoveInVessel(f, sizes, p, f.SavedVelX[q], f.SavedVelY[q], f.SavedVelZ[q], ChooseVessel(f, p));
+    }
+    const ObliqueProjection projection(w);
+    for (int k = 0; k < n; ++k) {
+        const int p = f.ReleaseOrder[k];
+        ProjectInVessel(w, Cercle[p], projection, sizes, p);
     }
 }
 

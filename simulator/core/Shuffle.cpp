@@ -10,9 +10,10 @@ namespace vesmora {
 // seeded once per process.
 void ShuffleIndices(SeparacioData& f, int16_t n) {
     std::copy_n(f.ShuffleIn.begin(), n, f.ShuffleOut.begin());
+    platform::Random& generator = platform::random();
     for (int i = 0; i < n; ++i) {
         const int top = n - i - 1;
-        const float r = platform::rnd();
+        const float r = generator.next();
         // Truncation is the floor of this non-negative product, which stays
         // below n - i for every r < 1; the bound is a guard.
         const int j = std::min(static_cast<int>((n - i) * r), top);

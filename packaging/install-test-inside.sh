@@ -19,6 +19,11 @@ wait_for() {  # wait_for SECONDS COMMAND...: until the command succeeds
 }
 has_window() { xwininfo -display "$display" -root -tree | grep -F "\"$1\"" > /dev/null; }
 
+# What the dependencies bring that the programs look for by name.
+[ -f /usr/share/qt6/translations/qtbase_ca.qm ] || fail "Qt's Catalan translations are not installed"
+fc-list | grep -q 'Liberation Sans' || fail "the Liberation fonts are not installed"
+[ -x /usr/bin/xdg-open ] || fail "xdg-open is not installed"
+
 useradd -m pupil
 # A stand-in for the applications that open documents: xdg-open, finding no
 # desktop and no application, hands the file to $BROWSER.

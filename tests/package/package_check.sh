@@ -53,7 +53,7 @@ grep -q '<svg ' "$work/root/usr/share/icons/hicolor/scalable/apps/brivanto.svg"
 # Dependencies: the libraries found by dpkg-shlibdeps and the rest by name.
 depends=$(dpkg-deb -f "$deb" Depends)
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for d in libqt6widgets6 libqt6network6 libc6 qt6-qpa-plugins xdg-utils fonts-liberation2; do
+for d in libqt6widgets6 libqt6network6 libc6 qt6-qpa-plugins qt6-translations-l10n xdg-utils fonts-liberation2; do
   [[ ", $depends," == *", $d"[\ ,]* ]] || { echo "Depends lacks $d: $depends"; exit 1; }
 done
 for r in libreoffice-writer libreoffice-impress 'evince | okular | atril'; do

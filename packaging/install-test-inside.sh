@@ -79,11 +79,12 @@ press() {
 press alt+f Return
 press alt+f Down Down Down Return
 press alt+a Return
-expected="file:///usr/lib/brivanto/Arxius_models/T_Separa.pps
-file:///usr/lib/brivanto/Arxius_models/G_Separa.pdf
-file:///usr/lib/brivanto/Arxius_models/Dades.txt"
+expected="/usr/lib/brivanto/Arxius_models/T_Separa.pps
+/usr/lib/brivanto/Arxius_models/G_Separa.pdf
+/usr/lib/brivanto/Arxius_models/Dades.txt"
 wait_for 20 test "$(wc -l < /tmp/opened)" -ge 3 || fail "the documents were not all opened"
-[ "$(cat /tmp/opened)" = "$expected" ] || fail "opened: $(cat /tmp/opened)"
+# The opener may be handed a path or a file URL.
+[ "$(sed 's|^file://||' /tmp/opened)" = "$expected" ] || fail "opened: $(cat /tmp/opened)"
 echo "simulator: opened the presentation, the teaching guide and the notes file"
 
 kill "$vesmora" "$lumaret"

@@ -11,6 +11,8 @@ PACKAGES += xdg-utils libreoffice-writer-nogui libreoffice-impress-nogui poppler
 BUILD    := build
 DIST     := dist
 JOBS     := $(shell nproc)
+# Extra CMake options, e.g. -DBRIVANTO_WERROR=ON (as CI builds).
+CMAKE_OPTIONS :=
 SUDO     := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PREFIX   := /usr/local
 
@@ -28,7 +30,7 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_OPTIONS) > /dev/null
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
@@ -49,11 +51,13 @@ test: dist
 bench: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./bench/brivanto_bench --benchmark_min_time=0.5
 
-# The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The tests again under AddressSanitizer, UndefinedBehaviorSanitizer and the
+# standard library's assertions, built with light optimisation so that the
+# whole experiments stay quick.
 sanitize: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBRIVANTO_SANITIZE=ON > /dev/null
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DBRIVANTO_SANITIZE=ON $(CMAKE_OPTIONS) > /dev/null
 	cmake --build build-asan -j$(JOBS)
-	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 900
 
 # `make install` (PREFIX=/usr/local, DESTDIR honoured) puts the shipped folder
 # in PREFIX/lib/brivanto and the command in PREFIX/bin/brivanto; `make

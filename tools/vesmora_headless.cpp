@@ -1,6 +1,8 @@
 // Runs the simulator on its own code with no window shown, driven by a list of
 // commands: for checks of whole experiments, benchmarks and bug reports.
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,13 +22,20 @@
 #include "platform/model/Button.h"
 #include "platform/system/Clock.h"
 #include "platform/model/Desktop.h"
+#include "platform/model/Label.h"
+#include "platform/model/Shape.h"
 #include "platform/system/Random.h"
 #include "platform/model/Screen.h"
 #include "platform/model/ScrollBar.h"
 #include "platform/model/TextBox.h"
 #include "platform/model/Twips.h"
 #include "platform/qt/QtDesktop.h"
+#include "tools/HeadlessDump.h"
 #include "simulator/Program.h"
+
+using headless::reachable;
+using headless::shapeState;
+using headless::windowState;
 
 namespace {
 
@@ -75,7 +84,12 @@ standard error.
                         flags, counts, menus, labels, the process buttons, the
                         crystals' bookkeeping, the filtration's pours and
                         levels, the index lists and every
-                        particle of the solid
+                        particle of the solid; then "windows": each window's
+                        caption, state and every control (kind, caption,
+                        geometry in twips, font, colours, visible, enabled,
+                        value), menu item (caption, enabled, check mark,
+                        shortcut) and timer; "shapes", "helpText",
+                        "clipboard" and "vessels" (the three vessels' frames)
   png FILE              save a picture of the main window as PNG
   echo TEXT             write TEXT to standard output
 
@@ -167,13 +181,6 @@ std::string writeScreenConfig(const Options& o) {
     return path;
 }
 
-// Whether the pupil can reach a control: it and every picture box around it
-// are visible and enabled.
-bool reachable(const platform::Control& c) {
-    for (const platform::Control* k = &c; k && k->kind() != platform::ControlKind::Window; k = k->parent())
-        if (!k->visible() || !k->enabled()) return false;
-    return true;
-}
 
 std::string withoutAmpersand(const std::string& s) {
     std::string r;
@@ -444,6 +451,22 @@ private:
         o["DissolvedList"] = dissolved;
         o["circles"] = f_.Cercle.loadedCount();
         o["particles"] = particles;
+
+        // Everything the pupil sees, added after the keys above, which stay as they were.
+        o["windows"] = QJsonObject{{QString::fromStdString(p_.startup.name()), windowState(p_.startup)},
+                                   {QString::fromStdString(f_.name()), windowState(f_)},
+                                   {QString::fromStdString(f_.Ajuda.name()), windowState(f_.Ajuda)}};
+        o["shapes"] = QJsonObject{{"shpCara", shapeState(f_.shpCara)},
+                                  {"shpAgua1", shapeState(f_.shpAgua1)},
+                                  {"shpAgua2", shapeState(f_.shpAgua2)}};
+        o["helpText"] = QString::fromStdString(f_.Ajuda.txtAjuda.text());
+        o["clipboard"] = QGuiApplication::clipboard()->text();
+        o["vessels"] = QJsonObject{{"BeakerLeft", f_.BeakerLeft},        {"BeakerSurfaceY", f_.BeakerSurfaceY},
+                                   {"BeakerRadius", f_.BeakerRadius},    {"LiquidHeight", w.LiquidHeight},
+                                   {"FunnelLeft", f_.FunnelLeft},        {"FunnelSurfaceY", f_.FunnelSurfaceY},
+                                   {"FunnelLiquidHeight", f_.FunnelLiquidHeight},
+                                   {"ReceiverLeft", f_.ReceiverLeft},    {"ReceiverSurfaceY", f_.ReceiverSurfaceY},
+                                   {"ReceiverLiquidHeight", f_.ReceiverLiquidHeight}};
         return o;
     }
 

@@ -1,0 +1,26 @@
+#pragma once
+// What the headless runners dump of the windows: every control as the window
+// shows it, the menu items, the timers and the shapes.
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "platform/model/Control.h"
+#include "platform/model/Shape.h"
+#include "platform/model/Window.h"
+
+namespace headless {
+
+// Whether the user can reach a control: it and every picture box around it
+// are visible and enabled.
+bool reachable(const platform::Control& c);
+
+QJsonArray colour(platform::Rgb c);
+// Kind, caption, geometry in twips, font, colours, visible, enabled and the
+// kind's own values (a scroll bar's value and range, a text box's lines).
+QJsonObject controlState(const platform::Control& c);
+// The window's caption, state and geometry, every control by name, the menu
+// items (caption, enabled, check mark, visible, shortcut) and the timers.
+QJsonObject windowState(platform::Window& w);
+QJsonObject shapeState(const platform::Shape& s);
+
+}  // namespace headless

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "CaptionButton.h"
+#include "FittingLabel.h"
 #include "ScrollBarWidget.h"
 #include "SurfaceWidget.h"
 #include "WidgetSync.h"
@@ -65,9 +66,9 @@ private:
 
 // A label that reports clicks and mouse moves to its model when it has
 // handlers for them; otherwise they go on to the widget behind it.
-class LabelWidget : public QLabel {
+class LabelWidget : public FittingLabel {
 public:
-    LabelWidget(Label& l, QWidget* parent) : QLabel(parent), label_(l) {
+    LabelWidget(Label& l, QWidget* parent) : FittingLabel(parent), label_(l) {
         setMouseTracking(true);
         setIndent(0);  // a frame does not push the text in beyond its own line
     }

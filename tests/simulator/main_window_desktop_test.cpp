@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 
+#include "dissolution_support.h"
+#include "platform/qt/FittingLabel.h"
 #include "platform/qt/QtDesktop.h"
-#include "startup_support.h"
 
 using namespace testing_support;
 
@@ -85,4 +88,74 @@ TEST(MainWindowDesktop, TheTemperatureBarsArrowsRunTowardsTheirEnds) {
     // At 20 the lower arrow stays at the bottom end.
     for (int i = 0; i < 4; ++i) QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow(QStyle::SC_ScrollBarAddLine));
     EXPECT_EQ(s.f.Temperature, 20);
+}
+
+namespace {
+
+enum class Theory { Dissolution, Filtration, Evaporation, Crystallization };
+
+// A simulator on a screen `width` twips wide showing the theory text of `t`,
+// reached by the menus as a pupil reaches it.
+std::unique_ptr<vesmora::Program> showingTheory(float width, Theory t) {
+    auto p = startedSimulator(width);
+    vesmora::Separacio& f = p->main;
+    if (t == Theory::Dissolution) return p;
+    f.solidItem(3).click();
+    f.MesclaDSolid.click();
+    tickUntilReleased(f);
+    if (t == Theory::Filtration) f.SFiltracio.click();
+    if (t == Theory::Evaporation) f.SEvaporacio.click();
+    if (t == Theory::Crystallization) f.SCristalitzacio.click();
+    return p;
+}
+
+}  // namespace
+
+// At every screen class each theory text fits the part of its label that the
+// panel shows, drawn in a font at most a little smaller than the label's own.
+TEST(MainWindowDesktop, EveryTheoryTextIsReadableInFullAtEveryScreenClass) {
+    for (float width : {kSmallScreen, kMiddleScreen, kLargeScreen}) {
+        for (Theory t : {Theory::Dissolution, Theory::Filtration, Theory::Evaporation, Theory::Crystallization}) {
+            auto p = showingTheory(width, t);
+            vesmora::Separacio& f = p->main;
+            const std::string texts[] = {f.TextDissolution, f.TextFiltration, f.TextEvaporation, f.TextCrystallization};
+            platform::qt::Binding binding;
+            platform::qt::WindowWidget& w = binding.bind(f);
+            auto* label = dynamic_cast<platform::qt::FittingLabel*>(w.widgetFor(f.lblPropietats));
+            ASSERT_NE(label, nullptr);
+            const std::string where = std::to_string(int(width)) + " twips, text " + std::to_string(int(t));
+            ASSERT_EQ(label->text().toStdString(), texts[int(t)]) << where;
+
+            // Where the text is drawn, in the font it is drawn in.
+            const QRect room = label->visibleTextRect();
+            QImage canvas(label->size(), QImage::Format_RGB32);
+            QPainter painter(&canvas);
+            painter.setFont(label->shownFont());
+            QRect drawn;
+            painter.drawText(label->contentsRect(), Qt::TextWordWrap | int(label->alignment()), label->text(), &drawn);
+            EXPECT_LE(drawn.bottom(), room.bottom()) << where;
+            EXPECT_LE(drawn.right(), room.right()) << where;
+            EXPECT_GE(label->shownFont().pointSizeF(), 0.85 * label->font().pointSizeF()) << where;
+
+            // And on screen: the text's ink ends above the bottom edge of what the panel shows.
+            const QImage shot = w.widgetFor(f.picPropietats)->grab().toImage();
+            int lowest = -1;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    if (QColor(shot.pixel(x, y)).blue() > 200 && QColor(shot.pixel(x, y)).red() < 80) lowest = y;
+            const int shownBottom = label->mapTo(w.widgetFor(f.picPropietats), room.bottomLeft()).y();
+            EXPECT_GT(lowest, 0) << where;
+            EXPECT_LT(lowest, shownBottom - 1) << where;
+        }
+    }
+}
+
+// A text that fits keeps the label's own font.
+TEST(MainWindowDesktop, ATheoryTextThatFitsKeepsTheLabelsFont) {
+    auto p = showingTheory(kMiddleScreen, Theory::Evaporation);
+    platform::qt::Binding binding;
+    auto* label = dynamic_cast<platform::qt::FittingLabel*>(binding.bind(p->main).widgetFor(p->main.lblPropietats));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->shownFont(), label->font());
+    EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 13);
 }

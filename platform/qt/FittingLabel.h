@@ -1,0 +1,40 @@
+#pragma once
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+
+namespace platform::qt {
+
+// A label whose wrapped text is always readable in full. The font Qt realises
+// for a scaled size is rounded to whole pixels and its lines are spaced by the
+// font's line gap as well, so a text that the program sized to fill its label
+// can need a line more than the label holds (or than the box around the label
+// shows). Such a text is drawn in the label's font made just small enough to
+// fit; a text that fits is drawn as a plain label draws it.
+class FittingLabel : public QLabel {
+public:
+    explicit FittingLabel(QWidget* parent = nullptr) : QLabel(parent) {}
+
+    // The font the text is drawn in.
+    QFont shownFont() const;
+    // The part of the label where text can be seen: inside its margins and
+    // inside the widget it lies in.
+    QRect visibleTextRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool fits(const QFont& f, const QRect& room) const;
+
+    // The last answer of shownFont, for the inputs it was computed from.
+    mutable struct {
+        QString text;
+        QFont font;
+        QRect room;
+        QFont shown;
+        bool valid = false;
+    } cache_;
+};
+
+}  // namespace platform::qt

@@ -66,6 +66,7 @@ Models::Models(Module& module, std::string calibrationPath, std::string simulato
     setBackColor({192, 192, 255});
     setPicture(kWaterPicture);
     setControlBox(false);
+    setMaxButton(false);
 
     makeTitleLabel(lblTitol, {"Arial", 18, false, true});
     makeTitleLabel(lblSubtitol, {"Arial", 24, false, false});

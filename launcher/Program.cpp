@@ -16,7 +16,9 @@ Program::Program(std::string calibrationPath, std::string simulatorPath)
       title(module, calibration.calibrationPath(), std::move(simulatorPath)) {
     startup.showCalibration = [this] { calibration.showWindow(); };
     calibration.showTitle = [this] { title.showWindow(); };
-    // Closing the calibration by the desktop's means ends the launcher.
+    // Closing the start-up or the calibration window by the desktop's means
+    // leaves the launcher, as the title window's "Sortir" does.
+    startup.onCloseRequest = [this] { title.Leave(); };
     calibration.onCloseRequest = [this] { title.Leave(); };
 }
 

@@ -54,6 +54,9 @@ public:
     void setControlBox(bool v) { controlBox_ = v; }
     bool movable() const { return movable_; }
     void setMovable(bool v) { movable_ = v; }
+    // Without a maximise button the window keeps its other title-bar buttons.
+    bool maxButton() const { return maxButton_; }
+    void setMaxButton(bool v) { maxButton_ = v; }
     // A fixed border: the user cannot resize the window, and it has no minimise or maximise button.
     bool fixedBorder() const { return fixedBorder_; }
     void setFixedBorder(bool v) { fixedBorder_ = v; }
@@ -91,6 +94,7 @@ private:
     MenuItem menuBar_;
     WindowState state_ = WindowState::Normal;
     bool controlBox_ = true;
+    bool maxButton_ = true;
     bool movable_ = true;
     bool fixedBorder_ = false;
     bool loaded_ = false;

@@ -18,6 +18,7 @@
 #include "ScrollBarWidget.h"
 #include "SurfaceWidget.h"
 #include "WidgetSync.h"
+#include "WindowFlags.h"
 #include "platform/model/Button.h"
 #include "platform/model/Label.h"
 #include "platform/model/PictureBox.h"
@@ -93,9 +94,7 @@ private:
 }  // namespace
 
 WindowWidget::WindowWidget(Window& window) : window_(window) {
-    if (window_.fixedBorder())
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                       Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(windowFlagsFor(window_));
     client_ = new ClientArea(window_, this);
     setCentralWidget(client_);
     buildControls(window_, client_);

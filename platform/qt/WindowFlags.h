@@ -1,0 +1,14 @@
+#pragma once
+#include <Qt>
+
+#include "platform/model/Window.h"
+
+namespace platform::qt {
+
+// The title-bar buttons a model window asks for. Without a control box the
+// window has a title bar with its caption and no buttons at all; a fixed
+// border keeps only the close button; a window without a maximise button
+// keeps the others.
+Qt::WindowFlags windowFlagsFor(const Window& w);
+
+}  // namespace platform::qt

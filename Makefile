@@ -8,6 +8,7 @@ PACKAGES += libgtest-dev libbenchmark-dev
 PACKAGES += xvfb xauth fonts-liberation2 imagemagick
 PACKAGES += dpkg-dev file lintian desktop-file-utils appstream debootstrap
 PACKAGES += xdg-utils libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils
+PACKAGES += qt6-translations-l10n
 BUILD    := build
 DIST     := dist
 JOBS     := $(shell nproc)

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "Translations.h"
 #include "WidgetSync.h"
 #include "platform/model/Desktop.h"
 #include "platform/model/Screen.h"
@@ -47,6 +48,7 @@ void applyPointer(Pointer p) {
 }  // namespace
 
 void installDesktop() {
+    installCatalanTranslations();
     substituteFonts();
     QApplication::setFont(QFont("MS Sans Serif", 9));
     readScreen();

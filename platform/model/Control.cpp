@@ -33,6 +33,8 @@ void Control::setBorder(bool v) { PLATFORM_SET(border_, v) }
 void Control::setAlignment(TextAlign a) { PLATFORM_SET(alignment_, a) }
 void Control::setPointer(Pointer p) { PLATFORM_SET(pointer_, p) }
 void Control::setFont(Font f) { PLATFORM_SET(font_, f) }
+void Control::setAccessibleName(std::string v) { PLATFORM_SET(accessibleName_, v) }
+void Control::setAccessibleDescription(std::string v) { PLATFORM_SET(accessibleDescription_, v) }
 
 #undef PLATFORM_SET
 

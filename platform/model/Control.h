@@ -77,6 +77,18 @@ public:
     Pointer pointer() const { return pointer_; }
     void setPointer(Pointer p);
 
+    // For assistive technology: a name where the caption does not name the
+    // control (a scroll bar, a box, a button without caption), and a description.
+    const std::string& accessibleName() const { return accessibleName_; }
+    void setAccessibleName(std::string v);
+    const std::string& accessibleDescription() const { return accessibleDescription_; }
+    void setAccessibleDescription(std::string v);
+    // Place in the keyboard's Tab order among the controls of its window; the
+    // unnumbered ones (-1) follow the numbered ones in the order they were made.
+    // Read when the window is bound.
+    int tabIndex() const { return tabIndex_; }
+    void setTabIndex(int v) { tabIndex_ = v; }
+
     void setObserver(Observer o) { observer_ = std::move(o); }
 
 protected:
@@ -99,6 +111,9 @@ private:
     bool border_ = false;
     TextAlign alignment_ = TextAlign::Left;
     Pointer pointer_ = Pointer::Default;
+    std::string accessibleName_;
+    std::string accessibleDescription_;
+    int tabIndex_ = -1;
     Observer observer_;
 };
 

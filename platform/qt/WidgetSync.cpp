@@ -1,5 +1,6 @@
 #include "WidgetSync.h"
 
+#include "Accessibility.h"
 #include "CaptionButton.h"
 #include "ScrollBarWidget.h"
 
@@ -116,6 +117,7 @@ void syncWidget(Control& c, QWidget& w) {
         case ControlKind::PictureBox: w.update(); break;
         default: break;
     }
+    syncAccessibility(c, w);
     if (w.isVisibleTo(w.parentWidget()) != c.visible()) w.setVisible(c.visible());
 }
 

@@ -15,6 +15,7 @@
 
 #include "CaptionButton.h"
 #include "FittingLabel.h"
+#include "Keyboard.h"
 #include "ScrollBarWidget.h"
 #include "SurfaceWidget.h"
 #include "WidgetSync.h"
@@ -103,6 +104,7 @@ WindowWidget::WindowWidget(Window& window) : window_(window) {
     window_.setObserver([this](Control&) { syncWindow(); });
     window_.setWindowObserver([this](Window&) { applyRequest(); });
     syncWindow();
+    setUpKeyboard(*this);
 }
 
 WindowWidget::~WindowWidget() {
@@ -140,7 +142,6 @@ QWidget* WindowWidget::createWidget(Control& c, QWidget* parent) {
         case ControlKind::Label: return new LabelWidget(static_cast<Label&>(c), parent);
         case ControlKind::Button: {
             auto* b = new CaptionButton(parent);
-            b->setFocusPolicy(Qt::NoFocus);
             auto& model = static_cast<Button&>(c);
             connect(b, &QPushButton::clicked, this, [&model] { model.click(); });
             return b;

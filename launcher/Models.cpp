@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ControlNames.h"
 #include "Paths.h"
 #include "platform/system/Random.h"
 
@@ -82,6 +83,7 @@ Models::Models(Module& module, std::string calibrationPath, std::string simulato
     onLoad = [this] { Load(); };
     tmrRellotge.onTick = [this] { Particles.StepParticles(); };
     ConnectCommands();
+    DescribeControls(*this);
 }
 
 void Models::Load() {

@@ -1,6 +1,7 @@
 #include "Optim_Boles.h"
 
 #include "CalibrationFile.h"
+#include "ControlNames.h"
 #include "platform/system/Clock.h"
 
 namespace lumaret {
@@ -43,6 +44,7 @@ Optim_Boles::Optim_Boles(std::string calibrationPath)
     lblPunts.setBackColor(kBackground);
 
     onLoad = [this] { Load(); };
+    DescribeControls(*this);
     tmrRelloOptim.onTick = [this] { Tick(); };
 }
 

@@ -77,8 +77,9 @@ public:
     Pointer pointer() const { return pointer_; }
     void setPointer(Pointer p);
 
-    // For assistive technology: a name where the caption does not name the
-    // control (a scroll bar, a box, a button without caption), and a description.
+    // For assistive technology: the name of a control that has no caption to
+    // be named by (a scroll bar, a box, a text box, a label or button whose
+    // caption is empty), and a description.
     const std::string& accessibleName() const { return accessibleName_; }
     void setAccessibleName(std::string v);
     const std::string& accessibleDescription() const { return accessibleDescription_; }

@@ -1,5 +1,7 @@
 #include "Accessibility.h"
 
+#include "WidgetSync.h"
+
 namespace platform::qt {
 
 namespace {
@@ -18,8 +20,13 @@ QString withoutAccessKeys(const std::string& caption) {
 }  // namespace
 
 QString accessibleNameOf(const Control& c) {
-    if (!c.accessibleName().empty()) return QString::fromStdString(c.accessibleName());
-    return withoutAccessKeys(c.caption());
+    // A label or a button is named by what it shows; the text of a text box
+    // is its value, not its name.
+    if (c.kind() == ControlKind::Label || c.kind() == ControlKind::Button) {
+        const QString shown = withoutAccessKeys(shownText(c.font(), c.caption()).toStdString());
+        if (!shown.isEmpty()) return shown;
+    }
+    return QString::fromStdString(c.accessibleName());
 }
 
 void syncAccessibility(const Control& c, QWidget& w) {

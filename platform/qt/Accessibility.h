@@ -6,8 +6,9 @@
 
 namespace platform::qt {
 
-// The name assistive technology reads for a control: its own accessible name,
-// else its caption without the access-key marks.
+// The name assistive technology reads for a control: for a label or a button
+// its caption as shown, without the access-key marks, when it has one; else
+// the control's accessible name.
 QString accessibleNameOf(const Control& c);
 
 // Puts the control's accessible name and description onto its widget.

@@ -1,5 +1,7 @@
 #include "Separacio.h"
 
+#include "ControlNames.h"
+
 namespace vesmora {
 
 using platform::Font;
@@ -191,6 +193,7 @@ Separacio::Separacio(World& w)
     AccionsAgitar.setEnabled(false);
     MesclaDSolid.setEnabled(false);
     mnuSeparacio.setEnabled(false);
+    DescribeControls(*this);
 }
 
 Separacio::~Separacio() = default;

@@ -3,6 +3,7 @@
 // desktop's means leaves as "Sortir" does.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -87,4 +88,27 @@ TEST(WindowFlags, AFixedBorderKeepsOnlyTheCloseButton) {
     platform::Window plain("Separacio");
     const Qt::WindowFlags normal = binding.bind(plain).windowFlags();
     EXPECT_FALSE(normal & Qt::CustomizeWindowHint);
+}
+
+// Every control of the launcher's windows has a name that assistive
+// technology can read; the row of squares reads as squares.
+TEST_F(Launcher, EveryControlHasAnAccessibleName) {
+    p->start();
+    p->startup.Timer1.fire();
+    p->title.showWindow();
+    for (platform::Window* w : windows()) {
+        for (const auto& c : w->controls()) {
+            QWidget* widget = binding.widgetOf(*w)->widgetFor(*c);
+            ASSERT_NE(widget, nullptr) << c->name();
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(i, nullptr) << c->name();
+            EXPECT_FALSE(i->text(QAccessible::Name).isEmpty()) << c->name();
+        }
+    }
+    auto name = [this](platform::Window& w, platform::Control& c) {
+        return QAccessible::queryAccessibleInterface(binding.widgetOf(w)->widgetFor(c))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(p->calibration, p->calibration.lblPunts), QString(QChar(0x25A0)));
+    EXPECT_EQ(name(p->title, p->title.Caja), QString("Partícules en moviment"));
+    EXPECT_EQ(name(p->title, p->title.lblSubtitol), QString("Mètodes de separació de mescles"));
 }

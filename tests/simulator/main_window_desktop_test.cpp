@@ -3,6 +3,7 @@
 // right way.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -158,4 +159,129 @@ TEST(MainWindowDesktop, ATheoryTextThatFitsKeepsTheLabelsFont) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->shownFont(), label->font());
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 13);
+}
+
+namespace {
+
+// The widgets that Tab visits from `first` until it comes back to it.
+std::vector<QWidget*> tabCycle(QWidget* first) {
+    std::vector<QWidget*> seen;
+    first->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != first) return seen;
+    do {
+        seen.push_back(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    } while (QApplication::focusWidget() != first && seen.size() < 100);
+    return seen;
+}
+
+QString accessible(QWidget* w, QAccessible::Text t) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    return i ? i->text(t) : QString();
+}
+
+}  // namespace
+
+// With every button and scroll bar shown and enabled, Tab visits all of them
+// in the order an experiment uses them, and comes round again.
+TEST(MainWindowDesktop, TabReachesEveryButtonAndScrollBarInTheOrderOfTheStages) {
+    Shown s;
+    ASSERT_TRUE(becomesActive(s.main));
+    vesmora::Separacio& f = s.f;
+    const std::vector<platform::Control*> expected = {&f.VScrollTemp, &f.cmdEmbut,  &f.cmdEscalfa, &f.VScrollLiquid,
+                                                      &f.cmdEvapora,  &f.cmdCristal, &f.cmdZoom1,  &f.cmdZoom2,
+                                                      &f.cmdIniciCrono, &f.cmdTancarCrono};
+    f.picCrono.show();
+    for (platform::Control* c : expected) {
+        c->show();
+        c->setEnabled(true);
+    }
+    std::vector<QWidget*> want;
+    for (platform::Control* c : expected) want.push_back(s.main.widgetFor(*c));
+    EXPECT_EQ(tabCycle(want.front()), want);
+}
+
+// After "Cristal·lització" only "Escalfament" of the new buttons is usable:
+// Tab visits it and skips the disabled ones and the hidden ones.
+TEST(MainWindowDesktop, TabVisitsTheEnabledButtonsOfTheCurrentStageOnly) {
+    Shown s;
+    ASSERT_TRUE(becomesActive(s.main));
+    vesmora::Separacio& f = s.f;
+    f.solidItem(3).click();
+    f.MesclaDSolid.click();
+    tickUntilReleased(f);
+    f.SCristalitzacio.click();
+    const std::vector<QWidget*> cycle = tabCycle(s.main.widgetFor(f.cmdEscalfa));
+    EXPECT_EQ(cycle, std::vector<QWidget*>{s.main.widgetFor(f.cmdEscalfa)});
+    // Heating enables the evaporation and the level bar: both join the round.
+    f.cmdEscalfa.click();
+    EXPECT_EQ(tabCycle(s.main.widgetFor(f.cmdEscalfa)),
+              (std::vector<QWidget*>{s.main.widgetFor(f.cmdEscalfa), s.main.widgetFor(f.VScrollLiquid),
+                                     s.main.widgetFor(f.cmdEvapora)}));
+}
+
+// Space and Enter press the focused button; the arrow keys move the focused
+// bar; F1 opens the help.
+TEST(MainWindowDesktop, SpaceEnterArrowsAndF1WorkWithoutAMouse) {
+    Shown s;
+    ASSERT_TRUE(becomesActive(s.main));
+    vesmora::Separacio& f = s.f;
+    f.MesclaTemp.click();
+    QWidget* bar = s.main.widgetFor(f.VScrollTemp);
+    bar->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(bar, Qt::Key_Up);
+    QTest::keyClick(bar, Qt::Key_Up);
+    QTest::keyClick(bar, Qt::Key_Down);
+    EXPECT_EQ(f.Temperature, 21);
+    EXPECT_EQ(f.txtTemp.text(), "21");
+
+    f.solidItem(3).click();
+    f.MesclaDSolid.click();
+    tickUntilReleased(f);
+    f.SCristalitzacio.click();
+    QWidget* heat = s.main.widgetFor(f.cmdEscalfa);
+    heat->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(heat, Qt::Key_Space);
+    EXPECT_EQ(f.txtTemp.text(), "100");  // "Escalfament" was pressed
+
+    f.EinesCrono.setEnabled(true);
+    f.mnuEines.setEnabled(true);
+    f.EinesCrono.click();
+    QWidget* start = s.main.widgetFor(f.cmdIniciCrono);
+    start->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(start, Qt::Key_Return);
+    EXPECT_TRUE(f.Crono.enabled());
+    QTest::keyClick(start, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(f.Crono.enabled());
+
+    EXPECT_FALSE(s.help.isVisible());
+    QTest::keyClick(&s.main, Qt::Key_F1);
+    EXPECT_TRUE(s.help.isVisible());
+    EXPECT_EQ(s.main.actionFor(f.mnuAjuda)->text(), QString("A&juda"));
+}
+
+// Every control of the simulator's windows has a name that assistive
+// technology can read; those without a caption of their own are named by
+// what they are.
+TEST(MainWindowDesktop, EveryControlHasAnAccessibleName) {
+    Shown s;
+    platform::qt::WindowWidget& startup = s.binding.bind(s.p->startup);
+    for (platform::qt::WindowWidget* w : {&s.main, &s.help, &startup}) {
+        for (const auto& c : w->model().controls()) {
+            QWidget* widget = w->widgetFor(*c);
+            ASSERT_NE(widget, nullptr) << c->name();
+            EXPECT_FALSE(accessible(widget, QAccessible::Name).isEmpty()) << c->name();
+        }
+    }
+    vesmora::Separacio& f = s.f;
+    EXPECT_EQ(accessible(s.main.widgetFor(f.VScrollTemp), QAccessible::Name), QString("Temperatura"));
+    EXPECT_EQ(accessible(s.main.widgetFor(f.Caja), QAccessible::Name), QString("Escena"));
+    EXPECT_TRUE(accessible(s.main.widgetFor(f.Caja), QAccessible::Description).startsWith("Vista obliqua del vas"));
+    EXPECT_EQ(accessible(s.main.widgetFor(f.cmdEmbut), QAccessible::Name), QString("Emplenar l'embut"));
+    EXPECT_EQ(accessible(s.main.widgetFor(f.cmdIniciCrono), QAccessible::Name), QString("Engegar o aturar el cronòmetre"));
+    EXPECT_EQ(accessible(s.main.widgetFor(f.lblTempMax), QAccessible::Name), QString("Temperatura màxima"));
+    // A caption that changes renames its control.
+    f.lblMescla.setCaption("Mescla heterogènia");
+    EXPECT_EQ(accessible(s.main.widgetFor(f.lblMescla), QAccessible::Name), QString("Mescla heterogènia"));
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/model/SurfaceRaster.h"
 #include "platform/model/Screen.h"
 #include "simulator/Program.h"
 #include "simulator/drawing/Scene.h"
@@ -32,11 +33,94 @@ void BM_RedrawSceneWithFiltration(benchmark::State& state) {
     for (auto _ : state) {
         vesmora::RedrawScene(f);
         f.Caja.repainted();
-        benchmark::DoNotOptimize(f.Caja.surface().image().constBits());
+        benchmark::DoNotOptimize(platform::raster(f.Caja.surface()).constBits());
     }
     state.counters["scale"] = s;
     platform::screen() = saved;
 }
 BENCHMARK(BM_RedrawSceneWithFiltration)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The scene box and whole frames through the real binding, offscreen, at the
+// display factor of the reference screen (1) and of a 4K screen (2.5).
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "platform/qt/QtDesktop.h"
+#include "platform/qt/WindowWidget.h"
+#include "platform/system/Random.h"
+#include "simulator/core/ResetScene.h"
+
+namespace {
+
+// Salt of `perSide`³ particles fallen and dissolved, on the reference screen.
+std::unique_ptr<vesmora::Program> dissolved(int perSide) {
+    platform::screen().widthTwips = 15360;
+    platform::random().seed(1);
+    auto p = std::make_unique<vesmora::Program>(false, "/nonexistent/Optim_boles.txt");
+    p->start();
+    p->startup.Timer1.fire();
+    vesmora::Separacio& f = p->main;
+    p->world.ParticlesPerSide = static_cast<int16_t>(perSide);
+    p->world.SolidCountSetting = static_cast<int16_t>(perSide * perSide * perSide);
+    vesmora::ResetScene(f);
+    f.solidItem(1).click();
+    f.MesclaDSolid.click();
+    while (f.SolidFalling || f.Releasing) f.tmrRellotge.fire();
+    return p;
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// The whole scene box painted again: its raster and all 600 circles.
+void BM_RepaintSceneBox600Circles(benchmark::State& state) {
+    const double factor = state.range(0) / 10.0;
+    auto p = dissolved(7);
+    vesmora::Separacio& f = p->main;
+    for (int k = 343; k < 600; ++k) {
+        f.Cercle[k].move(400 + 250.0f * (k % 20), 300 + 250.0f * ((k - 343) / 20), 256, 256);
+        f.Cercle[k].show();
+    }
+    platform::qt::Binding binding;
+    platform::qt::WindowWidget& w = binding.bind(f);
+    w.fixDisplayFactor(factor);
+    w.show();
+    settle();
+    QWidget* box = w.widgetFor(f.Caja);
+    box->repaint();
+    for (auto _ : state) box->repaint();
+    state.counters["factor"] = factor;
+}
+BENCHMARK(BM_RepaintSceneBox600Circles)->Arg(10)->Arg(25)->Unit(benchmark::kMillisecond);
+
+// One frame of the running window: the tick, the sync of what changed and
+// the paint of the main window, with every particle dissolved and moving.
+void frames(benchmark::State& state, int perSide, double factor) {
+    auto p = dissolved(perSide);
+    vesmora::Separacio& f = p->main;
+    f.tmrRellotge.setEnabled(false);  // only the benchmark ticks
+    f.tmrRellotge.setEnabled(true);
+    platform::qt::Binding binding;
+    platform::qt::WindowWidget& w = binding.bind(f);
+    w.fixDisplayFactor(factor);
+    w.show();
+    settle();
+    for (auto _ : state) {
+        f.tmrRellotge.fire();
+        QCoreApplication::sendPostedEvents();
+    }
+    state.counters["factor"] = factor;
+    state.counters["particles"] = f.DissolvedCount;
+}
+
+void BM_WholeFrame343Dissolved(benchmark::State& state) { frames(state, 7, state.range(0) / 10.0); }
+BENCHMARK(BM_WholeFrame343Dissolved)->Arg(10)->Arg(25)->Unit(benchmark::kMillisecond);
+
+// How a frame grows with the particles: 64, 125, 216 and 343.
+void BM_WholeFrameScaling(benchmark::State& state) { frames(state, static_cast<int>(state.range(0)), 1.0); }
+BENCHMARK(BM_WholeFrameScaling)->DenseRange(4, 7)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -541,6 +541,8 @@ int main(int argc, char** argv) {
     platform::qt::Binding binding;
     binding.bind(program.startup);
     platform::qt::WindowWidget& widget = binding.bind(program.main);
+    // Pictures in model pixels, one a pixel, whatever the screen.
+    widget.fixDisplayFactor(1.0);
     program.start();
     program.startup.Timer1.fire();
     if (!program.mainLoaded()) {

@@ -12,6 +12,20 @@ enum class ControlKind { Window, PictureBox, Label, Button, TextBox, ScrollBar, 
 enum class TextAlign { Left, Right, Center };
 enum class Pointer { Default, Busy, Crosshair, Custom };
 
+// What changed on a control since whoever shows it last looked: one bit a
+// group of properties, so that the binding puts only those on its widget.
+namespace change {
+inline constexpr unsigned kGeometry = 1u << 0;
+inline constexpr unsigned kVisible = 1u << 1;
+inline constexpr unsigned kEnabled = 1u << 2;
+inline constexpr unsigned kCaption = 1u << 3;
+inline constexpr unsigned kColours = 1u << 4;  // back and fore colour, transparency, border, alignment
+inline constexpr unsigned kFont = 1u << 5;
+inline constexpr unsigned kPointer = 1u << 6;
+inline constexpr unsigned kContent = 1u << 7;  // what only this kind of control has (a scroll bar's value, a box's picture)
+inline constexpr unsigned kAll = ~0u;
+}  // namespace change
+
 struct Font {
     std::string family = "MS Sans Serif";
     float size = 8.25f;
@@ -91,9 +105,15 @@ public:
     void setTabIndex(int v) { tabIndex_ = v; }
 
     void setObserver(Observer o) { observer_ = std::move(o); }
+    // The changes since the last call (change:: bits), for the observer.
+    unsigned takeChanges() {
+        const unsigned c = changes_;
+        changes_ = 0;
+        return c;
+    }
 
 protected:
-    void changed();
+    void changed(unsigned what = change::kAll);
     virtual void contentChanged() {}
 
 private:
@@ -116,6 +136,7 @@ private:
     std::string accessibleDescription_;
     int tabIndex_ = -1;
     Observer observer_;
+    unsigned changes_ = change::kAll;
 };
 
 }  // namespace platform

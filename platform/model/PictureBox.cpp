@@ -20,9 +20,8 @@ void PictureBox::removeShape(Shape* shape) {
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), shape), zOrder_.end());
     auto it = std::find_if(shapes_.begin(), shapes_.end(), [shape](const auto& p) { return p.get() == shape; });
     if (it != shapes_.end()) {
-        const bool wasVisible = shape->visible();
+        if (shape->visible()) shapeArea(*shape);
         shapes_.erase(it);
-        if (wasVisible) shapesChanged();
     }
 }
 
@@ -30,14 +29,14 @@ void PictureBox::bringToFront(Shape* shape) {
     auto it = std::find(zOrder_.begin(), zOrder_.end(), shape);
     if (it == zOrder_.end()) return;
     std::rotate(it, it + 1, zOrder_.end());
-    shapesChanged();
+    if (shape->visible()) shapeArea(*shape);
 }
 
 void PictureBox::sendToBack(Shape* shape) {
     auto it = std::find(zOrder_.begin(), zOrder_.end(), shape);
     if (it == zOrder_.end()) return;
     std::rotate(zOrder_.begin(), it, it + 1);
-    shapesChanged();
+    if (shape->visible()) shapeArea(*shape);
 }
 
 // Only the last move of each shape decides where it ends: at the back the
@@ -73,18 +72,55 @@ bool PictureBox::loadPicture(const std::string& path) {
     return ok;
 }
 
+PixelBox PictureBox::pixelBoxOf(const Shape& s) {
+    return {twipsToPixels(s.left()), twipsToPixels(s.top()), twipsToPixels(s.width()), twipsToPixels(s.height())};
+}
+
+namespace {
+
+// Past this many boxes a repaint of the whole box costs less than the bookkeeping.
+constexpr std::size_t kMostDirtyBoxes = 4096;
+
+}  // namespace
+
+void PictureBox::shapeArea(const Shape& s) {
+    if (!wholeDirty_) {
+        const PixelBox b = pixelBoxOf(s);
+        if (b.w > 0 && b.h > 0) {
+            if (dirtyBoxes_.size() >= kMostDirtyBoxes) {
+                wholeDirty_ = true;
+                dirtyBoxes_.clear();
+            } else if (dirtyBoxes_.empty() || !(dirtyBoxes_.back() == b)) {
+                dirtyBoxes_.push_back(b);
+            }
+        }
+    }
+    if (!dirty_) markDirty();
+}
+
+void PictureBox::surfaceChanged() {
+    wholeDirty_ = true;
+    dirtyBoxes_.clear();
+    if (!dirty_) markDirty();
+}
+
 void PictureBox::markDirty() {
     dirty_ = true;
-    changed();
+    changed(change::kContent);
 }
 
 void PictureBox::contentChanged() {
     // A new background colour clears the drawing, as on the desktop.
+    const uint64_t before = surface_.revision();
     if (!(surface_.backColor() == backColor())) {
         surface_.setBackColor(backColor());
         surface_.clear();
     }
     surface_.resizePixels(twipsToPixels(width()), twipsToPixels(height()));
+    if (surface_.revision() != before) {
+        wholeDirty_ = true;
+        dirtyBoxes_.clear();
+    }
 }
 
 }  // namespace platform

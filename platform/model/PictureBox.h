@@ -19,6 +19,12 @@ struct ZMove {
 
 enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
 
+// A rectangle of model pixels (15 twips each): left, top, width, height.
+struct PixelBox {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelBox&) const = default;
+};
+
 // A picture box: a container with a persistent drawing surface and shapes
 // painted over it in z-order (first in the list is at the back).
 class PictureBox : public Container {
@@ -46,14 +52,25 @@ public:
     std::function<void(MouseButton, float x, float y)> onMouseDown;
     std::function<void(MouseButton, float x, float y)> onMouseMove;
 
-    // Called by shapes; tells the observer once until the next repaint.
-    void shapesChanged() {
-        if (!dirty_) markDirty();
-    }
+    // Called by shapes: the place a shape covers on screen has to be painted
+    // again (before a change, where it was; after it, where it is). Tells the
+    // observer once until the next repaint.
+    void shapeArea(const Shape& s);
+    // Tells the observer that the raster changed (after drawing calls): the
+    // whole box is painted again.
+    void surfaceChanged();
     bool needsRepaint() const { return dirty_; }
-    void repainted() { dirty_ = false; }
-    // Tells the observer that the raster changed (after drawing calls).
-    void surfaceChanged() { shapesChanged(); }
+    // What has to be painted again since the last repaint: the whole box, or
+    // only these boxes (model pixels; they may overlap).
+    bool wholeBoxDirty() const { return wholeDirty_; }
+    const std::vector<PixelBox>& dirtyBoxes() const { return dirtyBoxes_; }
+    void repainted() {
+        dirty_ = false;
+        wholeDirty_ = false;
+        dirtyBoxes_.clear();
+    }
+    // The pixels a shape covers on screen (its box, rounded to pixels).
+    static PixelBox pixelBoxOf(const Shape& s);
 
 protected:
     void contentChanged() override;
@@ -65,6 +82,8 @@ private:
     std::vector<Shape*> zOrder_;
     std::vector<Shape*> zScratch_;  // the new order while moveInZOrder builds it
     bool dirty_ = false;
+    bool wholeDirty_ = false;
+    std::vector<PixelBox> dirtyBoxes_;
 };
 
 }  // namespace platform

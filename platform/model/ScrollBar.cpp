@@ -9,7 +9,7 @@ void ScrollBar::setRange(int16_t topValue, int16_t bottomValue) {
     max_ = bottomValue;
     const int16_t lo = std::min(min_, max_), hi = std::max(min_, max_);
     value_ = std::clamp(value_, lo, hi);
-    changed();
+    changed(change::kContent);
 }
 
 void ScrollBar::setValue(int16_t v) {
@@ -17,7 +17,7 @@ void ScrollBar::setValue(int16_t v) {
     v = std::clamp(v, lo, hi);
     if (v == value_) return;
     value_ = v;
-    changed();
+    changed(change::kContent);
     if (onChange) onChange();
 }
 

@@ -7,15 +7,13 @@ namespace platform {
 Shape::Shape(PictureBox& owner, std::string name, ShapeType type)
     : owner_(owner), name_(std::move(name)), type_(type) {}
 
-void Shape::changed() { owner_.shapesChanged(); }
+// The place the shape covers now must be painted again.
+void Shape::changed() { owner_.shapeArea(*this); }
 
-void Shape::move(float left, float top) {
-    left_ = left;
-    top_ = top;
+// A shown shape that moves or changes size leaves its old place and takes a new one.
+void Shape::place(float left, float top, float width, float height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
     if (visible_) changed();
-}
-
-void Shape::move(float left, float top, float width, float height) {
     left_ = left;
     top_ = top;
     width_ = width;
@@ -23,11 +21,11 @@ void Shape::move(float left, float top, float width, float height) {
     if (visible_) changed();
 }
 
-void Shape::setSize(float width, float height) {
-    width_ = width;
-    height_ = height;
-    if (visible_) changed();
-}
+void Shape::move(float left, float top) { place(left, top, width_, height_); }
+
+void Shape::move(float left, float top, float width, float height) { place(left, top, width, height); }
+
+void Shape::setSize(float width, float height) { place(left_, top_, width, height); }
 
 namespace {
 
@@ -60,13 +58,14 @@ void Shape::setOpaque(bool v) {
 void Shape::setVisible(bool v) {
     if (visible_ == v) return;
     visible_ = v;
-    changed();
+    changed();  // the same place, shown or uncovered
 }
 
 void Shape::bringToFront() { owner_.bringToFront(this); }
 void Shape::sendToBack() { owner_.sendToBack(this); }
 
 void Shape::copyLookFrom(const Shape& o) {
+    if (visible_) changed();
     left_ = o.left_;
     top_ = o.top_;
     width_ = o.width_;
@@ -76,7 +75,7 @@ void Shape::copyLookFrom(const Shape& o) {
     hasBorder_ = o.hasBorder_;
     opaque_ = o.opaque_;
     visible_ = o.visible_;
-    changed();
+    if (visible_) changed();
 }
 
 }  // namespace platform

@@ -50,6 +50,7 @@ public:
 private:
     friend class PictureBox;
     void changed();
+    void place(float left, float top, float width, float height);
     PictureBox& owner_;
     std::string name_;
     ShapeType type_;

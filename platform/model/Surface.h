@@ -1,5 +1,6 @@
 #pragma once
-#include <QImage>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Rgb.h"
@@ -9,15 +10,24 @@ namespace platform {
 enum class PenStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Transparent = 5, InsideSolid = 6 };
 enum class FillStyle { Solid = 0, Transparent = 1 };
 
+struct SurfaceRaster;
+
 // The persistent drawing of a picture box: a raster at the box's size in
 // pixels, drawn without antialiasing, plus the pen and fill state that the
 // last drawing call left. Coordinates of drawing calls are twips.
+//
+// The surface also keeps the list of its drawing calls since the last clear,
+// so that whoever shows it at another resolution can draw them again there
+// (SurfaceRaster.h, for the binding and for tests).
 class Surface {
 public:
     Surface();
+    ~Surface();
+    Surface(Surface&&) noexcept;
+    Surface& operator=(Surface&&) noexcept;
 
-    int pixelWidth() const { return image_.width(); }
-    int pixelHeight() const { return image_.height(); }
+    int pixelWidth() const;
+    int pixelHeight() const;
     // Grows or shrinks the raster; what was drawn stays, new area is background.
     void resizePixels(int width, int height);
 
@@ -53,16 +63,18 @@ public:
     // Draws a picture file unscaled at the top-left; false when it cannot be read.
     bool drawPicture(const std::string& path);
 
-    const QImage& image() const { return image_; }
-    QImage& image() { return image_; }
+    // Counts every change of the drawing; a clear starts a new list of calls.
+    uint64_t revision() const { return revision_; }
 
 private:
-    QImage image_;
+    friend struct SurfaceRaster;
+    std::unique_ptr<SurfaceRaster> raster_;
     Rgb backColor_{255, 255, 255};
     int drawWidth_ = 1;
     PenStyle drawStyle_ = PenStyle::Solid;
     FillStyle fillStyle_ = FillStyle::Transparent;
     Rgb fillColor_{0, 0, 0};
+    uint64_t revision_ = 0;
 };
 
 }  // namespace platform

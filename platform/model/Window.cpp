@@ -32,6 +32,7 @@ Timer* Window::findTimer(const std::string& name) const {
 
 void Window::setState(WindowState s) {
     if (state_ == s) return;
+    if (s == WindowState::Minimized) beforeMinimized_ = state_;
     state_ = s;
     changed();
 }
@@ -75,7 +76,7 @@ void Window::unload() {
 }
 
 void Window::activate() {
-    if (state_ == WindowState::Minimized) setState(WindowState::Normal);
+    if (state_ == WindowState::Minimized) setState(beforeMinimized_);
     notify(Request::Activate);
 }
 

@@ -72,7 +72,8 @@ public:
     void hideWindow();
     // Hides the window, stops its timers and runs the unload handler.
     void unload();
-    // Brings the window to the front, restoring it when minimised.
+    // Brings the window to the front, restoring it when minimised to the
+    // state it had before (a maximised window comes back maximised).
     void activate();
 
     // The mouse moving over the window's background, where no control lies (twips).
@@ -93,6 +94,7 @@ private:
     std::vector<std::unique_ptr<Timer>> timers_;
     MenuItem menuBar_;
     WindowState state_ = WindowState::Normal;
+    WindowState beforeMinimized_ = WindowState::Normal;
     bool controlBox_ = true;
     bool maxButton_ = true;
     bool movable_ = true;

@@ -1,9 +1,12 @@
 #include "SurfaceWidget.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
-#include "platform/model/ShapePainter.h"
 #include "platform/model/Twips.h"
 
 namespace platform::qt {
@@ -17,6 +20,41 @@ MouseButton modelButton(Qt::MouseButtons b) {
     return MouseButton::None;
 }
 
+// The update region of many small boxes, as tiles of kTile logical pixels
+// merged into runs along each row: building it costs one pass, where
+// joining the boxes one by one into a region costs the square of their number.
+constexpr int kTile = 8;
+
+QRegion tiledRegion(const std::vector<QRect>& rects, const QRect& bounds) {
+    const int tw = (bounds.width() + kTile - 1) / kTile, th = (bounds.height() + kTile - 1) / kTile;
+    if (tw <= 0 || th <= 0) return {};
+    std::vector<uint8_t> tiles(static_cast<std::size_t>(tw) * th, 0);
+    for (const QRect& r0 : rects) {
+        const QRect r = r0 & bounds;
+        if (r.isEmpty()) continue;
+        for (int ty = r.top() / kTile; ty <= r.bottom() / kTile; ++ty)
+            std::fill_n(tiles.begin() + static_cast<std::ptrdiff_t>(ty) * tw + r.left() / kTile, r.right() / kTile - r.left() / kTile + 1, 1);
+    }
+    std::vector<QRect> runs;
+    for (int ty = 0; ty < th; ++ty) {
+        const uint8_t* t = tiles.data() + static_cast<std::ptrdiff_t>(ty) * tw;
+        for (int tx = 0; tx < tw;) {
+            if (!t[tx]) {
+                ++tx;
+                continue;
+            }
+            const int start = tx;
+            while (tx < tw && t[tx]) ++tx;
+            runs.push_back(QRect(start * kTile, ty * kTile, (tx - start) * kTile, kTile) & bounds);
+        }
+    }
+    QRegion region;
+    // Rows sorted by top then left, equal heights in a row, none touching
+    // sideways: what a region is made of.
+    if (!runs.empty()) region.setRects(runs.data(), static_cast<int>(runs.size()));
+    return region;
+}
+
 }  // namespace
 
 SurfaceWidget::SurfaceWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
@@ -24,26 +62,93 @@ SurfaceWidget::SurfaceWidget(PictureBox& box, QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-void SurfaceWidget::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    paintPictureBox(box_, p);
-    // A single-line border is drawn over the edge of the picture.
-    if (box_.border()) {
-        p.setPen(Qt::black);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+double SurfaceWidget::deviceScale() const { return factor_ * devicePixelRatioF(); }
+
+void SurfaceWidget::setFactor(double f) {
+    if (f == factor_) return;
+    factor_ = f;
+    update();
+}
+
+QSize SurfaceWidget::shownSize() const {
+    return QSize(scaledPixels(box_.surface().pixelWidth(), factor_), scaledPixels(box_.surface().pixelHeight(), factor_));
+}
+
+void SurfaceWidget::changesPending() {
+    if (pending_) return;
+    pending_ = true;
+    // A paint of one pixel makes the window ask for a paint, when the
+    // region of the changes is put in (flushChanges).
+    update(0, 0, 1, 1);
+}
+
+void SurfaceWidget::flushChanges() {
+    if (!pending_) return;
+    pending_ = false;
+    if (box_.wholeBoxDirty()) {
+        update();
+    } else if (!box_.dirtyBoxes().empty()) {
+        const double scale = deviceScale(), dpr = devicePixelRatioF();
+        std::vector<QRect> rects;
+        rects.reserve(box_.dirtyBoxes().size());
+        for (const PixelBox& b : box_.dirtyBoxes()) {
+            const QRect d = ShapePainter::deviceRect(b, scale);
+            if (dpr == 1.0) {
+                rects.push_back(d);
+            } else {
+                const int x0 = static_cast<int>(std::floor(d.left() / dpr)), y0 = static_cast<int>(std::floor(d.top() / dpr));
+                const int x1 = static_cast<int>(std::ceil((d.right() + 1) / dpr)), y1 = static_cast<int>(std::ceil((d.bottom() + 1) / dpr));
+                rects.emplace_back(x0, y0, x1 - x0, y1 - y0);
+            }
+        }
+        update(tiledRegion(rects, rect()));
     }
     box_.repainted();
 }
 
+void SurfaceWidget::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    const double dpr = devicePixelRatioF(), scale = factor_ * dpr;
+    QRegion area = e->region();
+    if (dpr != 1.0) {
+        // Work in the screen's own pixels.
+        p.scale(1 / dpr, 1 / dpr);
+        area = QTransform::fromScale(dpr, dpr).map(area);
+    }
+    const QImage& image = scale == 1.0 ? raster(box_.surface()) : scaled_.update(box_.surface(), scale);
+    const QRect imageRect = image.rect();
+    const Rgb back = box_.surface().backColor();
+    for (const QRect& r : area) {
+        const QRect shown = r & imageRect;
+        if (!shown.isEmpty()) p.drawImage(shown.topLeft(), image, shown);
+        if (shown != r) {
+            // Beyond the raster (a rounding pixel at the edge): the background.
+            QRegion rest(r);
+            rest -= shown;
+            for (const QRect& x : rest) p.fillRect(x, QColor(back.r, back.g, back.b));
+        }
+    }
+    shapes_.paint(box_, p, scale, area);
+    if (dpr != 1.0) p.resetTransform();
+    // A single-line border is drawn over the edge of the picture.
+    if (box_.border()) {
+        const int pen = std::max(1, static_cast<int>(std::lround(factor_)));
+        const QRect all = rect();
+        p.fillRect(QRect(all.left(), all.top(), all.width(), pen), Qt::black);
+        p.fillRect(QRect(all.left(), all.bottom() - pen + 1, all.width(), pen), Qt::black);
+        p.fillRect(QRect(all.left(), all.top(), pen, all.height()), Qt::black);
+        p.fillRect(QRect(all.right() - pen + 1, all.top(), pen, all.height()), Qt::black);
+    }
+}
+
 void SurfaceWidget::mousePressEvent(QMouseEvent* e) {
     if (box_.onMouseDown && box_.enabled())
-        box_.onMouseDown(modelButton(e->buttons()), pixelsToTwips(int(e->position().x())), pixelsToTwips(int(e->position().y())));
+        box_.onMouseDown(modelButton(e->buttons()), twipsX(e->position().x()), twipsY(e->position().y()));
 }
 
 void SurfaceWidget::mouseMoveEvent(QMouseEvent* e) {
     if (box_.onMouseMove && box_.enabled())
-        box_.onMouseMove(modelButton(e->buttons()), pixelsToTwips(int(e->position().x())), pixelsToTwips(int(e->position().y())));
+        box_.onMouseMove(modelButton(e->buttons()), twipsX(e->position().x()), twipsY(e->position().y()));
 }
 
 }  // namespace platform::qt

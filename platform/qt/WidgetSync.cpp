@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 #include "CaptionButton.h"
 #include "ScrollBarWidget.h"
+#include "SurfaceWidget.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,9 +37,15 @@ Qt::CursorShape cursorFor(Pointer p) {
     }
 }
 
-void syncGeometry(Control& c, QWidget& w) {
-    const int x = twipsToPixels(c.left()), y = twipsToPixels(c.top());
-    const int width = std::max(0, twipsToPixels(c.width())), height = std::max(0, twipsToPixels(c.height()));
+void syncGeometry(Control& c, QWidget& w, double factor) {
+    const int x = shownPixels(c.left(), factor), y = shownPixels(c.top(), factor);
+    int width = std::max(0, shownPixels(c.width(), factor)), height = std::max(0, shownPixels(c.height(), factor));
+    // A picture box is as large as its raster shown at the factor.
+    if (c.kind() == ControlKind::PictureBox) {
+        const QSize shown = static_cast<SurfaceWidget&>(w).shownSize();
+        width = c.width() > 0 ? shown.width() : 0;
+        height = c.height() > 0 ? shown.height() : 0;
+    }
     if (w.geometry() != QRect(x, y, width, height)) w.setGeometry(x, y, width, height);
 }
 
@@ -85,9 +92,14 @@ void syncTextBox(Control& c, QWidget& w) {
 
 }  // namespace
 
-QFont qtFont(const Font& f) {
+int shownPixels(float twips, double factor) {
+    if (factor == 1.0) return twipsToPixels(twips);
+    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel * factor));
+}
+
+QFont qtFont(const Font& f, double factor) {
     QFont font(QString::fromStdString(f.family));
-    font.setPointSizeF(f.size > 0 ? f.size : 8.25);
+    font.setPointSizeF((f.size > 0 ? f.size : 8.25) * factor);
     font.setBold(f.bold);
     font.setItalic(f.italic);
     // The heavy face stands in for a family that is heavy by itself.
@@ -101,24 +113,33 @@ QString shownText(const Font& f, const std::string& caption) {
     return text;
 }
 
-void syncWidget(Control& c, QWidget& w) {
-    syncGeometry(c, w);
-    w.setEnabled(c.enabled());
-    const QFont font = qtFont(c.font());
-    if (w.font() != font) w.setFont(font);
-    // Picture boxes are synced once a repaint; the pointer rarely changes.
-    const Qt::CursorShape pointer = cursorFor(c.pointer());
-    if (!w.testAttribute(Qt::WA_SetCursor) || w.cursor().shape() != pointer) w.setCursor(pointer);
-    switch (c.kind()) {
-        case ControlKind::Label: syncLabel(c, static_cast<QLabel&>(w)); break;
-        case ControlKind::Button: syncButton(c, static_cast<CaptionButton&>(w)); break;
-        case ControlKind::TextBox: syncTextBox(c, w); break;
-        case ControlKind::ScrollBar: static_cast<ScrollBarWidget&>(w).syncFromModel(); break;
-        case ControlKind::PictureBox: w.update(); break;
-        default: break;
+void syncWidget(Control& c, QWidget& w, double factor, unsigned changes) {
+    using namespace change;
+    // A picture box whose shapes moved: only the places they touched are painted again.
+    if (c.kind() == ControlKind::PictureBox) static_cast<SurfaceWidget&>(w).changesPending();
+    if (changes & kGeometry) syncGeometry(c, w, factor);
+    if (changes & kEnabled) w.setEnabled(c.enabled());
+    if (changes & kFont) {
+        const QFont font = qtFont(c.font(), factor);
+        if (w.font() != font) w.setFont(font);
     }
-    syncAccessibility(c, w);
-    if (w.isVisibleTo(w.parentWidget()) != c.visible()) w.setVisible(c.visible());
+    if (changes & kPointer) {
+        const Qt::CursorShape pointer = cursorFor(c.pointer());
+        if (!w.testAttribute(Qt::WA_SetCursor) || w.cursor().shape() != pointer) w.setCursor(pointer);
+    }
+    const unsigned shown = kCaption | kColours | kFont | kContent | kGeometry;
+    if (changes & shown) {
+        switch (c.kind()) {
+            case ControlKind::Label: syncLabel(c, static_cast<QLabel&>(w)); break;
+            case ControlKind::Button: syncButton(c, static_cast<CaptionButton&>(w)); break;
+            case ControlKind::TextBox: syncTextBox(c, w); break;
+            case ControlKind::ScrollBar: static_cast<ScrollBarWidget&>(w).syncFromModel(); break;
+            default: break;
+        }
+    }
+    if (changes & (kCaption | kFont)) syncAccessibility(c, w);
+    if (changes & kVisible)
+        if (w.isVisibleTo(w.parentWidget()) != c.visible()) w.setVisible(c.visible());
 }
 
 }  // namespace platform::qt

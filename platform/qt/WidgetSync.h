@@ -7,11 +7,16 @@
 
 namespace platform::qt {
 
-// The Qt font for a model font, with the free substitutes of the fonts named.
-QFont qtFont(const Font& f);
+// The Qt font for a model font, with the free substitutes of the fonts named,
+// its size times the window's display factor.
+QFont qtFont(const Font& f, double factor = 1.0);
 // Caption text as shown in that font ("n" of the symbol font is a square).
 QString shownText(const Font& f, const std::string& caption);
-// Puts every property of the model control onto its widget.
-void syncWidget(Control& c, QWidget& w);
+// Logical pixels of a length in twips at a display factor, rounded.
+int shownPixels(float twips, double factor);
+
+// Puts the properties of the model control that changed (change:: bits)
+// onto its widget, at the window's display factor.
+void syncWidget(Control& c, QWidget& w, double factor, unsigned changes = change::kAll);
 
 }  // namespace platform::qt

@@ -12,6 +12,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QGuiApplication>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "CaptionButton.h"
 #include "FittingLabel.h"
@@ -29,12 +33,11 @@
 
 namespace platform::qt {
 
-namespace {
-
-// The client area of a window: its back colour or picture behind the controls.
+// The client area of a window: its back colour or picture behind the
+// controls. The picture follows the display factor.
 class ClientArea : public QWidget {
 public:
-    ClientArea(Window& w, QWidget* parent) : QWidget(parent), window_(w) {
+    ClientArea(Window& w, WindowWidget& owner) : QWidget(&owner), window_(w), owner_(owner) {
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
     }
@@ -43,34 +46,54 @@ public:
         if (window_.picture() == path_) return;
         path_ = window_.picture();
         picture_ = path_.empty() ? QImage() : QImage(QString::fromStdString(path_));
+        shown_ = QImage();
         update();
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         const Rgb c = window_.backColor();
-        p.fillRect(rect(), QColor(c.r, c.g, c.b));
-        if (!picture_.isNull()) p.drawImage(0, 0, picture_);
+        p.fillRect(e->rect(), QColor(c.r, c.g, c.b));
+        if (picture_.isNull()) return;
+        const double f = owner_.displayFactor();
+        if (f == 1.0) {
+            p.drawImage(0, 0, picture_);
+            return;
+        }
+        // Scaled once for each factor, at the screen's own resolution.
+        const double dpr = devicePixelRatioF();
+        const QSize size(std::lround(picture_.width() * f * dpr), std::lround(picture_.height() * f * dpr));
+        if (shown_.size() != size) {
+            shown_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            shown_.setDevicePixelRatio(dpr);
+        }
+        p.drawImage(0, 0, shown_);
     }
+    void resizeEvent(QResizeEvent*) override { owner_.clientResized(); }
     // Moves over a control reach this area too when the control ignores them;
     // only those over the bare background are the window's.
     void mouseMoveEvent(QMouseEvent* e) override {
-        const QPoint at = e->position().toPoint();
-        if (window_.onMouseMove && !childAt(at)) window_.onMouseMove(pixelsToTwips(at.x()), pixelsToTwips(at.y()));
+        const QPointF at = e->position();
+        const double f = owner_.displayFactor();
+        if (window_.onMouseMove && !childAt(at.toPoint()))
+            window_.onMouseMove(static_cast<float>(at.x() / f * 15), static_cast<float>(at.y() / f * 15));
     }
 
 private:
     Window& window_;
+    WindowWidget& owner_;
     std::string path_;
-    QImage picture_;
+    QImage picture_, shown_;
 };
+
+namespace {
 
 // A label that reports clicks and mouse moves to its model when it has
 // handlers for them; otherwise they go on to the widget behind it.
 class LabelWidget : public FittingLabel {
 public:
-    LabelWidget(Label& l, QWidget* parent) : FittingLabel(parent), label_(l) {
+    LabelWidget(Label& l, QWidget* parent, const double& factor) : FittingLabel(parent), label_(l), factor_(factor) {
         setMouseTracking(true);
         setIndent(0);  // a frame does not push the text in beyond its own line
     }
@@ -78,7 +101,7 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* e) override {
         if (!label_.onMouseMove || !label_.enabled()) return QLabel::mouseMoveEvent(e);
-        label_.onMouseMove(pixelsToTwips(int(e->position().x())), pixelsToTwips(int(e->position().y())));
+        label_.onMouseMove(static_cast<float>(e->position().x() / factor_ * 15), static_cast<float>(e->position().y() / factor_ * 15));
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (!label_.onClick) QLabel::mousePressEvent(e);
@@ -90,13 +113,21 @@ protected:
 
 private:
     Label& label_;
+    const double& factor_;
 };
+
+// Platforms with no window manager, where a window's state changes nothing
+// of its size and place by itself.
+bool withoutWindowManager() {
+    const QString p = QGuiApplication::platformName();
+    return p == "offscreen" || p == "minimal";
+}
 
 }  // namespace
 
 WindowWidget::WindowWidget(Window& window) : window_(window) {
     setWindowFlags(windowFlagsFor(window_));
-    client_ = new ClientArea(window_, this);
+    client_ = new ClientArea(window_, *this);
     setCentralWidget(client_);
     buildControls(window_, client_);
     buildMenus();
@@ -130,16 +161,19 @@ void WindowWidget::buildControls(Container& container, QWidget* parentWidget) {
         QWidget* w = createWidget(*c, parentWidget);
         if (!w) continue;
         widgets_[c] = w;
-        c->setObserver([w](Control& changed) { syncWidget(changed, *w); });
+        if (c->kind() == ControlKind::PictureBox) surfaces_.push_back(static_cast<SurfaceWidget*>(w));
+        c->setObserver([this, w](Control& changed) { syncControl(changed, *w); });
         if (c->kind() == ControlKind::PictureBox) buildControls(static_cast<Container&>(*c), w);
-        syncWidget(*c, *w);
+        if (&container == &window_) growExtent(*c);
+        c->takeChanges();
+        syncWidget(*c, *w, factor_);
     }
 }
 
 QWidget* WindowWidget::createWidget(Control& c, QWidget* parent) {
     switch (c.kind()) {
         case ControlKind::PictureBox: return new SurfaceWidget(static_cast<PictureBox&>(c), parent);
-        case ControlKind::Label: return new LabelWidget(static_cast<Label&>(c), parent);
+        case ControlKind::Label: return new LabelWidget(static_cast<Label&>(c), parent, factor_);
         case ControlKind::Button: {
             auto* b = new CaptionButton(parent);
             auto& model = static_cast<Button&>(c);
@@ -160,6 +194,96 @@ QWidget* WindowWidget::createWidget(Control& c, QWidget* parent) {
         case ControlKind::ScrollBar: return new ScrollBarWidget(static_cast<ScrollBar&>(c), parent);
         default: return nullptr;
     }
+}
+
+void WindowWidget::syncControl(Control& c, QWidget& w) {
+    const unsigned changes = c.takeChanges();
+    // A control of the window that reaches further than any before makes the layout larger.
+    syncWidget(c, w, factor_, changes);
+    if ((changes & change::kGeometry) && c.parent() == &window_ && growExtent(c)) {
+        if (ownFactor_)
+            placeOwnGeometry();
+        else
+            clientResized();
+    }
+}
+
+// The part of the window a control needs. A borderless picture box in the
+// window's own colour shows nothing of itself: only its controls count.
+static QRectF neededRect(const Control& c, const Window& w) {
+    const QRectF own(c.left() / 15.0, c.top() / 15.0, c.width() / 15.0, c.height() / 15.0);
+    if (c.kind() != ControlKind::PictureBox || c.border() || !(c.backColor() == w.backColor())) return own;
+    QRectF inner;
+    for (const Control* child : static_cast<const Container&>(c).children()) {
+        // The box cuts what reaches beyond it.
+        const QRectF r = QRectF(own.left() + child->left() / 15.0, own.top() + child->top() / 15.0, child->width() / 15.0,
+                                child->height() / 15.0) &
+                         own;
+        if (r.width() > 0 && r.height() > 0) inner = inner.isNull() ? r : inner.united(r);
+    }
+    return inner;
+}
+
+// The layout as the window is first shown: what the program set up while
+// loading it does not count, only where its controls are then.
+void WindowWidget::measureExtent() {
+    extent_ = QSizeF();
+    for (const Control* c : window_.children()) growExtent(*c);
+}
+
+bool WindowWidget::growExtent(const Control& c) {
+    if (c.width() <= 0 || c.height() <= 0) return false;
+    const QRectF r = neededRect(c, window_);
+    if (r.isNull()) return false;
+    const QSizeF grown(std::max(extent_.width(), r.right()), std::max(extent_.height(), r.bottom()));
+    if (grown == extent_) return false;
+    extent_ = grown;
+    return true;
+}
+
+double WindowWidget::fitFactor(QSizeF extent, QSize area) {
+    if (extent.width() <= 0 || extent.height() <= 0 || area.width() <= 0 || area.height() <= 0) return 1.0;
+    return std::min(area.width() / extent.width(), area.height() / extent.height());
+}
+
+void WindowWidget::fixDisplayFactor(double f) {
+    fixedFactor_ = f;
+    applyFactor(f);
+}
+
+void WindowWidget::clientResized() {
+    if (fixedFactor_)
+        applyFactor(*fixedFactor_);
+    else if (ownFactor_)
+        applyFactor(*ownFactor_);
+    else
+        applyFactor(fitFactor(extent_, client_->size()));
+}
+
+void WindowWidget::applyFactor(double f) {
+    if (f == factor_) return;
+    factor_ = f;
+    const QFont font = qtFont(window_.font(), factor_);
+    if (client_->font() != font) client_->setFont(font);
+    for (SurfaceWidget* s : surfaces_) s->setFactor(factor_);
+    relayout(window_);
+    client_->update();
+}
+
+void WindowWidget::relayout(Container& container) {
+    for (Control* c : container.children()) {
+        QWidget* w = widgetFor(*c);
+        if (!w) continue;
+        syncWidget(*c, *w, factor_, change::kGeometry | change::kFont);
+        if (c->kind() == ControlKind::PictureBox) relayout(static_cast<Container&>(*c));
+    }
+}
+
+bool WindowWidget::event(QEvent* e) {
+    // Just before the window paints: the shapes that changed give the region.
+    if (e->type() == QEvent::UpdateRequest)
+        for (SurfaceWidget* s : surfaces_) s->flushChanges();
+    return QMainWindow::event(e);
 }
 
 void WindowWidget::buildMenus() {
@@ -208,6 +332,8 @@ void WindowWidget::bindTimers() {
     for (auto& t : window_.timers()) {
         auto qt = std::make_unique<QTimer>();
         QTimer* q = qt.get();
+        // The tick is the animation's clock: no coalescing to the nearest 5 %.
+        q->setTimerType(Qt::PreciseTimer);
         Timer* model = t.get();
         connect(q, &QTimer::timeout, this, [model] { model->fire(); });
         auto sync = [q](Timer& m) {
@@ -224,41 +350,148 @@ void WindowWidget::bindTimers() {
     }
 }
 
+QRect WindowWidget::availableArea() const {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QMargins WindowWidget::frameMargins() const {
+    const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // Before the desktop has framed the window: a usual title bar and border.
+    return m.isNull() && !withoutWindowManager() ? QMargins(4, 30, 4, 4) : m;
+}
+
+int WindowWidget::menuHeight() const {
+    const QWidget* m = menuWidget();
+    return m && !m->isHidden() ? m->sizeHint().height() : 0;
+}
+
+// A window restored from maximised, or shown without a size of its own: its
+// layout at the largest factor up to 1 that leaves a margin of the available
+// area, in the middle of it, its frame inside it.
+QRect WindowWidget::restoredGeometry() const {
+    const QRect area = availableArea() - frameMargins();
+    const QSize room(area.width(), area.height() - menuHeight());
+    const double f = std::min(1.0, 0.9 * fitFactor(extent_, room));
+    QSize size(std::lround(extent_.width() * f), std::lround(extent_.height() * f) + menuHeight());
+    if (extent_.isEmpty()) size = QSize(area.width() * 3 / 4, area.height() * 3 / 4);
+    size = size.boundedTo(area.size());
+    QRect r(QPoint(0, 0), size);
+    r.moveCenter(area.center());
+    return r;
+}
+
+// A window with a size and place of its own (the help window): the model
+// gives its outer size, frame included, in the reference layout; it keeps
+// its proportions and its place on this screen, and its client area is as
+// large as the controls the program sized to fit inside that frame.
+void WindowWidget::placeOwnGeometry() {
+    const QRect area = availableArea();
+    const QSizeF design((window_.left() + window_.width()) / 15.0, (window_.top() + window_.height()) / 15.0);
+    const double f = fixedFactor_ ? *fixedFactor_ : fitFactor(design, area.size());
+    ownFactor_ = f;
+    applyFactor(f);
+    // The client area ends where its controls end, as they are shown.
+    QSize client;
+    for (const Control* c : window_.children())
+        if (c->width() > 0 && c->height() > 0)
+            client = client.expandedTo(QSize(shownPixels(c->left(), f) + shownPixels(c->width(), f),
+                                             shownPixels(c->top(), f) + shownPixels(c->height(), f)));
+    if (client.isEmpty()) return;
+    const QSize size(client.width(), client.height() + menuHeight());
+    if (window_.fixedBorder()) {
+        if (minimumSize() != size || maximumSize() != size) setFixedSize(size);
+    } else if (this->size() != size) {
+        resize(size);
+    }
+    const QPoint place(area.left() + std::lround(window_.left() / 15.0 * f), area.top() + std::lround(window_.top() / 15.0 * f));
+    if (pos() != place) move(place);
+    keepOnScreen();
+}
+
+// The whole frame inside the available area, the title bar first.
+void WindowWidget::keepOnScreen() {
+    const QRect area = availableArea();
+    const QMargins m = frameMargins();
+    // A window's pos() is that of its frame.
+    QRect outer(pos(), size().grownBy(m));
+    if (outer.right() > area.right()) outer.moveRight(area.right());
+    if (outer.bottom() > area.bottom()) outer.moveBottom(area.bottom());
+    if (outer.left() < area.left()) outer.moveLeft(area.left());
+    if (outer.top() < area.top()) outer.moveTop(area.top());
+    if (pos() != outer.topLeft()) move(outer.topLeft());
+}
+
+// Where no window manager maximises, the window takes the available area itself.
+void WindowWidget::maximizeByHand() {
+    if (withoutWindowManager()) {
+        const QRect area = availableArea();
+        // A shown window that the platform has maximised inside its frame stays so.
+        if (geometry() != area && (!isVisible() || frameGeometry() != area)) setGeometry(area);
+        return;
+    }
+    QTimer::singleShot(500, this, [this] {
+        if (isMaximized() && windowHandle() && windowHandle()->frameMargins().isNull() && geometry() != availableArea())
+            setGeometry(availableArea());
+    });
+}
+
 void WindowWidget::syncWindow() {
     setWindowTitle(QString::fromStdString(window_.caption()));
     // The window's font is that of its client area; menus keep the desktop's.
-    const QFont f = qtFont(window_.font());
+    const QFont f = qtFont(window_.font(), factor_);
     if (client_->font() != f) client_->setFont(f);
     static_cast<ClientArea*>(client_)->syncPicture();
     client_->update();
-    Qt::WindowStates states = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-    if (window_.state() == WindowState::Minimized) states |= Qt::WindowMinimized;
-    if (window_.state() == WindowState::Maximized) states |= Qt::WindowMaximized;
+    const bool ownSize = window_.width() > 0 && window_.height() > 0;
+    Qt::WindowStates states = windowState();
+    switch (window_.state()) {
+        case WindowState::Minimized:
+            // A maximised window stays maximised under its icon.
+            states |= Qt::WindowMinimized;
+            break;
+        case WindowState::Maximized:
+            states = (states & ~Qt::WindowMinimized) | Qt::WindowMaximized;
+            // What restoring it will give, set before it is maximised.
+            if (!isMaximized()) setGeometry(restoredGeometry());
+            break;
+        case WindowState::Normal:
+            states &= ~(Qt::WindowMinimized | Qt::WindowMaximized);
+            break;
+    }
     if (states != windowState()) setWindowState(states);
-    // Without a window manager a maximised state alone does not resize.
-    if (window_.state() == WindowState::Maximized && screen() && geometry() != screen()->availableGeometry())
-        setGeometry(screen()->availableGeometry());
-    if (window_.state() == WindowState::Normal && window_.width() > 0 && window_.height() > 0) {
-        const QSize size(twipsToPixels(window_.width()), twipsToPixels(window_.height()));
-        if (window_.fixedBorder()) {
-            if (minimumSize() != size || maximumSize() != size) setFixedSize(size);
-        } else if (this->size() != size) {
-            resize(size);
-        }
-        // A window given a place of its own goes there; the others stay where the desktop puts them.
-        if (window_.left() != 0 || window_.top() != 0) {
-            const QPoint place(twipsToPixels(window_.left()), twipsToPixels(window_.top()));
-            if (pos() != place) move(place);
-        }
+    if (!(ownSize && window_.state() == WindowState::Normal)) ownFactor_.reset();
+    if (window_.state() == WindowState::Maximized) {
+        maximizeByHand();
+    } else if (window_.state() == WindowState::Normal) {
+        if (ownSize)
+            placeOwnGeometry();
+        else if (!isVisible())
+            setGeometry(restoredGeometry());
+        else
+            keepOnScreen();
     }
 }
 
 void WindowWidget::applyRequest() {
     switch (window_.lastRequest()) {
-        case Window::Request::Show: show(); break;
+        case Window::Request::Show:
+            if (!isVisible()) {
+                measureExtent();
+                if (ownFactor_) placeOwnGeometry();
+            }
+            show();
+            // The frame is known once the desktop has put it round the window.
+            QTimer::singleShot(0, this, [this] {
+                if (!isMaximized() && !isMinimized()) keepOnScreen();
+            });
+            if (!isMaximized() && !isMinimized()) keepOnScreen();
+            break;
         case Window::Request::Hide: hide(); break;
         case Window::Request::Activate:
-            setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+            // Back to the state it had before it was minimised (the model has
+            // set it), then to the front.
+            if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
             show();
             raise();
             activateWindow();
@@ -285,6 +518,13 @@ void WindowWidget::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() != QEvent::WindowStateChange) return;
     const Qt::WindowStates s = windowState();
+    const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    // Restored from maximised where nobody keeps the size it had before: the
+    // window takes a size inside the available area, its title bar on screen.
+    const bool noFrame = withoutWindowManager() || (windowHandle() && windowHandle()->frameMargins().isNull());
+    if ((old & Qt::WindowMaximized) && !(s & (Qt::WindowMaximized | Qt::WindowMinimized)) && noFrame &&
+        !(window_.width() > 0 && window_.height() > 0))
+        setGeometry(restoredGeometry());
     window_.setState(s & Qt::WindowMinimized   ? WindowState::Minimized
                      : s & Qt::WindowMaximized ? WindowState::Maximized
                                                : WindowState::Normal);

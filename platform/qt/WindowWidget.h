@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/model/Window.h"
 
@@ -11,9 +12,17 @@ class QTimer;
 
 namespace platform::qt {
 
+class SurfaceWidget;
+
 // Shows a model window as a real window: menu bar, client area with one
-// widget per control (placed in pixels from the twips of the model), and a
-// Qt timer for each model timer. Every change of the model is synced back.
+// widget per control, and a Qt timer for each model timer. Every change of
+// the model is synced back.
+//
+// The model thinks in twips, 15 a model pixel; the window shows them at its
+// display factor, logical pixels a model pixel, chosen so that the window's
+// whole layout fits its client area (fitting the screen's available area)
+// and fills it as far as the aspect allows. It is chosen again whenever the
+// client area changes size.
 class WindowWidget : public QMainWindow {
 public:
     explicit WindowWidget(Window& window);
@@ -24,25 +33,54 @@ public:
     QWidget* widgetFor(const Control& c) const;
     QAction* actionFor(const MenuItem& item) const;
 
+    double displayFactor() const { return factor_; }
+    // Keeps the factor at `f` whatever the size (the headless runner's pictures, tests).
+    void fixDisplayFactor(double f);
+    // The width and height in model pixels that the layout needs: every
+    // control of the window, the largest it has been.
+    QSizeF layoutExtent() const { return extent_; }
+    // The factor at which a layout of `extent` model pixels fits `area`.
+    static double fitFactor(QSizeF extent, QSize area);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
+    friend class ClientArea;
     void buildControls(Container& container, QWidget* parentWidget);
     QWidget* createWidget(Control& c, QWidget* parent);
     void buildMenus();
     void addMenuItem(MenuItem& item, QMenu* menu);
     void bindTimers();
+    void syncControl(Control& c, QWidget& w);
     void syncWindow();
     void applyRequest();
+    void clientResized();
+    bool growExtent(const Control& c);
+    void measureExtent();
+    void applyFactor(double f);
+    void relayout(Container& container);
+    QRect availableArea() const;
+    QMargins frameMargins() const;
+    int menuHeight() const;
+    QRect restoredGeometry() const;
+    void placeOwnGeometry();
+    void keepOnScreen();
+    void maximizeByHand();
 
     Window& window_;
     QWidget* client_;
     std::map<const Control*, QWidget*> widgets_;
+    std::vector<SurfaceWidget*> surfaces_;
     std::map<const MenuItem*, QAction*> actions_;
     std::vector<std::unique_ptr<QTimer>> timers_;
     bool closing_ = false;
+    double factor_ = 1.0;
+    std::optional<double> fixedFactor_;
+    std::optional<double> ownFactor_;  // of a window with a size of its own
+    QSizeF extent_;
 };
 
 }  // namespace platform::qt

@@ -11,6 +11,7 @@
 
 #include "launcher/Models.h"
 #include "launcher/Paths.h"
+#include "platform/model/SurfaceRaster.h"
 #include "platform/system/Random.h"
 
 using lumaret::Models;
@@ -31,7 +32,7 @@ lumaret::Module moduleFor(float scale) { return {scale, scale != 1}; }
 
 bool showsPicture(const platform::PictureBox& box, const std::string& path) {
     const QImage picture = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
-    return !picture.isNull() && box.surface().image().convertToFormat(QImage::Format_RGB32) == picture;
+    return !picture.isNull() && platform::raster(box.surface()).convertToFormat(QImage::Format_RGB32) == picture;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The drawing surface: raster size, lines, ellipses, arcs and the flood fill.
 #include <gtest/gtest.h>
 
+#include "platform/model/SurfaceRaster.h"
 #include "platform/model/PictureBox.h"
 #include "platform/model/Surface.h"
 
@@ -135,10 +136,10 @@ TEST(Surface, FloodFillDoesNotCrossAOnePixelDiagonal) {
 TEST(Surface, FloodFillOnAPixelOfTheFillColourChangesNothing) {
     Surface s = surfaceOf(30, 30);
     s.setFillColor(kBack);
-    const QImage before = s.image().copy();
+    const QImage before = platform::raster(s).copy();
     s.floodFill(5, 5);
     s.floodFill(-3, 5);  // outside the raster
-    EXPECT_EQ(s.image(), before);
+    EXPECT_EQ(platform::raster(s), before);
 }
 
 TEST(Surface, SettingABackColourClearsTheBox) {

@@ -2,6 +2,8 @@
 // the bound particles after it.
 #include <gtest/gtest.h>
 
+#include "platform/model/SurfaceRaster.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -18,7 +20,7 @@ namespace {
 constexpr int kSalt = 1, kMarble = 2, kGypsum = 4;
 
 int countColour(const platform::Surface& s, platform::Rgb c) {
-    const QImage& image = s.image();
+    const QImage& image = platform::raster(s);
     const QRgb wanted = c.argb();
     int n = 0;
     for (int y = 0; y < image.height(); ++y)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dissolution_support.h"
+#include "platform/model/SurfaceRaster.h"
 #include "platform/model/Twips.h"
 #include "simulator/solid/PrepareSolid.h"
 
@@ -139,7 +140,7 @@ TEST(Mixture, AddingTheSolidErasesItsPlate) {
     auto p = simulatorWithBlock(4);
     vesmora::Separacio& f = p->main;
     const platform::Surface& s = f.Caja.surface();
-    const QImage before = s.image().copy();
+    const QImage before = platform::raster(s).copy();
     f.solidItem(1).click();
     f.MesclaDSolid.click();
     // Wherever the plate was drawn, the glass shows again.
@@ -150,7 +151,7 @@ TEST(Mixture, AddingTheSolidErasesItsPlate) {
     for (int y = plate.top(); y <= plate.bottom(); ++y)
         for (int x = plate.left(); x <= plate.right(); ++x)
             if (before.pixelColor(x, y) == glass) {
-                ASSERT_EQ(s.image().pixelColor(x, y), glass) << x << "," << y;
+                ASSERT_EQ(platform::raster(s).pixelColor(x, y), glass) << x << "," << y;
             }
 }
 

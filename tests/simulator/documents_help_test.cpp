@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -133,8 +135,13 @@ TEST(DocumentsHelp, OnScreenTheWindowSitsAtItsPlaceWithAFixedBorder) {
     p->main.mnuAjuda.click();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.windowTitle(), "Ajuda");
-    EXPECT_EQ(w.pos(), QPoint(683, 31));  // 10250 and 460 twips
-    EXPECT_EQ(w.size(), QSize(340, 705));
+    // Its outer place and size in the reference layout reach 15350 x 11040
+    // twips (1023.3 x 736 pixels); on this screen's available area they are
+    // shown at the factor that fits them.
+    const QRect area = w.screen()->availableGeometry();
+    const double f = std::min(area.width() / (15350 / 15.0), area.height() / (11040 / 15.0));
+    EXPECT_DOUBLE_EQ(w.displayFactor(), f);
+    EXPECT_EQ(w.pos(), area.topLeft() + QPoint(std::lround(10250 / 15.0 * f), std::lround(460 / 15.0 * f)));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -142,7 +149,12 @@ TEST(DocumentsHelp, OnScreenTheWindowSitsAtItsPlaceWithAFixedBorder) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->toPlainText().toStdString(), vesmora::HelpText());
     EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(text->geometry(), QRect(0, 0, 333, 669));  // 4999.5 and 10030 twips
+    // The model's height is the outer one, title bar included, so the text box
+    // (5000 x 10030 twips) fills the client area: no strip under it or beside it.
+    EXPECT_EQ(text->geometry(), QRect(QPoint(0, 0), w.centralWidget()->size()));
+    EXPECT_EQ(text->size(), QSize(std::lround(5000 / 15.0 * f), std::lround(10030 / 15.0 * f)));
+    EXPECT_EQ(w.size(), text->size());
+    EXPECT_EQ(text->font().pointSizeF(), 10 * f);
 }
 
 }  // namespace

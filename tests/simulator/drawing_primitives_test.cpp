@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "support/rgb_print.h"
+#include "platform/model/SurfaceRaster.h"
 #include "platform/model/PictureBox.h"
 #include "platform/model/Twips.h"
 #include "simulator/drawing/CBase.h"
@@ -63,7 +64,7 @@ protected:
     }
 
     Rgb at(float x, float y) const { return box.surface().point(x, y); }
-    const QImage& image() const { return box.surface().image(); }
+    const QImage& image() const { return platform::raster(box.surface()); }
 
     // Pixels of the raster outside the rectangle (twips) that are not background.
     int foreignPixelsOutside(float left, float top, float right, float bottom) const {

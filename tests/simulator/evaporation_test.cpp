@@ -2,6 +2,8 @@
 // tick down to one diameter, and the dry state with the timer stopped.
 #include <gtest/gtest.h>
 
+#include "platform/model/SurfaceRaster.h"
+
 #include <algorithm>
 
 #include "dissolution_support.h"
@@ -14,7 +16,7 @@ constexpr int kSalt = 1, kSand = 5;
 constexpr platform::Rgb kLiquid{225, 255, 200}, kLiquidShade{170, 255, 185}, kGlass{255, 255, 200};
 
 int countColour(const platform::Surface& s, platform::Rgb c) {
-    const QImage& image = s.image();
+    const QImage& image = platform::raster(s);
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == c.argb();

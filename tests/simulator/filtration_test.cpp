@@ -8,6 +8,7 @@
 
 #include "dissolution_support.h"
 #include "platform/system/Clock.h"
+#include "platform/model/SurfaceRaster.h"
 #include "platform/model/Twips.h"
 #include "simulator/processes/FallRelease.h"
 #include "simulator/processes/Filtration.h"
@@ -24,7 +25,7 @@ constexpr platform::Rgb kPurple{150, 0, 255};
 constexpr int kDrainTicks = 56;
 
 int countColour(const platform::Surface& s, platform::Rgb c, int fromPixel = 0) {
-    const QImage& image = s.image();
+    const QImage& image = platform::raster(s);
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = fromPixel; x < image.width(); ++x) n += image.pixel(x, y) == c.argb();
@@ -105,7 +106,7 @@ TEST_F(Filtration, CommandSetsUpTheApparatusOverThePicture) {
     f.Caja.surface().setDrawWidth(1);
     f.Caja.surface().line(100, 100, 100, 100, platform::Rgb{1, 2, 3});
     ASSERT_EQ(countColour(f.Caja.surface(), {1, 2, 3}), 1);
-    const QImage before = f.Caja.surface().image();
+    const QImage before = platform::raster(f.Caja.surface());
     f.SFiltracio.click();
 
     EXPECT_FALSE(f.mnuMD.enabled());
@@ -141,7 +142,7 @@ TEST_F(Filtration, CommandSetsUpTheApparatusOverThePicture) {
     // to its right in outline only and no filtrate shows; the streams are hidden.
     const int receiverPixel = platform::twipsToPixels(f.ReceiverDrawX) - 2;
     for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < receiverPixel; ++x) ASSERT_EQ(s.image().pixel(x, y), before.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < receiverPixel; ++x) ASSERT_EQ(platform::raster(s).pixel(x, y), before.pixel(x, y)) << x << "," << y;
     EXPECT_GT(countColour(s, kPurple, receiverPixel), 1000);
     EXPECT_EQ(countColour(s, kFiltrate, receiverPixel), 0);
     EXPECT_GT(countColour(s, {255, 255, 255}, receiverPixel), 100);  // the filter disc
@@ -612,7 +613,7 @@ TEST_F(Filtration, ResetRemovesTheApparatus) {
     EXPECT_EQ(w().LiquidHeight, 3800);
     EXPECT_EQ(f.FiltrateColor, kFiltrate);
     tick(f);
-    EXPECT_EQ(f.Caja.surface().image().width(), platform::twipsToPixels(7000));
+    EXPECT_EQ(platform::raster(f.Caja.surface()).width(), platform::twipsToPixels(7000));
 }
 
 // A pour asked for while the picture is frozen and overtaken by the reset is

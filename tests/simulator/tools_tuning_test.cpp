@@ -7,6 +7,7 @@
 #include <QImage>
 #include <cmath>
 
+#include "platform/model/SurfaceRaster.h"
 #include "platform/model/Twips.h"
 
 #include "dissolution_support.h"
@@ -197,7 +198,7 @@ TEST(DiameterTuning, TheSceneIsRedrawnBeforeTheNewPlate) {
     const vesmora::PlateGeometry small = vesmora::PlateGeometryOf(f);
     ASSERT_LT(small.Lx, big.Lx);
     // Not a pixel of plate colour outside the small plate's parallelogram.
-    const QImage& image = f.Caja.surface().image();
+    const QImage& image = platform::raster(f.Caja.surface());
     const int left = platform::twipsToPixels(small.Ix) - 2, right = platform::twipsToPixels(small.Ix + small.Lx + small.Ax) + 2;
     const int top = platform::twipsToPixels(small.Iy) - 2, bottom = platform::twipsToPixels(small.Iy + small.Ay) + 2;
     int inside = 0, outside = 0;

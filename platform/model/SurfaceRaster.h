@@ -1,0 +1,76 @@
+#pragma once
+// The raster behind a Surface and the list of drawing calls it keeps, for
+// the Qt binding (which shows the drawing at device resolution), the
+// benchmarks and the tests. The programs themselves see only Surface.h.
+#include <QImage>
+#include <cstdint>
+#include <vector>
+
+#include "Surface.h"
+
+namespace platform {
+
+// One drawing call as the surface received it: twips, with the pen and fill
+// state of that moment.
+struct DrawCall {
+    enum class Kind { Line, Ellipse, Arc, Point, Fill, Picture, Resize };
+    Kind kind = Kind::Line;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a line's ends; the centre and radius of an ellipse or arc
+    float aspect = 1;
+    double start = 0, end = 0;             // an arc's angles
+    Rgb color{};                           // outline colour; a fill's target colour; a resize's background
+    Rgb fill{};                            // fill colour
+    int width = 1;                         // pen width in model pixels
+    PenStyle style = PenStyle::Solid;
+    bool filled = false;
+    int px = 0, py = 0;                    // a fill's seed pixel; a resize's new size
+    int modelWidth = 0, modelHeight = 0;   // the raster's size when a fill ran
+    // A fill: the model pixels it painted, one run of a row each (y, first x, last x).
+    struct Run {
+        int y, x0, x1;
+    };
+    std::vector<Run> runs;
+    QImage picture;
+};
+
+struct SurfaceRaster {
+    QImage image;                // model resolution: 15 twips a pixel
+    Rgb clearColour{255, 255, 255};
+    int clearWidth = 1, clearHeight = 1;  // the raster as the last clear left it
+    uint64_t clears = 0;         // how many clears so far
+    std::vector<DrawCall> calls;  // since the last clear
+
+    static const SurfaceRaster& of(const Surface& s) { return *s.raster_; }
+    static SurfaceRaster& of(Surface& s) { return *s.raster_; }
+};
+
+// The raster at model resolution.
+inline const QImage& raster(const Surface& s) { return SurfaceRaster::of(s).image; }
+inline QImage& raster(Surface& s) { return SurfaceRaster::of(s).image; }
+
+// Carries out one drawing call on `target`, drawn at `scale` device pixels a
+// model pixel. At scale 1 this is exactly what the surface itself does; at
+// other scales outlines are drawn at device resolution, and a fill repaints
+// the connected area of its colour from the pixels the model's fill painted,
+// never further than one model pixel beyond them.
+void drawCallAt(QImage& target, double scale, const DrawCall& call);
+
+// A surface drawn again at another resolution, kept up to date with it: only
+// the calls made since the last update are drawn, all of them after a clear
+// or a change of scale.
+class ScaledSurface {
+public:
+    const QImage& update(const Surface& s, double scale);
+    const QImage& image() const { return image_; }
+
+private:
+    QImage image_;
+    double scale_ = 0;
+    uint64_t clears_ = ~uint64_t{0};
+    std::size_t done_ = 0;
+};
+
+// Device pixels of a model length at `scale`, rounded.
+int scaledPixels(int modelPixels, double scale);
+
+}  // namespace platform

@@ -1,0 +1,266 @@
+// The main window through the real binding, offscreen, at display factors
+// other than 1: the factor for each screen, the scene drawn at device
+// resolution, marking by clicking, window states, and a frame painted
+// piecewise equal to one painted whole.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QScreen>
+#include <cmath>
+
+#include "platform/model/ShapePainter.h"
+#include "platform/model/SurfaceRaster.h"
+#include "platform/qt/QtDesktop.h"
+#include "platform/qt/SurfaceWidget.h"
+#include "platform/system/Random.h"
+#include "simulator/core/ResetScene.h"
+#include "simulator/window/Tools.h"
+#include "startup_support.h"
+
+using namespace testing_support;
+
+namespace {
+
+// Every control the window shows lies inside its client area. A borderless
+// panel in the window's own colour shows only its controls.
+void expectAllInside(platform::qt::WindowWidget& w, platform::Container& c, const QRect& client) {
+    for (platform::Control* child : c.children()) {
+        QWidget* widget = w.widgetFor(*child);
+        if (!widget || !child->visible() || child->width() <= 0 || child->height() <= 0) continue;
+        const bool bare = child->kind() == platform::ControlKind::PictureBox && !child->border() &&
+                          child->backColor() == w.model().backColor();
+        if (bare) {
+            expectAllInside(w, static_cast<platform::Container&>(*child), client);
+            continue;
+        }
+        QRect r(widget->mapTo(w.centralWidget(), QPoint(0, 0)), widget->size());
+        if (widget->parentWidget() != w.centralWidget())  // what the panel shows of it
+            r &= QRect(widget->parentWidget()->mapTo(w.centralWidget(), QPoint(0, 0)), widget->parentWidget()->size());
+        EXPECT_TRUE(client.adjusted(0, 0, 1, 1).contains(r)) << child->name() << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+    }
+}
+
+void processEvents() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// A simulator with salt fallen and `released` particles in solution.
+std::unique_ptr<vesmora::Program> withParticles(float screenWidth, int released) {
+    platform::random().seed(7);
+    auto p = startedSimulator(screenWidth);
+    vesmora::Separacio& f = p->main;
+    f.solidItem(1).click();
+    f.MesclaDSolid.click();
+    for (int i = 0; i < 2000 && (f.SolidFalling || f.DissolvedCount < released); ++i) f.tmrRellotge.fire();
+    return p;
+}
+
+
+// What the binding made of the windows on an offscreen screen of that size.
+QJsonObject probe(int width, int height, const char* program) {
+    QProcess p;
+    p.start(QStringLiteral(FACTOR_PROBE), {QString::number(width), QString::number(height), program});
+    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+QRect rectOf(const QJsonValue& v) {
+    const QJsonObject o = v.toObject();
+    return QRect(o["x"].toInt(), o["y"].toInt(), o["w"].toInt(), o["h"].toInt());
+}
+
+// The whole layout inside the client area, filling it along one side.
+void expectFitted(const QJsonObject& w, const char* what) {
+    SCOPED_TRACE(what);
+    const QRect client = rectOf(w["client"]);
+    const double f = w["factor"].toDouble(), ew = w["extentW"].toDouble(), eh = w["extentH"].toDouble();
+    EXPECT_DOUBLE_EQ(f, std::min(client.width() / ew, client.height() / eh));
+    EXPECT_TRUE(std::fabs(ew * f - client.width()) < 1e-6 || std::fabs(eh * f - client.height()) < 1e-6);
+    int reachRight = 0, reachBottom = 0;
+    for (const QJsonValue& c : w["controls"].toArray()) {
+        const QRect r = rectOf(c);
+        // A pixel or two of rounding at the far edge.
+        EXPECT_TRUE(client.adjusted(0, 0, 2, 2).contains(r)) << c.toObject()["name"].toString().toStdString() << " " << r.x() << "," << r.y()
+                                        << " " << r.width() << "x" << r.height();
+        reachRight = std::max(reachRight, r.right() + 1);
+        reachBottom = std::max(reachBottom, r.bottom() + 1);
+    }
+    // Nothing cut, and the layout reaches the far side it fills.
+    EXPECT_TRUE(reachRight >= client.width() - 2 || reachBottom >= client.height() - 2) << reachRight << " " << reachBottom;
+}
+
+}  // namespace
+
+// For each screen a school has (its available area), the factor makes the
+// whole layout of the main window, of the crystallization's panels, of the
+// help window and of the launcher's title window fit and fill one side.
+TEST(DisplayFactor, TheLayoutFitsEachScreenAndFillsOneSide) {
+    struct Case {
+        int width, height;
+        double scale;       // the screen class: unchanged by the factor
+        double mainFactor;  // roughly
+    };
+    for (const Case c : {Case{800, 600, 0.78125, 1.019}, Case{1024, 600, 1, 0.849}, Case{1024, 768, 1, 1.020},
+                         Case{1280, 800, 1.125, 1.016}, Case{1366, 728, 1.125, 0.922}, Case{1920, 1080, 1.125, 1.382},
+                         Case{2560, 1440, 1.125, 1.852}, Case{3840, 2160, 1.125, 2.793}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const QJsonObject v = probe(c.width, c.height, "vesmora");
+        EXPECT_EQ(v["screenScale"].toDouble(), c.scale);
+        const QJsonObject main = v["main"].toObject();
+        EXPECT_TRUE(main["maximized"].toBool());
+        EXPECT_TRUE(rectOf(v["available"]).contains(rectOf(main["geometry"])));
+        EXPECT_NEAR(main["factor"].toDouble(), c.mainFactor, 0.01);
+        expectFitted(main, "main window");
+        expectFitted(v["crystallization"].toObject(), "crystallization");
+        // The help window: inside the available area, frame and all, and its
+        // text box is its whole client area.
+        const QJsonObject help = v["help"].toObject();
+        EXPECT_TRUE(rectOf(v["available"]).contains(rectOf(help["frame"])));
+        const QJsonArray helpControls = help["controls"].toArray();
+        ASSERT_EQ(helpControls.size(), 1);
+        EXPECT_EQ(rectOf(helpControls[0]), rectOf(help["client"]));
+        const QJsonObject title = probe(c.width, c.height, "lumaret")["title"].toObject();
+        EXPECT_TRUE(title["maximized"].toBool());
+        expectFitted(title, "title window");
+    }
+}
+
+TEST(DisplayFactor, LargeScreensShowTheSceneAtTheirOwnResolution) {
+    auto p = startedSimulator(3840 * 15.0f);
+    platform::qt::Binding binding;
+    platform::qt::WindowWidget& w = binding.bind(p->main);
+    w.fixDisplayFactor(2.5);
+    w.show();
+    processEvents();
+    QWidget* box = w.widgetFor(p->main.Caja);
+    const platform::Surface& s = p->main.Caja.surface();
+    EXPECT_EQ(box->size(), QSize(std::lround(s.pixelWidth() * 2.5), std::lround(s.pixelHeight() * 2.5)));
+    // Outlines change colour at places that a raster of model pixels
+    // stretched 2.5 times could not have: not a small picture enlarged.
+    const QImage shot = box->grab().toImage();
+    int edges = 0, offGrid = 0;
+    for (int y = 0; y < shot.height(); y += 7)
+        for (int x = 1; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != shot.pixel(x - 1, y)) {
+                ++edges;
+                offGrid += static_cast<int>(std::floor(x / 2.5)) == static_cast<int>(std::floor((x - 1) / 2.5));
+            }
+    EXPECT_GT(edges, 100);
+    EXPECT_GT(offGrid, edges / 4);
+}
+
+// A click where a particle is shown marks that particle, below and above factor 1.
+TEST(DisplayFactor, ClickingAParticleMarksItAtEveryFactor) {
+    for (const double factor : {0.8, 1.0, 2.5}) {
+        SCOPED_TRACE(factor);
+        auto p = withParticles(1024 * 15.0f, 30);
+        vesmora::Separacio& f = p->main;
+        f.AccionsCongelar.click();  // the particles stay where they are shown
+        f.AccionsMarcar.click();
+        platform::qt::Binding binding;
+        platform::qt::WindowWidget& w = binding.bind(f);
+        w.fixDisplayFactor(factor);
+        w.show();
+        processEvents();
+        auto* box = static_cast<platform::qt::SurfaceWidget*>(w.widgetFor(f.Caja));
+        ASSERT_NE(box, nullptr);
+        // A dissolved particle that no other circle listed before it covers at its centre.
+        int chosen = -1;
+        for (int k = 0; k < f.DissolvedCount && chosen < 0; ++k) {
+            const int i = f.DissolvedList[k];
+            const float cx = p->world.ScreenLeft[i] + p->world.Diameter / 2, cy = p->world.ScreenTop[i] + p->world.Diameter / 2;
+            if (vesmora::ParticleAt(f, cx, cy) == i) chosen = i;
+        }
+        ASSERT_GE(chosen, 0);
+        const platform::Shape& circle = f.Cercle[chosen];
+        const QPointF at((circle.left() + circle.width() / 2) / 15.0 * factor, (circle.top() + circle.height() / 2) / 15.0 * factor);
+        QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        EXPECT_EQ(circle.fillColor(), (platform::Rgb{255, 0, 0}));
+    }
+}
+
+// Minimised and back: a maximised window comes back maximised; restored, it
+// lies inside the available area.
+TEST(DisplayFactor, MinimiseAndRestoreKeepTheStateAndTheScreen) {
+    auto p = startedSimulator(1366 * 15.0f);
+    platform::qt::Binding binding;
+    platform::qt::WindowWidget& w = binding.bind(p->main);
+    w.show();
+    processEvents();
+    ASSERT_TRUE(w.isMaximized());
+    const QRect area = w.screen()->availableGeometry();
+    EXPECT_TRUE(w.geometry() == area || w.frameGeometry() == area);
+    p->main.minimize();
+    EXPECT_TRUE(w.isMinimized());
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+    p->main.activate();  // what a second start does
+    EXPECT_EQ(p->main.state(), platform::WindowState::Maximized);
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_FALSE(w.isMinimized());
+    // The desktop minimises and restores it.
+    w.setWindowState(w.windowState() | Qt::WindowMinimized);
+    EXPECT_EQ(p->main.state(), platform::WindowState::Minimized);
+    w.setWindowState(w.windowState() & ~Qt::WindowMinimized);
+    EXPECT_EQ(p->main.state(), platform::WindowState::Maximized);
+    // Un-maximised: smaller than the area, inside it, and its layout still whole.
+    w.setWindowState(Qt::WindowNoState);
+    processEvents();
+    EXPECT_EQ(p->main.state(), platform::WindowState::Normal);
+    EXPECT_TRUE(area.contains(w.frameGeometry()));
+    EXPECT_LT(w.width(), area.width());
+    EXPECT_LT(w.height(), area.height());
+    expectAllInside(w, p->main, QRect(QPoint(0, 0), w.centralWidget()->size()));
+    // Maximised again by the program, it fills the area.
+    p->main.maximize();
+    processEvents();
+    EXPECT_TRUE(w.geometry() == area || w.frameGeometry() == area);
+}
+
+// Painting only the places that changed gives, frame after frame, the same
+// pixels as painting the whole box at once.
+TEST(DisplayFactor, AFramePaintedPiecewiseEqualsOnePaintedWhole) {
+    auto p = withParticles(1024 * 15.0f, 60);
+    vesmora::Separacio& f = p->main;
+    platform::qt::Binding binding;
+    platform::qt::WindowWidget& w = binding.bind(f);
+    w.fixDisplayFactor(1.0);
+    w.show();
+    processEvents();
+    QWidget* box = w.widgetFor(f.Caja);
+    for (int tick = 0; tick < 40; ++tick) {
+        f.tmrRellotge.fire();
+        processEvents();
+    }
+    // What is on screen now was painted piece by piece.
+    const QImage onScreen = w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = box->mapTo(&w, QPoint(0, 0));
+    const QImage piecewise = onScreen.copy(QRect(at, box->size()));
+    // The box painted whole, as before painting by pieces.
+    QImage whole(box->size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&whole);
+        platform::paintPictureBox(f.Caja, painter);
+    }
+    // Its labels lie over it; compare the rest.
+    QRegion labels;
+    for (platform::Control* c : f.Caja.children())
+        if (QWidget* lw = w.widgetFor(*c); lw && lw->isVisible()) labels += lw->geometry();
+    int compared = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            if (labels.contains(QPoint(x, y))) continue;
+            ++compared;
+            ASSERT_EQ(piecewise.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+        }
+    EXPECT_GT(compared, whole.width() * whole.height() / 2);
+    // And the widget's own full repaint agrees too.
+    EXPECT_EQ(box->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 1, 1).pixel(0, 0), whole.pixel(0, 0));
+}

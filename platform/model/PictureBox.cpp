@@ -63,7 +63,10 @@ void PictureBox::moveInZOrder(std::span<const ZMove> moves) {
     for (std::size_t k = 0; k < backEnd; ++k) zScratch_[k]->zLastMove_ = 0;
     for (std::size_t k = frontBegin; k < zScratch_.size(); ++k) zScratch_[k]->zLastMove_ = 0;
     zOrder_.swap(zScratch_);
-    if (moved) shapesChanged();
+    // Each shape moved in the order is painted again where it lies.
+    for (std::size_t k = 0; k < zOrder_.size(); ++k)
+        if ((k < backEnd || k >= frontBegin) && zOrder_[k]->visible()) shapeArea(*zOrder_[k]);
+    if (moved && !dirty_) markDirty();
 }
 
 bool PictureBox::loadPicture(const std::string& path) {

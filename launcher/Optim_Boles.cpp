@@ -65,7 +65,9 @@ void Optim_Boles::Load() {
 
     Particles.ParticleCount = kFirstCount;
     Particles.CreateParticles();
-    MeasureStart = platform::clock().seconds();
+    // The first measurement starts at the first tick, not here: opening the
+    // window on a busy machine can take longer than the ten ticks themselves.
+    firstTickPending_ = true;
     TickCounter = 0;
 
     lblOptim.move(2000, 400);
@@ -81,6 +83,10 @@ bool Optim_Boles::MeasurementPassed(float elapsed) const {
 }
 
 void Optim_Boles::Tick() {
+    if (firstTickPending_) {
+        firstTickPending_ = false;
+        MeasureStart = platform::clock().seconds();
+    }
     if (TickCounter == kTicksPerMeasurement) {
         const float elapsed = static_cast<float>(platform::clock().seconds() - MeasureStart);
         if (MeasurementPassed(elapsed) && Particles.ParticleCount <= kLastGrowingCount) {

@@ -25,7 +25,8 @@ public:
 
     // Target duration of one tick, in seconds.
     float TargetTickTime = 0;
-    // Clock reading at the start of the current measurement. Kept in double:
+    // Clock reading at the start of the current measurement (the first starts
+    // at the first tick, each later one at the tick that grew the count). Kept in double:
     // the monotonic clock counts from an arbitrary start and its readings may
     // be far too large for single precision to hold milliseconds.
     double MeasureStart = 0;
@@ -47,6 +48,7 @@ private:
 
     std::string calibrationPath_;
     bool fileWritten_ = false;
+    bool firstTickPending_ = false;  // from the load to the first tick
 };
 
 }  // namespace lumaret

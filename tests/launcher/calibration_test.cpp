@@ -94,10 +94,10 @@ TEST_F(CalibrationFixture, TheCountWrittenIsTheFirstThatFailedOr400) {
         {"fast enough for every count", [](int) { return 0.05; }, 400, 36},
         {"too slow for 50", [](int) { return 0.08; }, 50, 1},
         {"80 passes and 90 fails", [](int n) { return n <= 80 ? 0.05 : 0.08; }, 90, 5},
-        // The first measurement spans eleven ticks, the later ones ten.
-        {"eleven ticks of 0.0699 s", [](int) { return 0.0699; }, 50, 1},
-        {"later measurements span ten ticks", [](int n) { return n == 50 ? 0.06 : 0.0699; }, 400, 36},
-        {"just too slow", [](int n) { return n == 50 ? 0.06 : 0.0701; }, 60, 2},
+        // Every measurement spans ten ticks, the first one too.
+        {"ten ticks of 0.0699 s", [](int) { return 0.0699; }, 400, 36},
+        {"ten ticks of 0.0701 s", [](int) { return 0.0701; }, 50, 1},
+        {"just too slow after 50", [](int n) { return n == 50 ? 0.06 : 0.0701; }, 60, 2},
     };
     for (const auto& c : cases) {
         titleShown = false;
@@ -117,6 +117,44 @@ TEST_F(CalibrationFixture, EveryMeasurementCoversTenSteps) {
     const int ticks = run(w, [](int) { return 0.08; });
     // Ten steps, then the tick that ends the measurement.
     EXPECT_EQ(ticks, 11);
+}
+
+// The first measurement starts at the first tick of the animation: a window
+// that took long to open, on a busy machine, does not decide the count.
+TEST_F(CalibrationFixture, ASlowStartDoesNotDecideTheCount) {
+    const struct {
+        double startSeconds;  // from the load to the first tick
+        double tickSeconds;
+        int written;
+    } cases[] = {{3.0, 0.05, 400}, {0.7, 0.06, 400}, {3.0, 0.08, 50}, {0.0, 0.0699, 400}};
+    for (const auto& c : cases) {
+        Optim_Boles w(path);
+        bool first = true;
+        run(w, [&](int) {
+            const double s = first ? c.startSeconds : c.tickSeconds;
+            first = false;
+            return s;
+        });
+        EXPECT_EQ(bytesOf(path), fileFor(c.written)) << c.startSeconds << " " << c.tickSeconds;
+    }
+}
+
+// A measurement covers exactly its ten intervals: the eleventh tick's reading
+// ends it, whatever came before the first.
+TEST_F(CalibrationFixture, TheFirstMeasurementRunsFromTheFirstTickToTheEleventh) {
+    Optim_Boles w(path);
+    w.showTitle = [this] { titleShown = true; };
+    w.showWindow();
+    fakeClock.advance(5);  // the window took long to open
+    for (int t = 0; t < 10; ++t) {
+        w.tmrRelloOptim.fire();
+        fakeClock.advance(0.07);
+    }
+    // 0.7 s since the first tick: just passes.
+    w.tmrRelloOptim.fire();
+    EXPECT_EQ(w.Particles.ParticleCount, 60);
+    EXPECT_EQ(squares(w), 2);
+    EXPECT_EQ(w.TickCounter, 1);
 }
 
 TEST_F(CalibrationFixture, LargeReadingsOfTheMonotonicClockAreMeasuredExactly) {

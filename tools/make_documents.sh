@@ -19,10 +19,16 @@ done
 cp documents/pictures/* "$pictures/"
 "$build/make-documents" documents "$pictures" Arxius_models
 
-# The slides show the same pictures: the source names them as pictures/NAME.png.
+# The slides show the same pictures, embedded in the copy that is converted
+# (the slide show format keeps no linked picture).
 profile=$(mktemp -d)
 trap 'rm -rf "$profile"' EXIT
-cp documents/T_Separa.fodp "$build/documents/"
+PICTURES="$pictures" perl -MMIME::Base64 -pe '
+  s{<draw:image xlink:href="pictures/([^"]+)"[^>]*/>}{
+    open(my $f, "<:raw", "$ENV{PICTURES}/$1") or die "no picture $1\n";
+    local $/; my $data = encode_base64(<$f>, "");
+    "<draw:image><office:binary-data>$data</office:binary-data></draw:image>"
+  }ge' documents/T_Separa.fodp > "$build/documents/T_Separa.fodp"
 soffice -env:UserInstallation="file://$profile" --headless --norestore \
   --convert-to 'pps:MS PowerPoint 97 AutoPlay' --outdir "$build/documents" "$build/documents/T_Separa.fodp" > /dev/null
 cp "$build/documents/T_Separa.pps" Arxius_models/T_Separa.pps

@@ -79,13 +79,14 @@ TEST_F(Launcher, ClosingAnyWindowByTheDesktopLeavesAsSortirDoes) {
 
 // The simulator's help window keeps its close button only.
 TEST(WindowFlags, AFixedBorderKeepsOnlyTheCloseButton) {
+    // The windows outlive the binding that shows them.
     platform::Window w("frmAjuda");
     w.setFixedBorder(true);
+    platform::Window plain("Separacio");
     platform::qt::Binding binding;
     const Qt::WindowFlags flags = binding.bind(w).windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    platform::Window plain("Separacio");
     const Qt::WindowFlags normal = binding.bind(plain).windowFlags();
     EXPECT_FALSE(normal & Qt::CustomizeWindowHint);
 }

@@ -47,6 +47,9 @@ BENCHMARK(BM_RedrawSceneWithFiltration)->Unit(benchmark::kMillisecond);
 #include <QApplication>
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
 #include "platform/system/Random.h"
@@ -75,6 +78,20 @@ void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
+// The window shown at `factor` and made large enough for its whole layout,
+// whatever the size of the offscreen screen, so that every pixel of the
+// scene box is painted.
+void showAtFactor(platform::qt::WindowWidget& w, double factor) {
+    w.fixDisplayFactor(factor);
+    w.show();
+    settle();
+    const QSizeF extent = w.layoutExtent() * factor;
+    const QSize client = w.centralWidget()->size();
+    w.resize(w.size() + QSize(std::max(0, static_cast<int>(std::ceil(extent.width())) - client.width()),
+                              std::max(0, static_cast<int>(std::ceil(extent.height())) - client.height())));
+    settle();
+}
+
 // The whole scene box painted again: its raster and all 600 circles.
 void BM_RepaintSceneBox600Circles(benchmark::State& state) {
     const double factor = state.range(0) / 10.0;
@@ -86,13 +103,12 @@ void BM_RepaintSceneBox600Circles(benchmark::State& state) {
     }
     platform::qt::Binding binding;
     platform::qt::WindowWidget& w = binding.bind(f);
-    w.fixDisplayFactor(factor);
-    w.show();
-    settle();
+    showAtFactor(w, factor);
     QWidget* box = w.widgetFor(f.Caja);
     box->repaint();
     for (auto _ : state) box->repaint();
     state.counters["factor"] = factor;
+    state.counters["painted_px"] = box->visibleRegion().boundingRect().width() * box->visibleRegion().boundingRect().height();
 }
 BENCHMARK(BM_RepaintSceneBox600Circles)->Arg(10)->Arg(25)->Unit(benchmark::kMillisecond);
 
@@ -105,9 +121,7 @@ void frames(benchmark::State& state, int perSide, double factor) {
     f.tmrRellotge.setEnabled(true);
     platform::qt::Binding binding;
     platform::qt::WindowWidget& w = binding.bind(f);
-    w.fixDisplayFactor(factor);
-    w.show();
-    settle();
+    showAtFactor(w, factor);
     for (auto _ : state) {
         f.tmrRellotge.fire();
         QCoreApplication::sendPostedEvents();

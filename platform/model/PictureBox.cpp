@@ -1,6 +1,7 @@
 #include "PictureBox.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Twips.h"
 
@@ -20,6 +21,10 @@ void PictureBox::removeShape(Shape* shape) {
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), shape), zOrder_.end());
     auto it = std::find_if(shapes_.begin(), shapes_.end(), [shape](const auto& p) { return p.get() == shape; });
     if (it != shapes_.end()) {
+        if (shape->moveQueued_) {
+            settleMove(*shape);
+            movedShapes_.erase(std::remove(movedShapes_.begin(), movedShapes_.end(), shape), movedShapes_.end());
+        }
         if (shape->visible()) shapeArea(*shape);
         shapes_.erase(it);
     }
@@ -75,8 +80,99 @@ bool PictureBox::loadPicture(const std::string& path) {
     return ok;
 }
 
-PixelBox PictureBox::pixelBoxOf(const Shape& s) {
-    return {twipsToPixels(s.left()), twipsToPixels(s.top()), twipsToPixels(s.width()), twipsToPixels(s.height())};
+PixelBox PictureBox::pixelBoxOf(float left, float top, float width, float height) {
+    return {twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+PixelBox PictureBox::pixelBoxOf(const Shape& s) { return pixelBoxOf(s.left(), s.top(), s.width(), s.height()); }
+
+namespace {
+
+// floor without the library call.
+long floorOf(double v) {
+    const long t = static_cast<long>(v);
+    return t - static_cast<long>(v < static_cast<double>(t));
+}
+
+// The pixels a shape at this place may cover, found with a multiplication
+// where pixelBoxOf rounds four quotients: a little larger than its box (a
+// pixel at most each way), never smaller. A shape rounds its place and its
+// size each to the nearest pixel, so it starts no further left than its place
+// less half a pixel and ends no further right than its place plus its size
+// plus one.
+PixelBox coveringBox(double left, double top, double width, double height) {
+    constexpr double kPixelsPerTwip = 1.0 / kTwipsPerPixel, kSlack = 1e-6;
+    const double x = left * kPixelsPerTwip, y = top * kPixelsPerTwip;
+    const double w = width * kPixelsPerTwip, h = height * kPixelsPerTwip;
+    const long x0 = floorOf(x - 0.5 - kSlack), y0 = floorOf(y - 0.5 - kSlack);
+    const long x1 = floorOf(x + w + 1 + kSlack), y1 = floorOf(y + h + 1 + kSlack);
+    return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+}
+
+// Far outside any screen (or not a number), the exact box decides.
+bool nearScreen(double left, double top, double width, double height) {
+    constexpr double kFar = 1e10;
+    return std::fabs(left) + std::fabs(width) < kFar && std::fabs(top) + std::fabs(height) < kFar;
+}
+
+// The box to paint again for a shape at this place: none when it covers no
+// pixel; far outside any screen (or not a number), its exact box.
+PixelBox dirtyBoxAt(double left, double top, double width, double height) {
+    if (!(width > 0 && height > 0)) return {};
+    if (!nearScreen(left, top, width, height))
+        return PictureBox::pixelBoxOf(static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
+                                      static_cast<float>(height));
+    return coveringBox(left, top, width, height);
+}
+
+}  // namespace
+
+void PictureBox::shapeArea(const Shape& s) {
+    addDirtyBox(dirtyBoxAt(s.left(), s.top(), s.width(), s.height()));
+    markDirtyOnce();
+}
+
+void PictureBox::shapeMoving(Shape& s) {
+    if (!wholeDirty_ && !s.moveQueued_) {
+        s.moveQueued_ = true;
+        s.shownLeft_ = s.left_;
+        s.shownTop_ = s.top_;
+        s.shownWidth_ = s.width_;
+        s.shownHeight_ = s.height_;
+        movedShapes_.push_back(&s);
+    }
+    markDirtyOnce();
+}
+
+void PictureBox::settleMoves() const {
+    for (Shape* s : movedShapes_) settleMove(*s);
+    movedShapes_.clear();
+}
+
+// A small step is one box over both places; a jump, a box for each.
+void PictureBox::settleMove(Shape& s) const {
+    s.moveQueued_ = false;
+    const PixelBox before = dirtyBoxAt(s.shownLeft_, s.shownTop_, s.shownWidth_, s.shownHeight_);
+    const PixelBox after = dirtyBoxAt(s.left(), s.top(), s.width(), s.height());
+    if (before.w > 0 && after.w > 0 && nearScreen(s.shownLeft_, s.shownTop_, s.shownWidth_, s.shownHeight_) &&
+        nearScreen(s.left(), s.top(), s.width(), s.height())) {
+        const int x0 = std::min(before.x, after.x), y0 = std::min(before.y, after.y);
+        const int x1 = std::max(before.x + before.w, after.x + after.w);
+        const int y1 = std::max(before.y + before.h, after.y + after.h);
+        const double both = double(x1 - x0) * (y1 - y0);
+        const double each = double(before.w) * before.h + double(after.w) * after.h;
+        if (both <= 2 * each) return addDirtyBox({x0, y0, x1 - x0, y1 - y0});
+    }
+    addDirtyBox(before);
+    addDirtyBox(after);
+}
+
+void PictureBox::repainted() {
+    for (Shape* s : movedShapes_) s->moveQueued_ = false;
+    movedShapes_.clear();
+    dirty_ = false;
+    wholeDirty_ = false;
+    dirtyBoxes_.clear();
 }
 
 namespace {
@@ -86,18 +182,18 @@ constexpr std::size_t kMostDirtyBoxes = 4096;
 
 }  // namespace
 
-void PictureBox::shapeArea(const Shape& s) {
-    if (!wholeDirty_) {
-        const PixelBox b = pixelBoxOf(s);
-        if (b.w > 0 && b.h > 0) {
-            if (dirtyBoxes_.size() >= kMostDirtyBoxes) {
-                wholeDirty_ = true;
-                dirtyBoxes_.clear();
-            } else if (dirtyBoxes_.empty() || !(dirtyBoxes_.back() == b)) {
-                dirtyBoxes_.push_back(b);
-            }
+void PictureBox::addDirtyBox(const PixelBox& b) const {
+    if (!wholeDirty_ && b.w > 0 && b.h > 0) {
+        if (dirtyBoxes_.size() >= kMostDirtyBoxes) {
+            wholeDirty_ = true;
+            dirtyBoxes_.clear();
+        } else if (dirtyBoxes_.empty() || !(dirtyBoxes_.back() == b)) {
+            dirtyBoxes_.push_back(b);
         }
     }
+}
+
+void PictureBox::markDirtyOnce() {
     if (!dirty_) markDirty();
 }
 

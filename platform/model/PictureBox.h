@@ -56,34 +56,48 @@ public:
     // again (before a change, where it was; after it, where it is). Tells the
     // observer once until the next repaint.
     void shapeArea(const Shape& s);
+    // Called by a shown shape about to move: where it is now and where it
+    // goes are both painted again. The boxes are worked out when they are
+    // asked for, once however often the shape moved meanwhile.
+    void shapeMoving(Shape& s);
     // Tells the observer that the raster changed (after drawing calls): the
     // whole box is painted again.
     void surfaceChanged();
     bool needsRepaint() const { return dirty_; }
     // What has to be painted again since the last repaint: the whole box, or
     // only these boxes (model pixels; they may overlap).
-    bool wholeBoxDirty() const { return wholeDirty_; }
-    const std::vector<PixelBox>& dirtyBoxes() const { return dirtyBoxes_; }
-    void repainted() {
-        dirty_ = false;
-        wholeDirty_ = false;
-        dirtyBoxes_.clear();
+    bool wholeBoxDirty() const {
+        settleMoves();
+        return wholeDirty_;
     }
+    const std::vector<PixelBox>& dirtyBoxes() const {
+        settleMoves();
+        return dirtyBoxes_;
+    }
+    void repainted();
     // The pixels a shape covers on screen (its box, rounded to pixels).
     static PixelBox pixelBoxOf(const Shape& s);
+    static PixelBox pixelBoxOf(float left, float top, float width, float height);
 
 protected:
     void contentChanged() override;
 
 private:
     void markDirty();
+    void markDirtyOnce();
+    void addDirtyBox(const PixelBox& b) const;
+    // The boxes of the shapes moved since they were last asked for.
+    void settleMoves() const;
+    void settleMove(Shape& s) const;
     Surface surface_;
     std::vector<std::unique_ptr<Shape>> shapes_;
     std::vector<Shape*> zOrder_;
     std::vector<Shape*> zScratch_;  // the new order while moveInZOrder builds it
     bool dirty_ = false;
-    bool wholeDirty_ = false;
-    std::vector<PixelBox> dirtyBoxes_;
+    // What to paint again; filled in as it is asked for, hence mutable.
+    mutable bool wholeDirty_ = false;
+    mutable std::vector<PixelBox> dirtyBoxes_;
+    mutable std::vector<Shape*> movedShapes_;
 };
 
 }  // namespace platform

@@ -13,12 +13,11 @@ void Shape::changed() { owner_.shapeArea(*this); }
 // A shown shape that moves or changes size leaves its old place and takes a new one.
 void Shape::place(float left, float top, float width, float height) {
     if (left == left_ && top == top_ && width == width_ && height == height_) return;
-    if (visible_) changed();
+    if (visible_) owner_.shapeMoving(*this);
     left_ = left;
     top_ = top;
     width_ = width;
     height_ = height;
-    if (visible_) changed();
 }
 
 void Shape::move(float left, float top) { place(left, top, width_, height_); }

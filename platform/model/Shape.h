@@ -63,6 +63,10 @@ private:
     // Scratch of PictureBox::moveInZOrder: the number of the shape's last
     // move in the batch, 0 outside it.
     std::size_t zLastMove_ = 0;
+    // Where the shape was shown, kept at its first move after a repaint until
+    // its box works out what to paint again.
+    bool moveQueued_ = false;
+    float shownLeft_ = 0, shownTop_ = 0, shownWidth_ = 0, shownHeight_ = 0;
 };
 
 }  // namespace platform

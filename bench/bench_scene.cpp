@@ -52,27 +52,12 @@ BENCHMARK(BM_RedrawSceneWithFiltration)->Unit(benchmark::kMillisecond);
 
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
-#include "platform/system/Random.h"
-#include "simulator/core/ResetScene.h"
+#include "bench_support.h"
 
 namespace {
 
 // Salt of `perSide`³ particles fallen and dissolved, on the reference screen.
-std::unique_ptr<vesmora::Program> dissolved(int perSide) {
-    platform::screen().widthTwips = 15360;
-    platform::random().seed(1);
-    auto p = std::make_unique<vesmora::Program>(false, "/nonexistent/Optim_boles.txt");
-    p->start();
-    p->startup.Timer1.fire();
-    vesmora::Separacio& f = p->main;
-    p->world.ParticlesPerSide = static_cast<int16_t>(perSide);
-    p->world.SolidCountSetting = static_cast<int16_t>(perSide * perSide * perSide);
-    vesmora::ResetScene(f);
-    f.solidItem(1).click();
-    f.MesclaDSolid.click();
-    while (f.SolidFalling || f.Releasing) f.tmrRellotge.fire();
-    return p;
-}
+std::unique_ptr<vesmora::Program> dissolved(int perSide) { return bench_support::releasedBlock(1, perSide); }
 
 void settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();

@@ -20,8 +20,8 @@ void DescribeControls(Separacio& f) {
     f.lblCent.setAccessibleName("Centèsimes de segon");
     for (platform::Label* l : {&f.lblMinuts, &f.lblSegons, &f.lblCent}) l->setAccessibleDescription(l->accessibleName());
     f.VScrollTemp.setAccessibleName("Temperatura");
-    f.VScrollTemp.setAccessibleDescription("Temperatura de l'aigua: 70 ºC a dalt, 20 ºC a baix.");
-    f.txtTemp.setAccessibleName("Temperatura en ºC");
+    f.VScrollTemp.setAccessibleDescription("Temperatura de l'aigua: 70 °C a dalt, 20 °C a baix.");
+    f.txtTemp.setAccessibleName("Temperatura en °C");
     f.VScrollLiquid.setAccessibleName("Líquid que es deixa");
     f.VScrollLiquid.setAccessibleDescription(
         "Evaporació prèvia a la cristal·lització: tot el líquid a dalt, la part més petita a baix.");

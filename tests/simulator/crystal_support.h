@@ -10,7 +10,7 @@ namespace testing_support {
 
 inline constexpr int kCopperSulphate = 3, kPotassiumNitrate = 6;
 
-// Solid `kind` added and released at 20 ºC, then "Cristal·lització".
+// Solid `kind` added and released at 20 °C, then "Cristal·lització".
 inline std::unique_ptr<vesmora::Program> crystallizationChosen(int kind = kCopperSulphate, int perSide = 4,
                                                                uint32_t seed = 5) {
     auto p = simulatorWithBlock(perSide, seed);

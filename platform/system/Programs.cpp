@@ -55,6 +55,22 @@ void desktopOpen(const std::string& path, OpenFailed failed) {
 }
 #endif
 
+// Starts the program detached, in the current working folder.
+bool systemStart(const std::string& path, std::string* error) {
+    QProcess process;
+    process.setProgram(QString::fromStdString(path));
+    process.setWorkingDirectory(QDir::currentPath());
+    qint64 pid = 0;
+    if (process.startDetached(&pid)) return true;
+    if (error) *error = process.errorString().toStdString();
+    return false;
+}
+
+ProgramStarter& starter() {
+    static ProgramStarter s = systemStart;
+    return s;
+}
+
 DocumentOpener& opener() {
     static DocumentOpener o = desktopOpen;
     return o;
@@ -79,15 +95,9 @@ bool makePrivateFolder(const QString& path) {
 
 }  // namespace
 
-bool startProgram(const std::string& path, std::string* error) {
-    QProcess process;
-    process.setProgram(QString::fromStdString(path));
-    process.setWorkingDirectory(QDir::currentPath());
-    qint64 pid = 0;
-    if (process.startDetached(&pid)) return true;
-    if (error) *error = process.errorString().toStdString();
-    return false;
-}
+bool startProgram(const std::string& path, std::string* error) { return starter()(path, error); }
+
+void setProgramStarter(ProgramStarter s) { starter() = s ? std::move(s) : systemStart; }
 
 bool openDocument(const std::string& path, OpenFailed failed) {
     if (!QFileInfo(QString::fromStdString(path)).isFile()) return false;

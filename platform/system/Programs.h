@@ -8,6 +8,13 @@ namespace platform {
 // without waiting. On failure `error` gets the system's description.
 bool startProgram(const std::string& path, std::string* error = nullptr);
 
+// What starting a program does: the system's start, or a stand-in that the
+// headless runner and tests put in its place to see the requests without a
+// process being started. It answers as startProgram does.
+using ProgramStarter = std::function<bool(const std::string& path, std::string* error)>;
+// Replaces the starter (null restores the system's start).
+void setProgramStarter(ProgramStarter starter);
+
 // What is told when the desktop could not open a document after all.
 using OpenFailed = std::function<void()>;
 

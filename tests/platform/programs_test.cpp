@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <string>
 #include <sys/stat.h>
+#include <vector>
 
 #include "platform/system/PathSeparator.h"
 #include "platform/system/Programs.h"
@@ -26,6 +28,27 @@ TEST(Programs, AProgramStartsWithoutAShellAndWithoutWaiting) {
     ASSERT_TRUE(startProgram("/usr/bin/touch", &error)) << error;
     EXPECT_FALSE(startProgram(("/usr/bin/touch " + marker).toStdString(), &error));
     EXPECT_FALSE(QFile::exists(marker));
+}
+
+// A stand-in starter sees every request and gives the answer; without it the
+// system starts the program again.
+TEST(Programs, AStandInStarterAnswersInPlaceOfTheSystem) {
+    std::vector<std::string> asked;
+    setProgramStarter([&](const std::string& path, std::string* error) {
+        asked.push_back(path);
+        if (error) *error = "refused";
+        return path.ends_with("yes");
+    });
+    std::string error;
+    EXPECT_TRUE(startProgram("Arxius_models/yes", &error));
+    EXPECT_FALSE(startProgram("/usr/bin/touch", &error));
+    EXPECT_EQ(error, "refused");
+    EXPECT_EQ(asked, (std::vector<std::string>{"Arxius_models/yes", "/usr/bin/touch"}));
+    setProgramStarter(nullptr);
+    error.clear();
+    EXPECT_FALSE(startProgram("/nonexistent/Arxius_models/Vesmora", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_NE(error, "refused");
 }
 
 TEST(Programs, OpeningADocumentNeedsARegularFileAndPassesOnTheOpenersAnswer) {

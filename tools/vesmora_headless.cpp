@@ -31,10 +31,15 @@
 #include "platform/model/Twips.h"
 #include "platform/qt/QtDesktop.h"
 #include "tools/HeadlessDump.h"
+#include "tools/HeadlessSetup.h"
 #include "simulator/Program.h"
 
+using headless::findMenuItem;
+using headless::integer;
 using headless::reachable;
 using headless::shapeState;
+using headless::trim;
+using headless::withoutAmpersand;
 using headless::windowState;
 
 namespace {
@@ -106,22 +111,6 @@ struct Options {
     bool fakeClock = false;
 };
 
-// A decimal integer from `lo` to `hi`: an optional minus sign and digits, nothing else.
-std::optional<long long> integer(const std::string& text, long long lo, long long hi) {
-    std::size_t i = text.size() > 1 && text[0] == '-' ? 1 : 0;
-    if (i == text.size() || text.size() - i > 18) return std::nullopt;
-    long long v = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-        v = v * 10 + (text[i] - '0');
-    }
-    if (text[0] == '-') v = -v;
-    if (v < lo || v > hi) return std::nullopt;
-    return v;
-}
-
-constexpr int kMinWidth = 640, kMinHeight = 480, kMaxWidth = 7680, kMaxHeight = 4320;
-
 // The options; an empty text, or the reason they are wrong.
 std::string parseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
@@ -140,14 +129,8 @@ std::string parseOptions(int argc, char** argv, Options& o) {
                 const auto seed = integer(v, 0, UINT32_MAX);
                 if (!seed) return "bad seed \"" + v + "\" (an integer from 0 to 4294967295)";
                 o.seed = static_cast<uint32_t>(*seed);
-            } else {
-                const auto x = v.find('x');
-                const auto w = x == std::string::npos ? std::nullopt : integer(v.substr(0, x), kMinWidth, kMaxWidth);
-                const auto h = x == std::string::npos ? std::nullopt : integer(v.substr(x + 1), kMinHeight, kMaxHeight);
-                if (!w || !h)
-                    return "bad screen \"" + v + "\" (WIDTHxHEIGHT from 640x480 to 7680x4320)";
-                o.width = static_cast<int>(*w);
-                o.height = static_cast<int>(*h);
+            } else if (!headless::parseScreen(v, o.width, o.height)) {
+                return "bad screen \"" + v + "\" (WIDTHxHEIGHT from 640x480 to 7680x4320)";
             }
         } else if (a == "--fake-clock") {
             o.fakeClock = true;
@@ -160,47 +143,6 @@ std::string parseOptions(int argc, char** argv, Options& o) {
         }
     }
     return {};
-}
-
-// The offscreen platform takes its screen from a small configuration file. It
-// is a new file of a name nobody can guess, readable by this user only
-// (mkstemp), so no link laid in the temporary folder can redirect the write.
-// Empty when it cannot be written.
-std::string writeScreenConfig(const Options& o) {
-    std::string path = (std::filesystem::temp_directory_path() / "vesmora-headless-XXXXXX").string();
-    const int fd = mkstemp(path.data());
-    if (fd < 0) return {};
-    const std::string text = R"({"screens": [{"name": "headless", "x": 0, "y": 0, "width": )" + std::to_string(o.width) +
-                             R"(, "height": )" + std::to_string(o.height) +
-                             R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-    const bool written = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    if (close(fd) != 0 || !written) {
-        unlink(path.c_str());
-        return {};
-    }
-    return path;
-}
-
-
-std::string withoutAmpersand(const std::string& s) {
-    std::string r;
-    for (char c : s)
-        if (c != '&') r += c;
-    return r;
-}
-
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return "";
-    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
-}
-
-platform::MenuItem* findMenuItem(platform::MenuItem& root, const std::string& name) {
-    if (name.empty()) return nullptr;
-    if (root.name() == name || withoutAmpersand(root.caption()) == name) return &root;
-    for (auto& child : root.items())
-        if (platform::MenuItem* m = findMenuItem(*child, name)) return m;
-    return nullptr;
 }
 
 template <class T>
@@ -504,7 +446,7 @@ int main(int argc, char** argv) {
         std::cerr << "vesmora-headless: " << wrong << "; see --help\n";
         return 2;
     }
-    const std::string config = writeScreenConfig(o);
+    const std::string config = headless::writeScreenConfig("vesmora-headless-", o.width, o.height);
     if (config.empty()) {
         std::cerr << "vesmora-headless: cannot write the screen configuration in the temporary folder\n";
         return 2;

@@ -89,9 +89,10 @@ that is not shown is ignored, with a note on standard error.
                         time, the start of its measurement, its squares,
                         whether the file was written and the file's bytes, one
                         character a byte, or null when there is none), "title"
-                        (the title window's particle box), "desktop" (messages,
-                        pointer, the programs asked to start, whether the end
-                        was asked) and "windows": each window's caption, state
+                        (the title window's particle box and the circles of
+                        its particles), "desktop" (messages, pointer, the
+                        programs asked to start, whether the end was asked)
+                        and "windows": each window's caption, state
                         and every control (kind, caption, geometry in twips,
                         font, colours, visible, enabled), menu item and timer
   png WINDOW FILE       save a picture of a window (ControlPantalla,
@@ -113,8 +114,7 @@ struct Options {
     uint32_t seed = 1;
     std::string input = "-";
     bool fakeClock = false;
-    bool startFails = false;
-    std::string startError;
+    std::string startError;  // empty: the start of the simulator succeeds
 };
 
 // The value of an option that takes one; an empty text, or the reason it is wrong.
@@ -128,7 +128,6 @@ std::string optionValue(const std::string& a, const std::string& v, Options& o) 
         o.seed = static_cast<uint32_t>(*seed);
     } else if (a == "--start-fails") {
         if (v.empty()) return "--start-fails needs a text";
-        o.startFails = true;
         o.startError = v;
     } else if (!headless::parseScreen(v, o.width, o.height)) {
         return "bad screen \"" + v + "\" (WIDTHxHEIGHT from 640x480 to 7680x4320)";
@@ -179,6 +178,13 @@ int circlesShown(lumaret::ParticleBox& box) {
     int n = 0;
     for (int i = 0; i < lumaret::ParticleBox::kCircles; ++i) n += box.circle(i).visible();
     return n;
+}
+
+// The circles of the particles in use: place, size and colours.
+QJsonArray circles(lumaret::ParticleBox& box) {
+    QJsonArray a;
+    for (int i = 0; i < box.ParticleCount; ++i) a.append(headless::shapeState(box.circle(i)));
+    return a;
 }
 
 // The file's bytes, one character a byte; null when there is no file.
@@ -241,25 +247,25 @@ private:
 
     std::vector<platform::Window*> windows() { return {&p_.startup, &p_.calibration, &p_.title}; }
 
+    static bool shown(const platform::Window& w) { return w.loaded() && w.visible(); }
+
     // The window the user sees: each opens the next and hides or unloads itself.
     platform::Window* front() {
-        for (platform::Window* w : {static_cast<platform::Window*>(&p_.title),
-                                    static_cast<platform::Window*>(&p_.calibration),
-                                    static_cast<platform::Window*>(&p_.startup)})
-            if (w->loaded() && w->visible()) return w;
+        const std::vector<platform::Window*> all = windows();
+        for (auto w = all.rbegin(); w != all.rend(); ++w)
+            if (shown(**w)) return *w;
         return nullptr;
     }
 
     // The window in front first, then the others in the order they open.
     std::vector<platform::Window*> searchOrder() {
+        platform::Window* f = front();
         std::vector<platform::Window*> order;
-        if (platform::Window* f = front()) order.push_back(f);
+        if (f) order.push_back(f);
         for (platform::Window* w : windows())
-            if (w != front()) order.push_back(w);
+            if (w != f) order.push_back(w);
         return order;
     }
-
-    static bool shown(const platform::Window& w) { return w.loaded() && w.visible(); }
 
     // A control of that kind by name, or by caption preferring one the user can reach.
     platform::Control* findControl(platform::ControlKind kind, const std::string& name) {
@@ -276,10 +282,10 @@ private:
     }
 
     // Reachable inside its window, and the window is shown.
-    bool usable(const platform::Control& c) {
+    static bool usable(const platform::Control& c) {
         const platform::Control* top = &c;
         while (top->parent()) top = top->parent();
-        return reachable(c) && top->visible() && static_cast<const platform::Window*>(top)->loaded();
+        return reachable(c) && shown(static_cast<const platform::Window&>(*top));
     }
 
     bool menu(const std::string& name) {
@@ -449,6 +455,7 @@ private:
                            {"ObliqueDX", b.ObliqueDX},         {"ObliqueDY", b.ObliqueDY},
                            {"DepthShrink", b.DepthShrink},     {"BoxSize", m.BoxSize},
                            {"circlesShown", circlesShown(m.Particles)},
+                           {"circles", circles(m.Particles)},
                            {"timerEnabled", m.tmrRellotge.enabled()}};
     }
 
@@ -523,10 +530,10 @@ void installRecorders(const Options& o, std::vector<std::string>& started) {
         d.record.messages.push_back(text);
         std::cerr << kMe << "message: " << text << "\n";
     };
-    platform::setProgramStarter([o, &started](const std::string& path, std::string* error) {
+    platform::setProgramStarter([failure = o.startError, &started](const std::string& path, std::string* error) {
         started.push_back(path);
-        if (o.startFails && error) *error = o.startError;
-        return !o.startFails;
+        if (!failure.empty() && error) *error = failure;
+        return failure.empty();
     });
 }
 

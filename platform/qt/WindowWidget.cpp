@@ -381,6 +381,19 @@ QRect WindowWidget::restoredGeometry() const {
     return r;
 }
 
+// A window maximised while it loads had the layout of its design then; the
+// size it gets back when the desktop restores it is that of the layout it
+// shows, given before it is first mapped (a window manager keeps the size a
+// window was mapped with). A shown window's new geometry would end its
+// maximised state: that is put back at once.
+void WindowWidget::keepRestoredGeometry() {
+    // Without one, the window takes its restored size when it is restored (changeEvent).
+    if (withoutWindowManager()) return;
+    const Qt::WindowStates states = windowState();
+    setGeometry(restoredGeometry());
+    if (windowState() != states) setWindowState(states);
+}
+
 // A window with a size and place of its own (the help window): the model
 // gives its outer size, frame included, in the reference layout; it keeps
 // its proportions and its place on this screen, and its client area is as
@@ -478,7 +491,10 @@ void WindowWidget::applyRequest() {
         case Window::Request::Show:
             if (!isVisible()) {
                 measureExtent();
-                if (ownFactor_) placeOwnGeometry();
+                if (ownFactor_)
+                    placeOwnGeometry();
+                else if (window_.state() == WindowState::Maximized)
+                    keepRestoredGeometry();
             }
             show();
             // The frame is known once the desktop has put it round the window.

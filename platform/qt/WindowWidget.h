@@ -66,6 +66,7 @@ private:
     QMargins frameMargins() const;
     int menuHeight() const;
     QRect restoredGeometry() const;
+    void keepRestoredGeometry();
     void placeOwnGeometry();
     void keepOnScreen();
     void maximizeByHand();

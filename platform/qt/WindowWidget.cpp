@@ -198,14 +198,27 @@ QWidget* WindowWidget::createWidget(Control& c, QWidget* parent) {
 
 void WindowWidget::syncControl(Control& c, QWidget& w) {
     const unsigned changes = c.takeChanges();
-    // A control of the window that reaches further than any before makes the layout larger.
     syncWidget(c, w, factor_, changes);
-    if ((changes & change::kGeometry) && c.parent() == &window_ && growExtent(c)) {
+    if ((changes & change::kGeometry) && c.parent() == &window_) checkExtentLater();
+}
+
+// A control of the window that reaches further than any before makes the
+// layout larger: looked at once the program has finished what it is doing,
+// for a layout applied in steps (the base places first, then scaled down)
+// passes through places it does not keep.
+void WindowWidget::checkExtentLater() {
+    if (extentCheckPending_) return;
+    extentCheckPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        extentCheckPending_ = false;
+        bool grown = false;
+        for (const Control* c : window_.children()) grown = growExtent(*c) || grown;
+        if (!grown) return;
         if (ownFactor_)
             placeOwnGeometry();
         else
             clientResized();
-    }
+    });
 }
 
 // The part of the window a control needs. A borderless picture box in the

@@ -59,6 +59,7 @@ private:
     void applyRequest();
     void clientResized();
     bool growExtent(const Control& c);
+    void checkExtentLater();
     void measureExtent();
     void applyFactor(double f);
     void relayout(Container& container);
@@ -78,6 +79,7 @@ private:
     std::map<const MenuItem*, QAction*> actions_;
     std::vector<std::unique_ptr<QTimer>> timers_;
     bool closing_ = false;
+    bool extentCheckPending_ = false;
     double factor_ = 1.0;
     std::optional<double> fixedFactor_;
     std::optional<double> ownFactor_;  // of a window with a size of its own

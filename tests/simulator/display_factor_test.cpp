@@ -224,6 +224,47 @@ TEST(DisplayFactor, MinimiseAndRestoreKeepTheStateAndTheScreen) {
     EXPECT_TRUE(w.geometry() == area || w.frameGeometry() == area);
 }
 
+// A reset lays the controls out at their base places before it scales them:
+// on every screen class the layout the window shows afterwards is the one it
+// showed before, at the same factor, however often it is reset.
+TEST(DisplayFactor, AResetLeavesTheFactorAsItWas) {
+    for (const float screenWidth : {kSmallScreen, kMiddleScreen, kLargeScreen}) {
+        SCOPED_TRACE(screenWidth);
+        auto p = startedSimulator(screenWidth);
+        platform::qt::Binding binding;
+        platform::qt::WindowWidget& w = binding.bind(p->main);
+        w.show();
+        processEvents();
+        const double factor = w.displayFactor();
+        const QSizeF extent = w.layoutExtent();
+        for (int i = 0; i < 2; ++i) {
+            p->main.AccionsInici.click();
+            processEvents();
+        }
+        EXPECT_EQ(w.layoutExtent(), extent);
+        EXPECT_EQ(w.displayFactor(), factor);
+    }
+}
+
+// A control moved for good beyond the layout makes it larger: the whole
+// layout fits again, at a smaller factor.
+TEST(DisplayFactor, AControlThatReachesFurtherMakesTheLayoutLarger) {
+    auto p = startedSimulator(kMiddleScreen);
+    platform::qt::Binding binding;
+    platform::qt::WindowWidget& w = binding.bind(p->main);
+    w.show();
+    processEvents();
+    const double factor = w.displayFactor();
+    const QSizeF extent = w.layoutExtent();
+    platform::Control& button = p->main.cmdEmbut;
+    button.move(extent.width() * 15 + 1500, button.top());
+    processEvents();
+    EXPECT_DOUBLE_EQ(w.layoutExtent().width(), (button.left() + button.width()) / 15.0);
+    EXPECT_LT(w.displayFactor(), factor);
+    const QRect shown(w.widgetFor(button)->mapTo(w.centralWidget(), QPoint(0, 0)), w.widgetFor(button)->size());
+    EXPECT_TRUE(QRect(QPoint(0, 0), w.centralWidget()->size()).adjusted(0, 0, 1, 1).contains(shown));
+}
+
 // Painting only the places that changed gives, frame after frame, the same
 // pixels as painting the whole box at once.
 TEST(DisplayFactor, AFramePaintedPiecewiseEqualsOnePaintedWhole) {

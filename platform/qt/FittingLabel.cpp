@@ -31,13 +31,17 @@ QRect FittingLabel::visibleTextRect() const {
 
 bool FittingLabel::fits(const QFont& f, const QRect& room) const {
     const QFontMetricsF m(f, this);
+    if (!wordWrap()) {
+        // A line sized to its text: it fits unless it needs a whole pixel more.
+        return m.horizontalAdvance(text()) < room.width() + 1 && m.height() < room.height() + 1;
+    }
     const QRectF need = m.boundingRect(QRectF(0, 0, room.width(), 1e6), kFlags, text());
     return need.height() <= room.height() && need.width() <= room.width();
 }
 
 QFont FittingLabel::shownFont() const {
     const QRect room = visibleTextRect();
-    if (!wordWrap() || text().isEmpty() || room.isEmpty()) return font();
+    if (text().isEmpty() || room.isEmpty()) return font();
     if (cache_.valid && cache_.text == text() && cache_.font == font() && cache_.room == room) return cache_.shown;
     QFont shown = font();
     if (!fits(shown, room)) {
@@ -58,7 +62,7 @@ void FittingLabel::paintEvent(QPaintEvent* e) {
     drawFrame(&p);
     p.setFont(shown);
     const int align = QStyle::visualAlignment(layoutDirection(), alignment());
-    style()->drawItemText(&p, contentsRect().adjusted(margin(), margin(), -margin(), -margin()), align | kFlags, palette(),
+    style()->drawItemText(&p, contentsRect().adjusted(margin(), margin(), -margin(), -margin()), align | (wordWrap() ? kFlags : 0), palette(),
                           isEnabled(), text(), foregroundRole());
 }
 

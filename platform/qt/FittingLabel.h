@@ -5,12 +5,14 @@
 
 namespace platform::qt {
 
-// A label whose wrapped text is always readable in full. The font Qt realises
+// A label whose text is always readable in full. The font Qt realises
 // for a scaled size is rounded to whole pixels and its lines are spaced by the
 // font's line gap as well, so a text that the program sized to fill its label
 // can need a line more than the label holds (or than the box around the label
 // shows). Such a text is drawn in the label's font made just small enough to
-// fit; a text that fits is drawn as a plain label draws it.
+// fit; a text that fits is drawn as a plain label draws it. A label sized to
+// its one line of text, shown at a factor, can likewise need more than the
+// label's width: its line too is drawn just small enough to fit.
 class FittingLabel : public QLabel {
 public:
     explicit FittingLabel(QWidget* parent = nullptr) : QLabel(parent) {}

@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QMenuBar>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "launcher/Program.h"
 #include "platform/model/Desktop.h"
+#include "platform/qt/FittingLabel.h"
 #include "platform/qt/QtDesktop.h"
+#include "platform/qt/WindowWidget.h"
 #include "platform/system/Clock.h"
 
 namespace {
@@ -75,6 +81,53 @@ TEST_F(Launcher, ClosingAnyWindowByTheDesktopLeavesAsSortirDoes) {
         EXPECT_TRUE(platform::desktop().record.quitRequested) << w->name();
         EXPECT_FALSE(QFile::exists(QString::fromStdString(path))) << w->name();
     }
+}
+
+// The title window's lines of text, each in a label sized to it, are shown
+// whole at every factor; a line that needs more than its label is drawn
+// just small enough to fit, and one that fits keeps the label's font.
+TEST_F(Launcher, EveryTitleLineIsShownWholeAtEveryFactor) {
+    writeCalibrationFile();
+    p->start();
+    p->startup.Timer1.fire();
+    p->title.showWindow();
+    platform::qt::WindowWidget& w = *binding.widgetOf(p->title);
+    QCoreApplication::processEvents();
+    w.setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(w.isMaximized());
+    const QSizeF extent = w.layoutExtent();
+    const int menu = w.menuBar()->sizeHint().height();
+    auto showAt = [&](double factor) {
+        // A client area that the layout fills at that factor.
+        w.resize(std::lround(extent.width() * factor), std::lround(extent.height() * factor) + menu);
+        QCoreApplication::processEvents();
+        ASSERT_NEAR(w.displayFactor(), factor, 0.01);
+    };
+    auto fitting = [&](platform::Label& l) { return dynamic_cast<platform::qt::FittingLabel*>(w.widgetFor(l)); };
+    auto expectWhole = [&](platform::Label& l, const std::string& where) {
+        platform::qt::FittingLabel* label = fitting(l);
+        ASSERT_NE(label, nullptr) << where;
+        const QFontMetricsF m(label->shownFont());
+        EXPECT_LT(m.horizontalAdvance(label->text()), label->visibleTextRect().width() + 1) << where;
+        EXPECT_GE(label->shownFont().pointSizeF(), 0.85 * label->font().pointSizeF()) << where;
+    };
+    platform::Label* lines[] = {&p->title.lblTitol, &p->title.lblSubtitol, &p->title.lblFi};
+    for (const double factor : {0.6, 0.73, 0.8, 0.85, 0.92, 1.0, 1.1, 1.35, 1.85, 2.8}) {
+        showAt(factor);
+        for (platform::Label* l : lines) expectWhole(*l, l->name() + " at " + std::to_string(factor));
+    }
+    showAt(1.0);
+    for (platform::Label* l : lines) EXPECT_EQ(fitting(*l)->shownFont(), fitting(*l)->font()) << l->name();
+    // A window that shows only nine tenths of a line, at a factor kept as it is.
+    platform::Label& title = p->title.lblTitol;
+    w.fixDisplayFactor(1.0);
+    QWidget* shown = w.widgetFor(title);
+    const double line = QFontMetricsF(shown->font()).horizontalAdvance(fitting(title)->text());
+    w.resize(shown->x() + std::lround(line * 0.9), w.height());
+    QCoreApplication::processEvents();
+    EXPECT_LT(fitting(title)->shownFont().pointSizeF(), fitting(title)->font().pointSizeF());
+    expectWhole(title, "cut by the window");
 }
 
 // The simulator's help window keeps its close button only.

@@ -6,6 +6,7 @@ PACKAGES := cmake g++ make
 PACKAGES += qt6-base-dev libgl-dev
 PACKAGES += libgtest-dev libbenchmark-dev
 PACKAGES += xvfb xauth fonts-liberation2 imagemagick
+PACKAGES += openbox
 PACKAGES += dpkg-dev file lintian desktop-file-utils appstream debootstrap
 PACKAGES += xdg-utils libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils
 PACKAGES += qt6-translations-l10n

@@ -4,11 +4,13 @@
 // minimised.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -25,7 +27,18 @@ TEST(WindowManager, ARestoredMainWindowKeepsItsLayoutsSizeInsideTheArea) {
     ASSERT_FALSE(QStandardPaths::findExecutable("openbox").isEmpty());
     // The first free server number from BRIVANTO_XVFB_SERVER_NUM (default 99) on.
     const QString first = qEnvironmentVariable("BRIVANTO_XVFB_SERVER_NUM", "99");
+    // Under the leak checker of a sanitizer build: the desktop bus library
+    // that Qt's X platform loads keeps a buffer to the end.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile suppressions(dir.filePath("lsan.supp"));
+    ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly));
+    suppressions.write("leak:libdbus-1.so\n");
+    suppressions.close();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LSAN_OPTIONS", "suppressions=" + suppressions.fileName());
     QProcess p;
+    p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
     // The program starts once the window manager runs: Qt asks at its start
     // what the desktop supports.

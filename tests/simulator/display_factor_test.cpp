@@ -63,8 +63,13 @@ std::unique_ptr<vesmora::Program> withParticles(float screenWidth, int released)
 
 
 // What the binding made of the windows on an offscreen screen of that size.
-QJsonObject probe(int width, int height, const char* program) {
+QJsonObject probe(int width, int height, const char* program, const QString& qtScale = QString()) {
     QProcess p;
+    if (!qtScale.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_SCALE_FACTOR", qtScale);
+        p.setProcessEnvironment(env);
+    }
     p.start(QStringLiteral(FACTOR_PROBE), {QString::number(width), QString::number(height), program});
     EXPECT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
@@ -130,6 +135,19 @@ TEST(DisplayFactor, TheLayoutFitsEachScreenAndFillsOneSide) {
         EXPECT_TRUE(title["maximized"].toBool());
         expectFitted(title, "title window");
     }
+}
+
+// With Qt's own scale (QT_SCALE_FACTOR=2, as a desktop set to 200 % gives),
+// the factor in Qt's pixels is halved: the screen's device pixels are what the
+// layout fills, once.
+TEST(DisplayFactor, QtsOwnScaleIsNotAppliedTwice) {
+    const QJsonObject plain = probe(3840, 2160, "vesmora");
+    const QJsonObject doubled = probe(3840, 2160, "vesmora", "2");
+    ASSERT_EQ(doubled["devicePixelRatio"].toDouble(), 2.0);
+    const double devicePixels = doubled["main"].toObject()["factor"].toDouble() * 2.0;
+    // Within the menu bar's height, which Qt's scale doubles too.
+    EXPECT_NEAR(devicePixels / plain["main"].toObject()["factor"].toDouble(), 1.0, 0.02);
+    expectFitted(doubled["main"].toObject(), "main window at Qt's scale 2");
 }
 
 TEST(DisplayFactor, LargeScreensShowTheSceneAtTheirOwnResolution) {

@@ -1,6 +1,10 @@
 #include "HeadlessSetup.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <unistd.h>
 
 namespace headless {
@@ -16,6 +20,56 @@ std::optional<long long> integer(const std::string& text, long long lo, long lon
     if (text[0] == '-') v = -v;
     if (v < lo || v > hi) return std::nullopt;
     return v;
+}
+
+bool count(const std::string& text, long def, long& n) {
+    if (text.empty()) {
+        n = def;
+        return true;
+    }
+    const auto v = integer(text, 0, kMaxCount);
+    if (v) n = static_cast<long>(*v);
+    return v.has_value();
+}
+
+std::optional<uint32_t> seedValue(const std::string& text) {
+    const auto v = integer(text, 0, UINT32_MAX);
+    if (!v) return std::nullopt;
+    return static_cast<uint32_t>(*v);
+}
+
+std::string seedOption(const std::string& value, uint32_t& seed) {
+    const auto v = seedValue(value);
+    if (!v) return "bad seed \"" + value + "\" (an integer from 0 to 4294967295)";
+    seed = *v;
+    return {};
+}
+
+std::string screenOption(const std::string& value, int& width, int& height) {
+    if (parseScreen(value, width, height)) return {};
+    return "bad screen \"" + value + "\" (WIDTHxHEIGHT from 640x480 to 7680x4320)";
+}
+
+std::optional<double> clockStep(const std::string& args) {
+    long ms = 0;
+    if (args.size() < 2 || args[0] != '+' || !count(args.substr(1), 0, ms)) return std::nullopt;
+    return ms / 1000.0;
+}
+
+bool writeOutput(const std::string& text, const std::string& path) {
+    if (path.empty()) {
+        std::cout << text;
+        std::cout.flush();
+        return true;
+    }
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return out.good();
+}
+
+void deliverPostedEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 std::string trim(const std::string& s) {

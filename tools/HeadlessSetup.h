@@ -1,7 +1,8 @@
 #pragma once
 // What the headless runners share besides their dump: the checks of numbers
-// and screen sizes in their arguments, the offscreen screen they run on and
-// the lookup of menu items by name or caption.
+// and screen sizes in their arguments, the offscreen screen they run on, the
+// lookup of menu items by name or caption and the writing of their output.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,20 @@ namespace headless {
 
 // A decimal integer from `lo` to `hi`: an optional minus sign and digits, nothing else.
 std::optional<long long> integer(const std::string& text, long long lo, long long hi);
+
+// A count of a command, from 0 to kMaxCount; `def` when the text is empty.
+constexpr long kMaxCount = 1000000;
+bool count(const std::string& text, long def, long& n);
+
+// A seed of the random generator, from 0 to 4294967295.
+std::optional<uint32_t> seedValue(const std::string& text);
+
+// The values of --seed and --screen: an empty text, or the reason they are wrong.
+std::string seedOption(const std::string& value, uint32_t& seed);
+std::string screenOption(const std::string& value, int& width, int& height);
+
+// The step of a "clock +MS" command, in seconds.
+std::optional<double> clockStep(const std::string& args);
 
 std::string trim(const std::string& s);
 std::string withoutAmpersand(const std::string& s);
@@ -25,6 +40,14 @@ bool parseScreen(const std::string& text, int& width, int& height);
 // `prefix` and six random characters (mkstemp), so no link laid there can
 // redirect the write. Returns its path; empty when it cannot be written.
 std::string writeScreenConfig(const std::string& prefix, int width, int height);
+
+// Writes `text` to the file at `path`, or to standard output when `path` is
+// empty; false when the file cannot be written.
+bool writeOutput(const std::string& text, const std::string& path);
+
+// Delivers what the binding posted (repaint requests, deferred deletions), as
+// the event loop would between two commands; timers are not run.
+void deliverPostedEvents();
 
 // The menu item under `root` (itself included) of that name or caption without the "&".
 platform::MenuItem* findMenuItem(platform::MenuItem& root, const std::string& name);

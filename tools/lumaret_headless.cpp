@@ -29,7 +29,7 @@
 #include "tools/HeadlessDump.h"
 #include "tools/HeadlessSetup.h"
 
-using headless::integer;
+using headless::count;
 using headless::reachable;
 using headless::trim;
 using headless::windowState;
@@ -123,14 +123,12 @@ std::string optionValue(const std::string& a, const std::string& v, Options& o) 
         if (v.empty()) return "--calibration needs a path";
         o.calibration = v;
     } else if (a == "--seed") {
-        const auto seed = integer(v, 0, UINT32_MAX);
-        if (!seed) return "bad seed \"" + v + "\" (an integer from 0 to 4294967295)";
-        o.seed = static_cast<uint32_t>(*seed);
+        return headless::seedOption(v, o.seed);
     } else if (a == "--start-fails") {
         if (v.empty()) return "--start-fails needs a text";
         o.startError = v;
-    } else if (!headless::parseScreen(v, o.width, o.height)) {
-        return "bad screen \"" + v + "\" (WIDTHxHEIGHT from 640x480 to 7680x4320)";
+    } else {
+        return headless::screenOption(v, o.width, o.height);
     }
     return {};
 }
@@ -232,18 +230,6 @@ private:
     }
     void note(const std::string& what) { std::cerr << kMe << "line " << lineNo_ << ": " << what << "\n"; }
 
-    static constexpr long kMaxCount = 1000000;
-
-    // A count from 0 to kMaxCount; `def` when the text is empty.
-    static bool count(const std::string& text, long def, long& n) {
-        if (text.empty()) {
-            n = def;
-            return true;
-        }
-        const auto v = integer(text, 0, kMaxCount);
-        if (v) n = static_cast<long>(*v);
-        return v.has_value();
-    }
 
     std::vector<platform::Window*> windows() { return {&p_.startup, &p_.calibration, &p_.title}; }
 
@@ -418,17 +404,16 @@ private:
 
     bool advanceClock(const std::string& args) {
         if (!clock_) return fail("clock needs the option --fake-clock");
-        long ms = 0;
-        if (args.size() < 2 || args[0] != '+' || !count(args.substr(1), 0, ms))
-            return fail("bad clock step \"" + args + "\"; use clock +MS");
-        clock_->advance(ms / 1000.0);
+        const auto step = headless::clockStep(args);
+        if (!step) return fail("bad clock step \"" + args + "\"; use clock +MS");
+        clock_->advance(*step);
         return true;
     }
 
     bool seed(const std::string& args) {
-        const auto s = integer(args, 0, UINT32_MAX);
+        const auto s = headless::seedValue(args);
         if (!s) return fail("bad seed \"" + args + "\"");
-        platform::random().seed(static_cast<uint32_t>(*s));
+        platform::random().seed(*s);
         return true;
     }
 
@@ -490,14 +475,7 @@ private:
 
     bool dump(const std::string& path) {
         const QByteArray json = QJsonDocument(state()).toJson(QJsonDocument::Indented);
-        if (path.empty()) {
-            std::cout << json.toStdString();
-            std::cout.flush();
-            return true;
-        }
-        std::ofstream out(path, std::ios::binary);
-        out << json.toStdString();
-        return out.good() ? true : fail("cannot write \"" + path + "\"");
+        return headless::writeOutput(json.toStdString(), path) ? true : fail("cannot write \"" + path + "\"");
     }
 
     bool png(const std::string& args) {
@@ -605,10 +583,7 @@ int main(int argc, char** argv) {
             break;
         }
         if (!runner.run(line, n)) return 2;
-        // What the binding posted (repaint requests, deferred deletions) is
-        // delivered now, as the event loop would; timers are not run.
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        headless::deliverPostedEvents();
     }
     return 0;
 }

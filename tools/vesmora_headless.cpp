@@ -34,6 +34,7 @@
 #include "tools/HeadlessSetup.h"
 #include "simulator/Program.h"
 
+using headless::count;
 using headless::findMenuItem;
 using headless::integer;
 using headless::reachable;
@@ -126,11 +127,9 @@ std::string parseOptions(int argc, char** argv, Options& o) {
                 if (v.empty()) return "--calibration needs a path";
                 o.calibration = v;
             } else if (a == "--seed") {
-                const auto seed = integer(v, 0, UINT32_MAX);
-                if (!seed) return "bad seed \"" + v + "\" (an integer from 0 to 4294967295)";
-                o.seed = static_cast<uint32_t>(*seed);
-            } else if (!headless::parseScreen(v, o.width, o.height)) {
-                return "bad screen \"" + v + "\" (WIDTHxHEIGHT from 640x480 to 7680x4320)";
+                if (std::string wrong = headless::seedOption(v, o.seed); !wrong.empty()) return wrong;
+            } else if (std::string wrong = headless::screenOption(v, o.width, o.height); !wrong.empty()) {
+                return wrong;
             }
         } else if (a == "--fake-clock") {
             o.fakeClock = true;
@@ -200,19 +199,6 @@ private:
         return false;
     }
     void note(const std::string& what) { std::cerr << "vesmora-headless: line " << lineNo_ << ": " << what << "\n"; }
-
-    static constexpr long kMaxCount = 1000000;
-
-    // A count from 0 to kMaxCount; `def` when the text is empty.
-    static bool count(const std::string& text, long def, long& n) {
-        if (text.empty()) {
-            n = def;
-            return true;
-        }
-        const auto v = integer(text, 0, kMaxCount);
-        if (v) n = static_cast<long>(*v);
-        return v.has_value();
-    }
 
     bool menu(const std::string& name) {
         if (name.empty()) return fail("menu needs a name");
@@ -301,17 +287,17 @@ private:
     }
 
     bool seed(const std::string& args) {
-        const auto s = integer(args, 0, UINT32_MAX);
+        const auto s = headless::seedValue(args);
         if (!s) return fail("bad seed \"" + args + "\"");
-        platform::random().seed(static_cast<uint32_t>(*s));
+        platform::random().seed(*s);
         return true;
     }
 
     bool advanceClock(const std::string& args) {
         if (!clock_) return fail("clock needs the option --fake-clock");
-        long ms = 0;
-        if (args.size() < 2 || args[0] != '+' || !count(args.substr(1), 0, ms)) return fail("bad clock step \"" + args + "\"; use clock +MS");
-        clock_->advance(ms / 1000.0);
+        const auto step = headless::clockStep(args);
+        if (!step) return fail("bad clock step \"" + args + "\"; use clock +MS");
+        clock_->advance(*step);
         return true;
     }
 
@@ -414,14 +400,7 @@ private:
 
     bool dump(const std::string& path) {
         const QByteArray json = QJsonDocument(state()).toJson(QJsonDocument::Indented);
-        if (path.empty()) {
-            std::cout << json.toStdString();
-            std::cout.flush();
-            return true;
-        }
-        std::ofstream out(path, std::ios::binary);
-        out << json.toStdString();
-        return out.good() ? true : fail("cannot write \"" + path + "\"");
+        return headless::writeOutput(json.toStdString(), path) ? true : fail("cannot write \"" + path + "\"");
     }
 
     bool png(const std::string& path) {
@@ -499,10 +478,7 @@ int main(int argc, char** argv) {
         line = trim(line);
         if (line.empty() || line[0] == '#') continue;
         if (!runner.run(line, n)) return 2;
-        // What the binding posted (repaint requests, deferred deletions) is
-        // delivered now, as the event loop would; timers are not run.
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        headless::deliverPostedEvents();
     }
     return 0;
 }

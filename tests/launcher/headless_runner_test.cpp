@@ -14,24 +14,15 @@
 #include <functional>
 #include <sys/stat.h>
 
+#include "support/script_process.h"
+
 namespace {
 
-struct LauncherRun {
-    int exitCode = -1;
-    QByteArray out, err;
-};
+using LauncherRun = testing_support::HeadlessRun;
 
-// Feeds `commands` to the runner's standard input and waits for it to end.
+// Feeds `commands` to the launcher's runner, in `folder` when one is given.
 LauncherRun runLauncher(const QByteArray& commands, const QStringList& args = {}, const QString& folder = {}) {
-    QProcess p;
-    if (!folder.isEmpty()) p.setWorkingDirectory(folder);
-    p.start(QStringLiteral(LUMARET_HEADLESS), args);
-    EXPECT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
-    p.write(commands);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
+    return testing_support::runScript(QStringLiteral(LUMARET_HEADLESS), commands, args, folder);
 }
 
 QJsonObject lastDump(const QByteArray& out) {

@@ -11,23 +11,13 @@
 #include <QStringList>
 #include <climits>
 
+#include "support/script_process.h"
+
 namespace testing_support {
 
-struct HeadlessRun {
-    int exitCode = -1;
-    QByteArray out, err;
-};
-
-// Feeds `commands` to the runner's standard input and waits for it to end.
+// Feeds `commands` to the simulator's runner and waits for it to end.
 inline HeadlessRun runHeadless(const QByteArray& commands, const QStringList& args = {}) {
-    QProcess p;
-    p.start(QStringLiteral(BRIVANTO_BUILD_DIR "/vesmora-headless"), args);
-    EXPECT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
-    p.write(commands);
-    p.closeWriteChannel();
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
+    return runScript(QStringLiteral(BRIVANTO_BUILD_DIR "/vesmora-headless"), commands, args);
 }
 
 inline QJsonObject readJson(const QString& path) {

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs every experiment and picture script through a headless runner at three
+# screens and two seeds, each in a folder of its own, so that two builds (two
+# compilers, the native and the browser runner, before and after a change) can
+# be compared file by file: `diff -r A B`.
+#
+# usage: tools/dump_scripts.sh RUNNER OUTDIR [SCREEN...]
+# RUNNER is a command (quoted when it has arguments, e.g. "node runner.js").
+set -euo pipefail
+runner=$1
+# A runner given as a path keeps working from inside the case folders.
+first=${runner%% *}
+[ -e "$first" ] && runner="$(cd "$(dirname "$first")" && pwd)/$(basename "$first")${runner#"$first"}"
+out=$2
+shift 2
+screens=("$@")
+[ ${#screens[@]} -gt 0 ] || screens=(800x600 1366x768 3840x2160)
+top=$(cd "$(dirname "$0")/.." && pwd)
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+scripts=("$top"/documents/experiments/*.txt "$top"/documents/shots/*.txt "$top"/packaging/screenshots/*.txt "$top"/tools/scripts/*.txt)
+for script in "${scripts[@]}"; do
+  name=$(basename "$(dirname "$script")")-$(basename "$script" .txt)
+  for screen in "${screens[@]}"; do
+    for seed in 1 7; do
+      dir="$out/$name/$screen-$seed"
+      mkdir -p "$dir"
+      # shellcheck disable=SC2086
+      (cd "$dir" && $runner --fake-clock --screen "$screen" --seed "$seed" "$script" >stdout.txt 2>stderr.txt && echo 0 >status.txt || echo $? >status.txt)
+    done
+  done
+done

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The house style as a check: every tracked C++ source formatted by
+# .clang-format, clean under .clang-tidy (with the compile commands of BUILD),
+# and every source file opening with its licence line.
+# usage: tools/check_style.sh [BUILD]
+set -uo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+status=0
+
+mapfile -t cxx < <(git ls-files '*.cpp' '*.h')
+if ! clang-format --dry-run --Werror "${cxx[@]}"; then
+  echo "check_style: run clang-format -i on the files above" >&2
+  status=1
+fi
+
+missing=$(for f in $(git ls-files '*.cpp' '*.h' '*.sh' '*.js' '*.mjs' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt' Makefile .ci/run); do
+  head -n 3 "$f" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later' || echo "$f"
+done)
+if [ -n "$missing" ]; then
+  printf 'check_style: no SPDX licence line near the top of:\n%s\n' "$missing" >&2
+  status=1
+fi
+
+if [ -f "$build/compile_commands.json" ]; then
+  mapfile -t units < <(git ls-files 'platform/*.cpp' 'simulator/*.cpp' 'launcher/*.cpp' 'tools/*.cpp' 'apps/*.cpp')
+  if ! printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet 2>/dev/null; then
+    echo "check_style: clang-tidy found the faults above" >&2
+    status=1
+  fi
+else
+  echo "check_style: no $build/compile_commands.json, clang-tidy skipped" >&2
+  status=1
+fi
+exit $status

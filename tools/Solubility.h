@@ -40,7 +40,7 @@ inline constexpr Curve kCurves[] = {
     {"Sal comuna", "clorur de sodi, NaCl", "clorur de sodi, NaCl", kSodiumChloride, 11, true, Qt::SolidLine, Marker::Circle, ""},
     {"Pols de marbre", "carbonat de calci, CaCO<sub>3</sub>", "", nullptr, 0, false, Qt::SolidLine, Marker::Circle,
      "pràcticament insoluble: uns 0,001 g a qualsevol temperatura"},
-    {"Sulfat cúpric", "sulfat de coure(II) pentahidratat, CuSO<sub>4</sub>·5H<sub>2</sub>O (grams de CuSO<sub>4</sub>)",
+    {"Sulfat cúpric", "sulfat de coure(II) pentahidratat, CuSO<sub>4</sub>·5H<sub>2</sub>O (*)",
      "sulfat de coure(II), CuSO₄·5H₂O (g de CuSO₄)", kCopperSulphate, 6, true, Qt::DashLine, Marker::Square, ""},
     {"Pols de guix", "sulfat de calci dihidratat, CaSO<sub>4</sub>·2H<sub>2</sub>O", "", nullptr, 0, false, Qt::SolidLine,
      Marker::Circle, "molt poc soluble: uns 0,2 g, gairebé igual de 0 °C a 100 °C"},

@@ -30,6 +30,7 @@
 #include <QTextTable>
 #include <QUrl>
 #include <climits>
+#include <memory>
 #include <cstdio>
 
 #include "tools/ExperimentSource.h"
@@ -122,8 +123,8 @@ bool drawPlot(const QString& path) {
 
 // The table of measured solubilities the theory prints, from the same data as the curves.
 QString solubilityTable() {
-    QString html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr><th>Sòlid del simulador</th>"
-                   "<th>Substància</th>";
+    QString html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr><th width=\"16%\">Sòlid del simulador</th>"
+                   "<th width=\"36%\">Substància</th>";
     for (int t : {0, 20, 40, 60, 80, 100}) html += QString("<th>%1 °C</th>").arg(t);
     html += "</tr>";
     for (const solubility::Curve& c : solubility::kCurves) {
@@ -133,7 +134,7 @@ QString solubilityTable() {
             for (int t : {0, 20, 40, 60, 80, 100}) html += "<td align=\"right\">" + solubility::valueAt(c, t) + "</td>";
         html += "</tr>";
     }
-    return html + "</table>";
+    return html + "</table><p class=\"peu\">(*) En grams de CuSO<sub>4</sub> anhidre, sense l'aigua de cristal·lització, com ho donen les taules.</p>";
 }
 
 QString pictureHtml(const documents::Picture& p, int width) {
@@ -147,24 +148,24 @@ QString pictureHtml(const documents::Picture& p, int width) {
 QString proposalsHtml(const QList<Experiment>& all) {
     QString html;
     for (const Experiment& e : all) {
-        html += QString("<h2>Experiència %1. %2</h2>").arg(e.number).arg(documents::html(e.title));
+        html += QString("<h2 style=\"page-break-before: always\">Experiència %1. %2</h2>").arg(e.number).arg(documents::html(e.title));
         html += "<p class=\"q\"><b>Pregunta.</b> " + documents::html(e.question) + "</p>";
         html += "<p class=\"q\"><b>Predicció.</b> " + documents::html(e.prediction) + "</p>";
         html += "<p><b>Què has de fer</b></p><ol>";
         for (const documents::Step& s : e.steps) html += "<li>" + documents::html(s.text) + "</li>";
         html += "</ol>";
         if (!e.columns.isEmpty()) {
-            html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" width=\"100%\"><tr>";
+            html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr>";
             for (const QString& c : e.columns) html += "<th>" + documents::html(c) + "</th>";
             html += "</tr>";
             for (const QString& v : e.values) {
-                html += "<tr><td height=\"34\">" + documents::html(v) + "</td>";
+                html += "<tr><td height=\"24\">" + documents::html(v) + "</td>";
                 for (int i = 1; i < e.columns.size(); ++i) html += "<td></td>";
                 html += "</tr>";
             }
             html += "</table>";
         }
-        for (const documents::Picture& p : e.pictures) html += pictureHtml(p, 560);
+        for (const documents::Picture& p : e.pictures) html += pictureHtml(p, 550);
         html += "<p class=\"q\"><b>Conclusió.</b> " + documents::html(e.conclusion) + "</p>";
     }
     return html;
@@ -219,9 +220,19 @@ void keepTogether(QTextDocument& doc) {
                     }
                 }
                 if (last > first) {
-                    QTextTableFormat format = table->format();
-                    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                    table->setFormat(format);
+                    // A heading just above the table goes with it.
+                    const QTextBlock above = doc.findBlock(table->firstPosition() - 1);
+                    if (above.isValid() && above.blockFormat().headingLevel() > 0 &&
+                        !(above.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
+                        QTextCursor cursor(above);
+                        QTextBlockFormat format = above.blockFormat();
+                        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                        cursor.setBlockFormat(format);
+                    } else {
+                        QTextTableFormat format = table->format();
+                        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                        table->setFormat(format);
+                    }
                     moved = true;
                 }
             }
@@ -249,7 +260,7 @@ bool writePdf(const QString& html, const QString& pictures, const QString& outpu
         writer.setTitle(QString::fromUtf8(title));
         writer.setCreator("make-documents");
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
+        writer.setPageMargins(QMarginsF(18, 14, 18, 14), QPageLayout::Millimeter);
         writer.setResolution(300);
         QTextDocument doc;
         doc.setDefaultFont(QFont("DejaVu Sans", 10));
@@ -261,7 +272,10 @@ bool writePdf(const QString& html, const QString& pictures, const QString& outpu
         const QSizeF inches = writer.pageLayout().paintRect(QPageLayout::Inch).size();
         doc.setPageSize(QSizeF(inches.width() * 96, inches.height() * 96));
         keepTogether(doc);
-        doc.print(&writer);
+        // The changed formats are laid out afresh in a copy, which is what is printed.
+        std::unique_ptr<QTextDocument> laidOut(doc.clone());
+        laidOut->setPageSize(doc.pageSize());
+        laidOut->print(&writer);
     }  // the file is complete once the writer is gone
     const bool ok = QFileInfo(path).size() > 0;
     std::printf("%s %lld bytes %s\n", qPrintable(path), static_cast<long long>(QFileInfo(path).size()), ok ? "written" : "FAILED");

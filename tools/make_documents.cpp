@@ -11,7 +11,7 @@
 //       SOURCES   folder with T_Separa.html, P_Separa.html, G_Separa.html and experiments/
 //       PICTURES  folder of the pictures the documents show; solubilitat.png is drawn there
 //       RUNS      the runs' folders, each with the final.json its script wrote
-//       OUTPUT    folder for the PDF files (Arxius_models)
+//       OUTPUT    folder for the PDF files and the two report templates (Arxius_models)
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
@@ -198,6 +198,137 @@ bool answersHtml(const QList<Experiment>& all, const QString& runs, QString& htm
     return true;
 }
 
+// Text for RTF: ASCII as it is, the rest as Unicode escapes; **x** in bold.
+QString rtf(const QString& text) {
+    QString out;
+    bool bold = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch == '*' && i + 1 < text.size() && text[i + 1] == '*') {
+            out += (bold = !bold) ? "{\\b " : "}";
+            ++i;
+        } else if (ch == '\\' || ch == '{' || ch == '}') {
+            out += '\\' + QString(ch);
+        } else if (ch.unicode() < 0x80) {
+            out += ch;
+        } else {
+            out += QString("\\u%1?").arg(static_cast<int16_t>(ch.unicode()));
+        }
+    }
+    return out;
+}
+
+// An A4 page with 2 cm margins: 9638 twips between them.
+const char* kRtfStart = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Arial;}}"
+                        "{\\colortbl;\\red0\\green0\\blue0;\\red221\\green232\\blue255;}\n"
+                        "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\n"
+                        "\\viewkind1\\pard\\f0\\fs22\n";
+
+QString rtfHeading(const QString& text) { return "\\pard\\keepn\\sb240\\sa100\\b\\fs26 " + rtf(text) + "\\b0\\fs22\\par\n"; }
+QString rtfParagraph(const QString& text) { return "\\pard\\sa80 " + rtf(text) + "\\par\n"; }
+
+// A table row of cells of the given widths (twips), `height` twips high at least.
+QString rtfRow(const QStringList& cells, const QList<int>& widths, int height, bool header) {
+    QString row = QString("\\trowd\\trgaph80\\trrh%1").arg(height);
+    if (header) row += "\\trhdr";
+    row += "\\trkeep";
+    int right = 0;
+    for (int w : widths) {
+        right += w;
+        row += QString("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10");
+        if (header) row += "\\clcbpat2";
+        row += QString("\\cellx%1").arg(right);
+    }
+    row += "\n\\pard\\intbl ";
+    for (const QString& c : cells) row += (header ? "{\\b " + rtf(c) + "}" : rtf(c)) + "\\cell ";
+    return row + "\\row\n";
+}
+
+// A box to write in, `height` twips high, with its label above.
+QString rtfBox(const QString& label, int height) {
+    return "\\pard\\keepn\\sb80\\sa40 " + rtf(label) + "\\par\n" + rtfRow({""}, {9638}, height, false) + "\\pard\\sa80\\par\n";
+}
+
+QList<int> columnWidths(int columns) {
+    QList<int> widths;
+    const int first = 2200, rest = (9638 - first) / std::max(1, columns - 1);
+    for (int i = 0; i < columns; ++i) widths << (i == 0 ? first : rest);
+    return widths;
+}
+
+// The form the pupil fills: for each experiment, a box for the prediction, the
+// table to fill and a box for the conclusion. Its first line is left for the
+// title the program writes into each new copy.
+QString blankForm(const QList<Experiment>& all) {
+    QString doc = QString(kRtfStart);
+    doc += "\\pard\\qc\\sa120{\\b\\fs32 \\par}\n";
+    doc += "\\pard\\qc\\sa200{\\b\\fs26 " + rtf("Fitxa de treball de les Propostes de treball") + "}\\par\n";
+    doc += rtfRow({"Nom i cognoms:", "Grup:", "Data:"}, {5200, 2000, 2438}, 600, false);
+    doc += rtfParagraph("Aquesta fitxa és un document nou, a la carpeta «Mètodes de separació» dels teus documents: omple-la i desa-la tal com està.");
+    for (const Experiment& e : all) {
+        doc += rtfHeading(QString("Experiència %1. %2").arg(e.number).arg(e.title));
+        doc += "\\pard\\keepn\\sa80 " + rtf("**Pregunta.** " + e.question) + "\\par\n";  // kept with its box
+        doc += rtfBox("Predicció (abans de començar):", 1100);
+        if (!e.columns.isEmpty()) {
+            const QList<int> widths = columnWidths(e.columns.size());
+            doc += rtfRow(e.columns, widths, 400, true);
+            for (const QString& v : e.values) {
+                QStringList cells{v};
+                for (int i = 1; i < e.columns.size(); ++i) cells << "";
+                doc += rtfRow(cells, widths, 560, false);
+            }
+        } else {
+            doc += rtfBox("Observacions (dibuixa el camí de la partícula):", 3200);
+        }
+        doc += rtfBox("Conclusió. " + e.conclusion, 1800);
+    }
+    return doc + "}\n";
+}
+
+// The example report: each experiment with the results the runs gave and the answers.
+bool exampleReport(const QList<Experiment>& all, const QString& runs, QString& doc) {
+    doc = QString(kRtfStart);
+    doc += "\\pard\\sa120\\b\\fs32 " + rtf("Mètodes de separació de mescles") + "\\b0\\fs22\\par\n";
+    doc += rtfParagraph("Exemple d'informe de les experiències de les «Propostes de treball». Aquest document és una còpia nova de l'exemple, a la carpeta «Mètodes de separació» dels teus documents: el pots canviar i desar tal com està.");
+    doc += rtfHeading("Objectiu");
+    doc += rtfParagraph("Observar amb el model de partícules com es dissol un sòlid en aigua i com es separen els components d'una mescla per sedimentació, filtració, evaporació i cristal·lització.");
+    for (const Experiment& e : all) {
+        doc += rtfHeading(QString("Experiència %1. %2").arg(e.number).arg(e.title));
+        doc += rtfParagraph("**Pregunta.** " + e.question);
+        if (!e.columns.isEmpty()) {
+            QStringList columns;
+            QList<int> keep;
+            for (int i = 0; i < e.columns.size(); ++i)
+                if (i == 0 || !e.row[i].isEmpty()) columns << e.columns[i], keep << i;
+            const QList<int> widths = columnWidths(columns.size());
+            doc += "\\pard\\keepn\\sa40 " + rtf("**Resultats.**") + "\\par\n" + rtfRow(columns, widths, 300, true);
+            for (int k = 0; k < e.values.size(); ++k) {
+                const QString path = runFolder(runs, e, k) + "/final.json";
+                const QJsonObject final = QJsonDocument::fromJson(readText(path).toUtf8()).object();
+                if (final.isEmpty()) return fail("no results in " + path);
+                QStringList cells;
+                for (int i : keep) cells << documents::cell(e.row[i], e.values[k], final);
+                doc += rtfRow(cells, widths, 300, false);
+            }
+        }
+        doc += "\\pard\\sb80\\sa80 " + rtf("**Conclusió.** " + e.answer) + "\\par\n";
+    }
+    doc += rtfHeading("Conclusions");
+    for (const char* line : {"La filtració, com la sedimentació i la decantació, separa un sòlid que no s'ha dissolt d'un líquid; no separa el que està dissolt.",
+                             "L'evaporació recupera el sòlid dissolt, però es perd el dissolvent.",
+                             "La cristal·lització dona el sòlid dissolt en forma de cristalls, quan l'aigua que queda ja no el pot mantenir dissolt."})
+        doc += "\\pard\\li360\\sa60 - " + rtf(QString::fromUtf8(line)) + "\\par\n";
+    doc += "}\n";
+    return true;
+}
+
+bool writeFile(const QString& path, const QString& text) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text.toLatin1()) != text.size()) return fail("cannot write " + path);
+    std::printf("%s written\n", qPrintable(path));
+    return true;
+}
+
 // Where the layout would split a table row, or leave a heading alone at the
 // foot of a page, the table or the heading starts the next page instead.
 void keepTogether(QTextDocument& doc) {
@@ -318,6 +449,9 @@ bool writeDocuments(const QString& sources, const QString& pictures, const QStri
     ok &= writePdf(QString(proposals).replace("<!-- experiments -->", proposalsHtml(all)), pictures, output, "P_Separa",
                    "Propostes de treball");
     ok &= writePdf(QString(guide).replace("<!-- answers -->", answers), pictures, output, "G_Separa", "Guia didàctica");
+    QString example;
+    ok &= exampleReport(all, runs, example) && writeFile(QDir(output).filePath("InformExemSepara.doc"), example);
+    ok &= writeFile(QDir(output).filePath("InformFitxa.doc"), blankForm(all));
     return ok;
 }
 

@@ -4,7 +4,7 @@
 #      runner, which writes the results the guide prints and the pictures the
 #      experiments take; the pictures of the menus, from documents/shots/
 #      (the two of the launcher, documents/pictures/, were taken from its window);
-#   2. the three PDF files and the solubility curves, by make-documents;
+#   2. the three PDF files, the solubility curves and the two report templates, by make-documents;
 #   3. the presentation T_Separa.pps, by the office suite from documents/T_Separa.fodp.
 # Nothing is copied into Arxius_models/ unless every part was made.
 # Usage: tools/make_documents.sh BUILD_FOLDER [OUTPUT_FOLDER (default Arxius_models)]
@@ -61,9 +61,6 @@ if ! command -v "$soffice" > /dev/null; then
 fi
 "$soffice" -env:UserInstallation="file://$profile" --headless --norestore \
   --convert-to 'pps:MS PowerPoint 97 AutoPlay' --outdir "$staged" "$work/T_Separa.fodp" > /dev/null 2>&1 || true
-# The two report templates, A4, from their sources.
-cp documents/InformFitxa.rtf "$staged/InformFitxa.doc"
-cp documents/InformExemSepara.rtf "$staged/InformExemSepara.doc"
 
 for part in T_Separa.pdf P_Separa.pdf G_Separa.pdf T_Separa.pps InformFitxa.doc InformExemSepara.doc; do
   if [ ! -s "$staged/$part" ]; then

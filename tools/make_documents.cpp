@@ -155,6 +155,7 @@ QString proposalsHtml(const QList<Experiment>& all) {
         for (const documents::Step& s : e.steps) html += "<li>" + documents::html(s.text) + "</li>";
         html += "</ol>";
         if (!e.columns.isEmpty()) {
+            html += "<p><b>Anota-ho a la taula</b></p>";
             html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr>";
             for (const QString& c : e.columns) html += "<th>" + documents::html(c) + "</th>";
             html += "</tr>";

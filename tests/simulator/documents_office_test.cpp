@@ -102,7 +102,7 @@ TEST_F(OfficeSuite, EveryShippedDocumentAndEveryNewReportReadsAsItShould) {
             << file.toStdString();
 
     // The slides, one page each, with their titles.
-    EXPECT_EQ(text["slides"].count('\f'), 8);
+    EXPECT_EQ(text["slides"].count('\f'), 9);
     for (const char* slide : {"El model de partícules", "Substàncies pures i mescles", "Solubilitat i temperatura",
                               "Filtració", "Evaporació", "Cristal·lització"})
         EXPECT_TRUE(text["slides"].contains(QString::fromUtf8(slide))) << slide;

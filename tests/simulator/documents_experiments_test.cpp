@@ -122,6 +122,8 @@ TEST_F(DocumentExperiments, TheClaimsTellThePicturesApart) {
     EXPECT_TRUE(filtered.onFilter());
     EXPECT_GT(block.red(), 0);
     EXPECT_FALSE(block.inLiquid());
+    // The guide's picture of "Zoom cristall 1", taken by the same run as the crystals.
+    EXPECT_GE(WindowPicture(run("7_cristal_nivell", "1/2 de líquid").picture("zoom.png")).crystals(), 1);
 }
 
 TEST_F(DocumentExperiments, OneSaltDissolvesWhollyMarbleAndSandNotAtAllTheOthersInPart) {

@@ -12,8 +12,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 output=${2:-Arxius_models}
-# The runner that takes the pictures: the same options and commands for both.
-runner="$build/vesmora-headless"
+# The runner that takes the pictures: the picture tool on the desktop's drawing where it
+# is built, else the headless runner (the same options and commands for both).
+runner="$build/vesmora-pictures"
+[ -x "$runner" ] || runner="$build/vesmora-headless"
 screen=1024x768
 work=$(mktemp -d)
 pictures="$work/pictures"

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineF>
 #include <QProcess>
@@ -26,6 +27,13 @@ using namespace testing_support;
 namespace {
 
 const QString kSources = QStringLiteral(BRIVANTO_SOURCE_DIR "/documents/experiments");
+
+// The runner that takes the documents' pictures, as tools/make_documents.sh chooses it:
+// the picture tool on the desktop's own drawing where it is built, else the headless runner.
+QString pictureRunner() {
+    const QString pictures = QStringLiteral(BRIVANTO_BUILD_DIR "/vesmora-pictures");
+    return QFileInfo(pictures).isExecutable() ? pictures : QStringLiteral(BRIVANTO_BUILD_DIR "/vesmora-headless");
+}
 
 struct ExperimentRun {
     QString folder, errors;
@@ -50,8 +58,7 @@ protected:
                 QDir().mkpath(r.folder);
                 QProcess p;
                 p.setWorkingDirectory(r.folder);
-                p.start(QStringLiteral(BRIVANTO_BUILD_DIR "/vesmora-headless"),
-                        {"--fake-clock", "--screen", "1024x768", "--seed", "3", "-"});
+                p.start(pictureRunner(), {"--fake-clock", "--screen", "1024x768", "--seed", "3", "-"});
                 p.write(e.script(e.values[k]).toUtf8());
                 p.closeWriteChannel();
                 p.waitForFinished(180000);

@@ -332,7 +332,8 @@ bool writeFile(const QString& path, const QString& text) {
 
 // Where the layout would split a table row, or leave a heading alone at the
 // foot of a page, the table or the heading starts the next page instead.
-void keepTogether(QTextDocument& doc) {
+// False when a row crosses a page even so (a table taller than a page).
+bool keepTogether(QTextDocument& doc) {
     const double page = doc.pageSize().height();
     auto pageOf = [&](double y) { return static_cast<int>(y / page); };
     auto rectOf = [&](const QTextBlock& b) { return doc.documentLayout()->blockBoundingRect(b); };
@@ -340,7 +341,7 @@ void keepTogether(QTextDocument& doc) {
         bool moved = false;
         for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
             auto* table = qobject_cast<QTextTable*>(frame);
-            if (!table || table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
+            if (!table) continue;
             for (int r = 0; r < table->rows() && !moved; ++r) {
                 int first = INT_MAX, last = -1;
                 for (int c = 0; c < table->columns(); ++c) {
@@ -354,8 +355,11 @@ void keepTogether(QTextDocument& doc) {
                 if (last > first) {
                     // A heading just above the table goes with it.
                     const QTextBlock above = doc.findBlock(table->firstPosition() - 1);
-                    if (above.isValid() && above.blockFormat().headingLevel() > 0 &&
-                        !(above.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)) {
+                    const bool headed = above.isValid() && above.blockFormat().headingLevel() > 0;
+                    if ((table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ||
+                        (headed && (above.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)))
+                        return false;  // already at the top of a page
+                    if (headed) {
                         QTextCursor cursor(above);
                         QTextBlockFormat format = above.blockFormat();
                         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -380,8 +384,9 @@ void keepTogether(QTextDocument& doc) {
                 moved = true;
             }
         }
-        if (!moved) return;
+        if (!moved) return true;
     }
+    return false;
 }
 
 bool writePdf(const QString& html, const QString& pictures, const QString& output, const char* name, const char* title) {
@@ -403,7 +408,7 @@ bool writePdf(const QString& html, const QString& pictures, const QString& outpu
         // The page as QTextDocument::print lays it out: the printable area at 96 dots an inch.
         const QSizeF inches = writer.pageLayout().paintRect(QPageLayout::Inch).size();
         doc.setPageSize(QSizeF(inches.width() * 96, inches.height() * 96));
-        keepTogether(doc);
+        if (!keepTogether(doc)) return fail(QString("a table row of %1 crosses a page").arg(name));
         // The changed formats are laid out afresh in a copy, which is what is printed.
         std::unique_ptr<QTextDocument> laidOut(doc.clone());
         laidOut->setPageSize(doc.pageSize());

@@ -62,4 +62,23 @@ TEST(DocumentsBuild, WithoutTheOfficeSuiteTheBuildSaysSoAndShipsNothing) {
     EXPECT_TRUE(QDir(out.path()).isEmpty());
 }
 
+// Every screenshot of the window is printed at most 180 pixels an inch, so that
+// a 1024-pixel window is at least 14.5 cm wide and its labels can be read.
+TEST(DocumentsBuild, ScreenshotsArePrintedLargeEnoughToReadTheirLabels) {
+    for (const char* pdf : {"T_Separa.pdf", "P_Separa.pdf", "G_Separa.pdf"}) {
+        SCOPED_TRACE(pdf);
+        QProcess p;
+        p.start("pdfimages", {"-list", BRIVANTO_SOURCE_DIR "/Arxius_models/" + QString(pdf)});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        int windows = 0;
+        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n').mid(2)) {
+            const QStringList f = line.simplified().split(' ');
+            if (f.size() < 14 || f[3] != "1024") continue;  // page num type width height ... x-ppi y-ppi
+            ++windows;
+            EXPECT_LE(f[12].toInt(), 180) << line.toStdString();
+        }
+        EXPECT_GT(windows, 0);
+    }
+}
+
 }  // namespace

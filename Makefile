@@ -9,6 +9,7 @@ PACKAGES += xvfb xauth fonts-liberation2 imagemagick
 PACKAGES += openbox
 PACKAGES += dpkg-dev file lintian desktop-file-utils appstream debootstrap
 PACKAGES += xdg-utils libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils
+PACKAGES += hunspell hunspell-ca
 PACKAGES += qt6-translations-l10n
 BUILD    := build
 DIST     := dist

@@ -18,9 +18,19 @@ screens=("$@")
 top=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-scripts=("$top"/documents/experiments/*.txt "$top"/documents/shots/*.txt "$top"/packaging/screenshots/*.txt "$top"/tools/scripts/*.txt)
+shopt -s nullglob
+scripts=("$top"/documents/shots/*.txt "$top"/packaging/screenshots/*.txt "$top"/tools/scripts/*.txt)
+# The experiments are written once in documents/experiments/*.exp; make-documents
+# (beside a runner given as a path) writes one script for each of their runs.
+expanded=$(mktemp -d)
+trap 'rm -rf "$expanded"' EXIT
+if [ -x "$(dirname "$first")/make-documents" ]; then
+  "$(dirname "$first")/make-documents" scripts "$top/documents" "$expanded" > /dev/null
+  scripts+=("$expanded"/*/*/script.txt)
+fi
 for script in "${scripts[@]}"; do
   name=$(basename "$(dirname "$script")")-$(basename "$script" .txt)
+  case $script in "$expanded"/*) name=experiments-$(basename "$(dirname "$(dirname "$script")")")-$(basename "$(dirname "$script")") ;; esac
   for screen in "${screens[@]}"; do
     for seed in 1 7; do
       dir="$out/$name/$screen-$seed"

@@ -1,122 +1,463 @@
 // Writes the three PDF documents of the simulator's window menu (the
 // theoretical introduction, the work proposals and the teaching guide) from
-// their HTML sources, with the pictures the headless runner made, and draws
-// the plot of the soluble share against temperature with the simulator's own
-// functions.
-// Usage: make-documents SOURCES PICTURES OUTPUT
-//   SOURCES   folder with T_Separa.html, P_Separa.html and G_Separa.html
-//   PICTURES  folder of the pictures the sources show; solubilitat.png is drawn there
-//   OUTPUT    folder for the PDF files (Arxius_models)
+// their HTML sources and the experiments of documents/experiments/, with the
+// pictures and the results of the experiments' runs, and draws the solubility
+// curves from published data.
+// Usage:
+//   make-documents scripts SOURCES RUNS
+//       writes RUNS/ID/K/script.txt for the K-th run of each experiment ID and
+//       lists the folders, one a line
+//   make-documents SOURCES PICTURES RUNS OUTPUT
+//       SOURCES   folder with T_Separa.html, P_Separa.html, G_Separa.html and experiments/
+//       PICTURES  folder of the pictures the documents show; solubilitat.png is drawn there
+//       RUNS      the runs' folders, each with the final.json its script wrote
+//       OUTPUT    folder for the PDF files and the two report templates (Arxius_models)
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonDocument>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
-#include <algorithm>
+#include <climits>
+#include <memory>
 #include <cstdio>
 
-#include "simulator/window/Mixture.h"
+#include "tools/ExperimentSource.h"
+#include "tools/Solubility.h"
 
 namespace {
 
-// The share of the block that passes into solution at `t` degrees, as the
-// simulator computes it once the temperature scroll bar has been moved.
-double share(int kind, int t, int16_t solidCount) {
-    float f = (kind == 3 || kind == 6) ? vesmora::TemperatureFraction(kind, static_cast<int16_t>(t))
-                                       : vesmora::MenuFraction(kind, solidCount);
-    return std::min(1.0f, f);
+using documents::Experiment;
+
+bool fail(const QString& why) {
+    std::fprintf(stderr, "make-documents: %s\n", qPrintable(why));
+    return false;
 }
 
+QString readText(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+QString runFolder(const QString& runs, const Experiment& e, int k) {
+    return QDir(runs).filePath(e.id + "/" + QString::number(k));
+}
+
+// The solubility curves of the three soluble solids, told apart by line style
+// and marker as well as by colour, so that they read in black and white.
 bool drawPlot(const QString& path) {
-    const int W = 1800, H = 1100, left = 170, right = 560, top = 60, bottom = 150;
+    const int W = 2000, H = 1300, left = 190, right = 60, top = 60, bottom = 170;
+    const double maxS = 250;
     QImage image(W, H, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF plot(left, top, W - left - right, H - top - bottom);
-    auto X = [&](double t) { return plot.left() + (t - 20) / 50 * plot.width(); };
-    auto Y = [&](double s) { return plot.bottom() - s * plot.height(); };
+    auto X = [&](double t) { return plot.left() + t / 100 * plot.width(); };
+    auto Y = [&](double s) { return plot.bottom() - s / maxS * plot.height(); };
 
     QFont font("DejaVu Sans");
-    font.setPixelSize(34);
+    font.setPixelSize(40);
     p.setFont(font);
-    p.setPen(QPen(QColor(210, 210, 210), 2));
-    for (int t = 20; t <= 70; t += 10) p.drawLine(QPointF(X(t), plot.top()), QPointF(X(t), plot.bottom()));
-    for (int i = 0; i <= 4; ++i) p.drawLine(QPointF(plot.left(), Y(i / 4.0)), QPointF(plot.right(), Y(i / 4.0)));
+    p.setPen(QPen(QColor(200, 200, 200), 2));
+    for (int t = 0; t <= 100; t += 10) p.drawLine(QPointF(X(t), plot.top()), QPointF(X(t), plot.bottom()));
+    for (int s = 0; s <= maxS; s += 25) p.drawLine(QPointF(plot.left(), Y(s)), QPointF(plot.right(), Y(s)));
     p.setPen(QPen(Qt::black, 3));
     p.drawRect(plot);
-    for (int t = 20; t <= 70; t += 10)
+    for (int t = 0; t <= 100; t += 10)
         p.drawText(QRectF(X(t) - 60, plot.bottom() + 10, 120, 50), Qt::AlignCenter, QString::number(t));
-    for (int i = 0; i <= 4; ++i)
-        p.drawText(QRectF(0, Y(i / 4.0) - 25, left - 20, 50), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(i * 25) + " %");
-    p.drawText(QRectF(plot.left(), H - 75, plot.width(), 60), Qt::AlignCenter, QString::fromUtf8("Temperatura (°C)"));
+    for (int s = 0; s <= maxS; s += 50)
+        p.drawText(QRectF(0, Y(s) - 25, left - 20, 50), Qt::AlignRight | Qt::AlignVCenter, QString::number(s));
+    p.drawText(QRectF(plot.left(), H - 80, plot.width(), 60), Qt::AlignCenter, QString::fromUtf8("Temperatura (°C)"));
+    p.save();
+    p.translate(45, plot.center().y());
+    p.rotate(-90);
+    p.drawText(QRectF(-plot.height() / 2, -30, plot.height(), 60), Qt::AlignCenter,
+               QString::fromUtf8("Solubilitat (g de solut per 100 g d'aigua)"));
+    p.restore();
 
-    struct Curve {
-        int kind;
-        const char* name;
-        QColor colour;
-        Qt::PenStyle style;
-        double lift;  // drawn a little apart where two lines coincide
-    };
-    const Curve curves[] = {
-        {1, "Sal comuna", QColor(0, 110, 220), Qt::SolidLine, 0},
-        {3, "Sulfat cúpric", QColor(0, 160, 160), Qt::SolidLine, 0},
-        {6, "Nitrat potàssic", QColor(200, 40, 40), Qt::SolidLine, 0},
-        {4, "Pols de guix (bloc de 64)", QColor(150, 90, 20), Qt::SolidLine, 0},
-        {2, "Pols de marbre", QColor(90, 90, 90), Qt::SolidLine, 0.006},
-        {5, "Sorra", QColor(200, 160, 0), Qt::DashLine, -0.006},
-    };
     int row = 0;
-    for (const Curve& c : curves) {
+    for (const solubility::Curve& c : solubility::kCurves) {
+        if (!c.plotted) continue;
+        QPen pen(Qt::black, 6, c.style, Qt::RoundCap, Qt::RoundJoin);
         QPainterPath path;
-        for (int t = 20; t <= 70; ++t) {
-            const QPointF pt(X(t), Y(share(c.kind, t, 64) + c.lift));
-            if (t == 20) path.moveTo(pt);
+        for (int i = 0; i < c.points; ++i) {
+            const QPointF pt(X(c.data[i].t), Y(c.data[i].s));
+            if (i == 0) path.moveTo(pt);
             else path.lineTo(pt);
         }
-        p.setPen(QPen(c.colour, 7, c.style, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
         p.drawPath(path);
-        const double y = top + 40 + row++ * 70;
-        p.drawLine(QPointF(W - right + 40, y), QPointF(W - right + 120, y));
+        auto marker = [&](QPointF at) {
+            p.setPen(QPen(Qt::black, 4));
+            p.setBrush(c.marker == solubility::Marker::Square ? QBrush(Qt::white) : QBrush(Qt::black));
+            if (c.marker == solubility::Marker::Circle) p.drawEllipse(at, 13, 13);
+            else if (c.marker == solubility::Marker::Square) p.drawRect(QRectF(at.x() - 13, at.y() - 13, 26, 26));
+            else p.drawPolygon(QPolygonF({at + QPointF(0, -17), at + QPointF(16, 12), at + QPointF(-16, 12)}));
+        };
+        for (int i = 0; i < c.points; ++i) marker(QPointF(X(c.data[i].t), Y(c.data[i].s)));
+        // The legend, in the empty upper left corner of the plot.
+        const double y = plot.top() + 60 + row++ * 70;
+        p.setPen(pen);
+        p.drawLine(QPointF(plot.left() + 40, y), QPointF(plot.left() + 170, y));
+        marker(QPointF(plot.left() + 105, y));
         p.setPen(Qt::black);
-        p.drawText(QRectF(W - right + 135, y - 30, right - 140, 60), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(c.name));
+        p.drawText(QRectF(plot.left() + 190, y - 30, 900, 60), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(c.label));
     }
     p.end();
     return image.save(path, "PNG");
 }
 
-bool writePdf(const QString& sources, const QString& pictures, const QString& output, const char* name, const char* title) {
-    QFile in(QDir(sources).filePath(QString(name) + ".html"));
-    if (!in.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "make-documents: cannot read %s\n", qPrintable(in.fileName()));
-        return false;
+// The table of measured solubilities the theory prints, from the same data as the curves.
+QString solubilityTable() {
+    QString html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr><th width=\"16%\">Sòlid del simulador</th>"
+                   "<th width=\"36%\">Substància</th>";
+    for (int t : {0, 20, 40, 60, 80, 100}) html += QString("<th>%1 °C</th>").arg(t);
+    html += "</tr>";
+    for (const solubility::Curve& c : solubility::kCurves) {
+        html += QString("<tr><td>%1</td><td>%2</td>").arg(QString::fromUtf8(c.simulatorName), QString::fromUtf8(c.substance));
+        if (c.points == 0) html += QString("<td colspan=\"6\">%1</td>").arg(QString::fromUtf8(c.note));
+        else
+            for (int t : {0, 20, 40, 60, 80, 100}) html += "<td align=\"right\">" + solubility::valueAt(c, t) + "</td>";
+        html += "</tr>";
     }
+    return html + "</table><p class=\"peu\">(*) En grams de CuSO<sub>4</sub> anhidre, sense l'aigua de cristal·lització, com ho donen les taules.</p>";
+}
+
+QString pictureHtml(const documents::Picture& p, int width) {
+    return QString("<p align=\"center\"><img src=\"%1\" width=\"%2\"></p><p class=\"peu\">%3</p>")
+        .arg(p.file)
+        .arg(width)
+        .arg(documents::html(p.caption));
+}
+
+// The experiments as the pupil reads them: question, prediction, steps, pictures and the table to fill.
+QString proposalsHtml(const QList<Experiment>& all) {
+    QString html;
+    for (const Experiment& e : all) {
+        html += QString("<h2 style=\"page-break-before: always\">Experiència %1. %2</h2>").arg(e.number).arg(documents::html(e.title));
+        html += "<p class=\"q\"><b>Pregunta.</b> " + documents::html(e.question) + "</p>";
+        html += "<p class=\"q\"><b>Predicció.</b> " + documents::html(e.prediction) + "</p>";
+        html += "<p><b>Què has de fer</b></p><ol>";
+        for (const documents::Step& s : e.steps) html += "<li>" + documents::html(s.text) + "</li>";
+        html += "</ol>";
+        if (!e.columns.isEmpty()) {
+            html += "<p><b>Anota-ho a la taula</b></p>";
+            html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr>";
+            for (const QString& c : e.columns) html += "<th>" + documents::html(c) + "</th>";
+            html += "</tr>";
+            for (const QString& v : e.values) {
+                html += "<tr><td height=\"24\">" + documents::html(v) + "</td>";
+                for (int i = 1; i < e.columns.size(); ++i) html += "<td></td>";
+                html += "</tr>";
+            }
+            html += "</table>";
+        }
+        for (const documents::Picture& p : e.pictures) html += pictureHtml(p, 550);
+        html += "<p class=\"q\"><b>Conclusió.</b> " + documents::html(e.conclusion) + "</p>";
+    }
+    return html;
+}
+
+// The answer key of the guide: what each experiment teaches, what the runs gave, and the answers.
+bool answersHtml(const QList<Experiment>& all, const QString& runs, QString& html) {
+    for (const Experiment& e : all) {
+        html += QString("<h3>Experiència %1. %2</h3>").arg(e.number).arg(documents::html(e.title));
+        html += "<p><b>Objectiu.</b> " + documents::html(e.aim) + "</p>";
+        if (!e.columns.isEmpty()) {
+            html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr>";
+            for (int i = 0; i < e.columns.size(); ++i)
+                if (i == 0 || !e.row[i].isEmpty()) html += "<th>" + documents::html(e.columns[i]) + "</th>";
+            html += "</tr>";
+            for (int k = 0; k < e.values.size(); ++k) {
+                const QString path = runFolder(runs, e, k) + "/final.json";
+                const QJsonObject final = QJsonDocument::fromJson(readText(path).toUtf8()).object();
+                if (final.isEmpty()) return fail("no results in " + path);
+                html += "<tr>";
+                for (int i = 0; i < e.columns.size(); ++i)
+                    if (i == 0 || !e.row[i].isEmpty())
+                        html += "<td>" + documents::html(documents::cell(e.row[i], e.values[k], final)) + "</td>";
+                html += "</tr>";
+            }
+            html += "</table>";
+        }
+        html += "<p><b>Resposta.</b> " + documents::html(e.answer) + "</p>";
+    }
+    return true;
+}
+
+// Text for RTF: ASCII as it is, the rest as Unicode escapes; **x** in bold.
+QString rtf(const QString& text) {
+    QString out;
+    bool bold = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch == '*' && i + 1 < text.size() && text[i + 1] == '*') {
+            out += (bold = !bold) ? "{\\b " : "}";
+            ++i;
+        } else if (ch == '\\' || ch == '{' || ch == '}') {
+            out += '\\' + QString(ch);
+        } else if (ch.unicode() < 0x80) {
+            out += ch;
+        } else {
+            out += QString("\\u%1?").arg(static_cast<int16_t>(ch.unicode()));
+        }
+    }
+    return out;
+}
+
+// An A4 page with 2 cm margins: 9638 twips between them.
+const char* kRtfStart = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Arial;}}"
+                        "{\\colortbl;\\red0\\green0\\blue0;\\red221\\green232\\blue255;}\n"
+                        "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\n"
+                        "\\viewkind1\\pard\\f0\\fs22\n";
+
+QString rtfHeading(const QString& text) { return "\\pard\\keepn\\sb240\\sa100\\b\\fs26 " + rtf(text) + "\\b0\\fs22\\par\n"; }
+QString rtfParagraph(const QString& text) { return "\\pard\\sa80 " + rtf(text) + "\\par\n"; }
+
+// A table row of cells of the given widths (twips), `height` twips high at least.
+QString rtfRow(const QStringList& cells, const QList<int>& widths, int height, bool header) {
+    QString row = QString("\\trowd\\trgaph80\\trrh%1").arg(height);
+    if (header) row += "\\trhdr";
+    row += "\\trkeep";
+    int right = 0;
+    for (int w : widths) {
+        right += w;
+        row += QString("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10");
+        if (header) row += "\\clcbpat2";
+        row += QString("\\cellx%1").arg(right);
+    }
+    row += "\n\\pard\\intbl ";
+    for (const QString& c : cells) row += (header ? "{\\b " + rtf(c) + "}" : rtf(c)) + "\\cell ";
+    return row + "\\row\n";
+}
+
+// A box to write in, `height` twips high, with its label above.
+QString rtfBox(const QString& label, int height) {
+    return "\\pard\\keepn\\sb80\\sa40 " + rtf(label) + "\\par\n" + rtfRow({""}, {9638}, height, false) + "\\pard\\sa80\\par\n";
+}
+
+QList<int> columnWidths(int columns) {
+    QList<int> widths;
+    const int first = 2200, rest = (9638 - first) / std::max(1, columns - 1);
+    for (int i = 0; i < columns; ++i) widths << (i == 0 ? first : rest);
+    return widths;
+}
+
+// The form the pupil fills: for each experiment, a box for the prediction, the
+// table to fill and a box for the conclusion. Its first line is left for the
+// title the program writes into each new copy.
+QString blankForm(const QList<Experiment>& all) {
+    QString doc = QString(kRtfStart);
+    doc += "\\pard\\qc\\sa120{\\b\\fs32 \\par}\n";
+    doc += "\\pard\\qc\\sa200{\\b\\fs26 " + rtf("Fitxa de treball de les Propostes de treball") + "}\\par\n";
+    doc += rtfRow({"Nom i cognoms:", "Grup:", "Data:"}, {5200, 2000, 2438}, 600, false);
+    doc += rtfParagraph("Aquesta fitxa és un document nou, a la carpeta «Mètodes de separació» dels teus documents: omple-la i desa-la tal com està.");
+    for (const Experiment& e : all) {
+        doc += rtfHeading(QString("Experiència %1. %2").arg(e.number).arg(e.title));
+        doc += "\\pard\\keepn\\sa80 " + rtf("**Pregunta.** " + e.question) + "\\par\n";  // kept with its box
+        doc += rtfBox("Predicció (abans de començar):", 1100);
+        if (!e.columns.isEmpty()) {
+            const QList<int> widths = columnWidths(e.columns.size());
+            doc += rtfRow(e.columns, widths, 400, true);
+            for (const QString& v : e.values) {
+                QStringList cells{v};
+                for (int i = 1; i < e.columns.size(); ++i) cells << "";
+                doc += rtfRow(cells, widths, 560, false);
+            }
+        } else {
+            doc += rtfBox("Observacions (dibuixa el camí de la partícula):", 3200);
+        }
+        doc += rtfBox("Conclusió. " + e.conclusion, 1800);
+    }
+    return doc + "}\n";
+}
+
+// The example report: each experiment with the results the runs gave and the answers.
+bool exampleReport(const QList<Experiment>& all, const QString& runs, QString& doc) {
+    doc = QString(kRtfStart);
+    doc += "\\pard\\sa120\\b\\fs32 " + rtf("Mètodes de separació de mescles") + "\\b0\\fs22\\par\n";
+    doc += rtfParagraph("Exemple d'informe de les experiències de les «Propostes de treball». Aquest document és una còpia nova de l'exemple, a la carpeta «Mètodes de separació» dels teus documents: el pots canviar i desar tal com està.");
+    doc += rtfHeading("Objectiu");
+    doc += rtfParagraph("Observar amb el model de partícules com es dissol un sòlid en aigua i com es separen els components d'una mescla per sedimentació, filtració, evaporació i cristal·lització.");
+    for (const Experiment& e : all) {
+        doc += rtfHeading(QString("Experiència %1. %2").arg(e.number).arg(e.title));
+        doc += rtfParagraph("**Pregunta.** " + e.question);
+        if (!e.columns.isEmpty()) {
+            QStringList columns;
+            QList<int> keep;
+            for (int i = 0; i < e.columns.size(); ++i)
+                if (i == 0 || !e.row[i].isEmpty()) columns << e.columns[i], keep << i;
+            const QList<int> widths = columnWidths(columns.size());
+            doc += "\\pard\\keepn\\sa40 " + rtf("**Resultats.**") + "\\par\n" + rtfRow(columns, widths, 300, true);
+            for (int k = 0; k < e.values.size(); ++k) {
+                const QString path = runFolder(runs, e, k) + "/final.json";
+                const QJsonObject final = QJsonDocument::fromJson(readText(path).toUtf8()).object();
+                if (final.isEmpty()) return fail("no results in " + path);
+                QStringList cells;
+                for (int i : keep) cells << documents::cell(e.row[i], e.values[k], final);
+                doc += rtfRow(cells, widths, 300, false);
+            }
+        }
+        doc += "\\pard\\sb80\\sa80 " + rtf("**Conclusió.** " + e.answer) + "\\par\n";
+    }
+    doc += rtfHeading("Conclusions");
+    for (const char* line : {"La filtració, com la sedimentació i la decantació, separa un sòlid que no s'ha dissolt d'un líquid; no separa el que està dissolt.",
+                             "L'evaporació recupera el sòlid dissolt, però es perd el dissolvent.",
+                             "La cristal·lització dona el sòlid dissolt en forma de cristalls, quan l'aigua que queda ja no el pot mantenir dissolt."})
+        doc += "\\pard\\li360\\sa60 - " + rtf(QString::fromUtf8(line)) + "\\par\n";
+    doc += "}\n";
+    return true;
+}
+
+bool writeFile(const QString& path, const QString& text) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text.toLatin1()) != text.size()) return fail("cannot write " + path);
+    std::printf("%s written\n", qPrintable(path));
+    return true;
+}
+
+// Where the layout would split a table row, or leave a heading alone at the
+// foot of a page, the table or the heading starts the next page instead.
+// False when a row crosses a page even so (a table taller than a page).
+bool keepTogether(QTextDocument& doc) {
+    const double page = doc.pageSize().height();
+    auto pageOf = [&](double y) { return static_cast<int>(y / page); };
+    auto rectOf = [&](const QTextBlock& b) { return doc.documentLayout()->blockBoundingRect(b); };
+    for (int pass = 0; pass < 40; ++pass) {
+        bool moved = false;
+        for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            if (!table) continue;
+            for (int r = 0; r < table->rows() && !moved; ++r) {
+                int first = INT_MAX, last = -1;
+                for (int c = 0; c < table->columns(); ++c) {
+                    const QTextTableCell cell = table->cellAt(r, c);
+                    for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b.position() <= cell.lastPosition(); b = b.next()) {
+                        const QRectF rect = rectOf(b);
+                        first = std::min(first, pageOf(rect.top() + 1));
+                        last = std::max(last, pageOf(rect.bottom() - 1));
+                    }
+                }
+                if (last > first) {
+                    // A heading just above the table goes with it.
+                    const QTextBlock above = doc.findBlock(table->firstPosition() - 1);
+                    const bool headed = above.isValid() && above.blockFormat().headingLevel() > 0;
+                    if ((table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ||
+                        (headed && (above.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)))
+                        return false;  // already at the top of a page
+                    if (headed) {
+                        QTextCursor cursor(above);
+                        QTextBlockFormat format = above.blockFormat();
+                        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                        cursor.setBlockFormat(format);
+                    } else {
+                        QTextTableFormat format = table->format();
+                        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                        table->setFormat(format);
+                    }
+                    moved = true;
+                }
+            }
+            if (moved) break;
+        }
+        for (QTextBlock b = doc.begin(); b.isValid() && !moved; b = b.next()) {
+            if (b.blockFormat().headingLevel() == 0 || !b.next().isValid()) continue;
+            if (pageOf(rectOf(b).top() + 1) != pageOf(rectOf(b.next()).bottom() - 1)) {
+                QTextCursor cursor(b);
+                QTextBlockFormat format = b.blockFormat();
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                cursor.setBlockFormat(format);
+                moved = true;
+            }
+        }
+        if (!moved) return true;
+    }
+    return false;
+}
+
+bool writePdf(const QString& html, const QString& pictures, const QString& output, const char* name, const char* title) {
     const QString path = QDir(output).filePath(QString(name) + ".pdf");
+    QFile::remove(path);
     {
         QPdfWriter writer(path);
         writer.setTitle(QString::fromUtf8(title));
         writer.setCreator("make-documents");
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(18, 16, 18, 16), QPageLayout::Millimeter);
+        writer.setPageMargins(QMarginsF(18, 14, 18, 14), QPageLayout::Millimeter);
         writer.setResolution(300);
         QTextDocument doc;
         doc.setDefaultFont(QFont("DejaVu Sans", 10));
         // The pictures are handed to the document by their file names, as the sources name them.
         for (const QFileInfo& picture : QDir(pictures).entryInfoList({"*.png", "*.jpg"}, QDir::Files))
             doc.addResource(QTextDocument::ImageResource, QUrl(picture.fileName()), QImage(picture.filePath()));
-        doc.setHtml(QString::fromUtf8(in.readAll()));
-        doc.print(&writer);
+        doc.setHtml(html);
+        // The page as QTextDocument::print lays it out: the printable area at 96 dots an inch.
+        const QSizeF inches = writer.pageLayout().paintRect(QPageLayout::Inch).size();
+        doc.setPageSize(QSizeF(inches.width() * 96, inches.height() * 96));
+        if (!keepTogether(doc)) return fail(QString("a table row of %1 crosses a page").arg(name));
+        // The changed formats are laid out afresh in a copy, which is what is printed.
+        std::unique_ptr<QTextDocument> laidOut(doc.clone());
+        laidOut->setPageSize(doc.pageSize());
+        laidOut->print(&writer);
     }  // the file is complete once the writer is gone
     const bool ok = QFileInfo(path).size() > 0;
     std::printf("%s %lld bytes %s\n", qPrintable(path), static_cast<long long>(QFileInfo(path).size()), ok ? "written" : "FAILED");
+    return ok;
+}
+
+bool writeScripts(const QString& sources, const QString& runs) {
+    QString error;
+    const QList<Experiment> all = documents::readExperiments(QDir(sources).filePath("experiments"), &error);
+    if (all.isEmpty()) return fail(error.isEmpty() ? "no experiments" : error);
+    for (const Experiment& e : all)
+        for (int k = 0; k < e.values.size(); ++k) {
+            const QString folder = runFolder(runs, e, k);
+            QDir().mkpath(folder);
+            QFile f(folder + "/script.txt");
+            if (!f.open(QIODevice::WriteOnly)) return fail("cannot write " + f.fileName());
+            f.write(e.script(e.values[k]).toUtf8());
+            std::printf("%s\n", qPrintable(folder));
+        }
+    return true;
+}
+
+bool writeDocuments(const QString& sources, const QString& pictures, const QString& runs, const QString& output) {
+    QString error;
+    const QList<Experiment> all = documents::readExperiments(QDir(sources).filePath("experiments"), &error);
+    if (all.isEmpty()) return fail(error.isEmpty() ? "no experiments" : error);
+    QDir().mkpath(pictures);
+    QDir().mkpath(output);
+    if (!drawPlot(QDir(pictures).filePath("solubilitat.png"))) return fail("cannot draw the solubility curves");
+    QString answers;
+    if (!answersHtml(all, runs, answers)) return false;
+    const QString theory = readText(QDir(sources).filePath("T_Separa.html")),
+                  proposals = readText(QDir(sources).filePath("P_Separa.html")),
+                  guide = readText(QDir(sources).filePath("G_Separa.html"));
+    if (!theory.contains("<!-- solubility table -->") || !proposals.contains("<!-- experiments -->") ||
+        !guide.contains("<!-- answers -->"))
+        return fail("a source is missing or lacks its place for the generated part");
+    bool ok = writePdf(QString(theory).replace("<!-- solubility table -->", solubilityTable()), pictures, output, "T_Separa",
+                       "Introducció teòrica");
+    ok &= writePdf(QString(proposals).replace("<!-- experiments -->", proposalsHtml(all)), pictures, output, "P_Separa",
+                   "Propostes de treball");
+    ok &= writePdf(QString(guide).replace("<!-- answers -->", answers), pictures, output, "G_Separa", "Guia didàctica");
+    QString example;
+    ok &= exampleReport(all, runs, example) && writeFile(QDir(output).filePath("InformExemSepara.doc"), example);
+    ok &= writeFile(QDir(output).filePath("InformFitxa.doc"), blankForm(all));
     return ok;
 }
 
@@ -125,17 +466,10 @@ bool writePdf(const QString& sources, const QString& pictures, const QString& ou
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: make-documents SOURCES PICTURES OUTPUT\n");
-        return 1;
-    }
-    const QString sources = QString::fromLocal8Bit(argv[1]), pictures = QString::fromLocal8Bit(argv[2]),
-                  output = QString::fromLocal8Bit(argv[3]);
-    QDir().mkpath(pictures);
-    QDir().mkpath(output);
-    bool ok = drawPlot(QDir(pictures).filePath("solubilitat.png"));
-    ok &= writePdf(sources, pictures, output, "T_Separa", "Introducció teòrica");
-    ok &= writePdf(sources, pictures, output, "P_Separa", "Propostes de treball");
-    ok &= writePdf(sources, pictures, output, "G_Separa", "Guia didàctica");
-    return ok ? 0 : 1;
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    if (args.size() == 3 && args[0] == "scripts") return writeScripts(args[1], args[2]) ? 0 : 1;
+    if (args.size() == 4) return writeDocuments(args[0], args[1], args[2], args[3]) ? 0 : 1;
+    std::fprintf(stderr, "usage: make-documents scripts SOURCES RUNS\n       make-documents SOURCES PICTURES RUNS OUTPUT\n");
+    return 1;
 }

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QUrl>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <map>
 
 #include "documents_support.h"
@@ -91,26 +92,57 @@ TEST_F(OfficeSuite, EveryShippedDocumentAndEveryNewReportReadsAsItShould) {
     EXPECT_EQ(text["new example"], text["example"]);
     EXPECT_TRUE(text["example"].contains("Conclusions"));
 
+    // The templates of the first line's title, filled and kept; a section for each experiment.
+    EXPECT_EQ(firstLine(text["form"]), QString("Fitxa de treball de les Propostes de treball"));
+    for (const char* what : {"form", "example"})
+        for (int n = 1; n <= 9; ++n) EXPECT_TRUE(text[what].contains(QString("Experiència %1.").arg(n))) << what << " " << n;
+    // Every page of every report and template is A4, as the teacher prints it.
+    for (const QString& file : QDir(out.path()).entryList({"Inform*.pdf"}))
+        EXPECT_TRUE(run("pdfinfo", {QDir(out.path()).filePath(file)}).contains(QRegularExpression("Page size: +595\\.[0-9]+ x 841\\.[0-9]+ pts \\(A4\\)")))
+            << file.toStdString();
+
     // The slides, one page each, with their titles.
-    EXPECT_EQ(text["slides"].count('\f'), 7);
+    EXPECT_EQ(text["slides"].count('\f'), 9);
     for (const char* slide : {"El model de partícules", "Substàncies pures i mescles", "Solubilitat i temperatura",
                               "Filtració", "Evaporació", "Cristal·lització"})
         EXPECT_TRUE(text["slides"].contains(QString::fromUtf8(slide))) << slide;
 
     EXPECT_TRUE(text["theory"].contains("Introducció teòrica"));
+    EXPECT_TRUE(text["theory"].contains("CuSO4·5H2O")) << "the pentahydrate named";
+    for (const char* term : {"decantació", "sedimentació", "refredant"}) EXPECT_TRUE(text["theory"].contains(QString::fromUtf8(term))) << term;
     for (const char* figure : {"36,0", "20,7", "31,6", "63,9", "110"}) EXPECT_TRUE(text["theory"].contains(figure)) << figure;
     for (int n = 1; n <= 9; ++n)
         EXPECT_TRUE(text["proposals"].contains(QString("Experiència %1.").arg(n))) << n;
     EXPECT_TRUE(text["guide"].contains("Guia didàctica"));
     EXPECT_GE(text["guide"].count('\f'), 6);  // several pages
     for (const char* section : {"Arxiu", "Accions", "Eines", "Preparació de la mescla/dissolució", "Separacio", "Finestra",
-                                "llançador", "Suggeriments per a l'aula", "Què simplifica el model"})
+                                "llançador", "Suggeriments per a l'aula", "Què simplifica el model", "Decret 175/2022",
+                                "Temporització", "Solucionari", "Rúbrica", "Idees prèvies", "Seguretat al laboratori"})
         EXPECT_TRUE(text["guide"].contains(QString::fromUtf8(section))) << section;
 
     // Current spelling in our own documents: "dona", and the degree sign, never the ordinal one.
     for (const auto& [what, t] : text) {
         EXPECT_FALSE(t.contains("dóna")) << what.toStdString();
         EXPECT_FALSE(t.contains(QString::fromUtf8("ºC"))) << what.toStdString();
+    }
+}
+
+// Every slide of the shipped slide show keeps its speaker notes, read back by the office suite.
+TEST(OfficeSuiteSlides, EverySlideHasSpeakerNotes) {
+    QTemporaryDir out, profile;
+    run("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless", "--norestore",
+                    "--convert-to", "fodp", "--outdir", out.path(),
+                    QString(BRIVANTO_SOURCE_DIR "/") + QString::fromStdString(vesmora::ModelsPath(vesmora::kPresentation))});
+    QFile f(QDir(out.path()).filePath("T_Separa.fodp"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(f.readAll());
+    const QStringList pages = xml.split("<draw:page ").mid(1);
+    EXPECT_EQ(pages.size(), 9);
+    static const QRegularExpression tag("<[^>]+>");
+    for (int i = 0; i < pages.size(); ++i) {
+        const int start = pages[i].indexOf("<presentation:notes"), end = pages[i].indexOf("</presentation:notes>");
+        ASSERT_GE(start, 0) << "slide " << i + 1;
+        EXPECT_GT(pages[i].mid(start, end - start).remove(tag).simplified().size(), 80) << "slide " << i + 1;
     }
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "simulator/processes/FallRelease.h"
-#include "simulator/core/Tick.h"
+#include "simulator/app/Tick.h"
 #include "simulator/window/Tools.h"
 
 #include "bench_support.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "Crystallization.h"
-#include "simulator/core/Motion.h"
+#include "simulator/core/WallStep.h"
 #include "simulator/window/Separacio.h"
 
 namespace vesmora {

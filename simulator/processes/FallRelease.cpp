@@ -1,6 +1,6 @@
 #include "FallRelease.h"
 
-#include "simulator/core/Motion.h"
+#include "simulator/core/Shuffle.h"
 #include "simulator/core/Velocities.h"
 #include "simulator/window/Separacio.h"
 

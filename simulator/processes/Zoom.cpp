@@ -1,7 +1,7 @@
 #include "Zoom.h"
 
 #include "Crystallization.h"
-#include "simulator/core/Motion.h"
+#include "simulator/core/Projection.h"
 #include "simulator/window/Separacio.h"
 
 namespace vesmora {

@@ -1,8 +1,8 @@
 #include "Commands.h"
 
 #include "platform/model/Desktop.h"
-#include "simulator/core/ResetScene.h"
-#include "simulator/core/Tick.h"
+#include "simulator/app/ResetScene.h"
+#include "simulator/app/Tick.h"
 #include "simulator/processes/Crystallization.h"
 #include "simulator/processes/Evaporation.h"
 #include "simulator/processes/Filtration.h"

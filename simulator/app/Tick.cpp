@@ -1,6 +1,6 @@
 #include "Tick.h"
 
-#include "Motion.h"
+#include "simulator/core/Motion.h"
 #include "simulator/processes/Agitation.h"
 #include "simulator/processes/Crystallization.h"
 #include "simulator/processes/Evaporation.h"

@@ -41,7 +41,7 @@ void BM_BlockFallStep(benchmark::State& state) {
     f.MesclaDSolid.click();
     for (auto _ : state) {
         f.BlockY = f.BlockYStart;
-        vesmora::BlockFallStep(f);
+        vesmora::BlockFallStep(f, f.Solid.get());
         f.Caja.repainted();
     }
     if (!f.SolidFalling) state.SkipWithError("the block landed");

@@ -1,4 +1,4 @@
-#include "Crystallization.h"
+#include "CrystalLattice.h"
 
 #include "simulator/core/Projection.h"
 #include "simulator/drawing/SceneBox.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "dissolution_support.h"
-#include "simulator/processes/FallRelease.h"
 #include "simulator/core/Motion.h"
 #include "simulator/core/WallStep.h"
 #include "simulator/core/Shuffle.h"

@@ -2,7 +2,7 @@
 // rank; a file may include its own folder and folders of lower rank only:
 //
 //   platform/model  <-  platform/system, platform/qt
-//   simulator/core  <-  drawing  <-  solid  <-  processes  <-  window  <-  app
+//   simulator/core  <-  drawing, solid  <-  processes  <-  window  <-  app
 //   launcher/ uses the platform alone
 //
 // There are no exceptions: what ties every floor together (the tick, the
@@ -33,7 +33,7 @@ const std::map<std::string, std::set<std::string>>& allowedFolders() {
         {"platform/qt", {"platform/model"}},
         {"simulator/core", {"platform/model", "platform/system"}},
         {"simulator/drawing", {"platform/model", "platform/system", "simulator/core"}},
-        {"simulator/solid", {"platform/model", "platform/system", "simulator/core", "simulator/drawing"}},
+        {"simulator/solid", {"platform/model", "platform/system", "simulator/core"}},
         {"simulator/processes",
          {"platform/model", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid"}},
         {"simulator/window",
@@ -105,7 +105,9 @@ TEST(FolderDependencies, RuleTellsForbiddenDirections) {
         {"simulator/app/Tick.cpp", "platform/qt/WindowWidget.h", false},
         {"simulator/drawing/Scene.cpp", "simulator/core/SeparacioData.h", true},
         {"simulator/drawing/Scene.cpp", "simulator/solid/CSolido.h", false},
-        {"simulator/solid/CSolido.cpp", "simulator/drawing/SceneBox.h", true},
+        {"simulator/solid/CSolido.cpp", "simulator/core/Projection.h", true},
+        {"simulator/solid/CSolido.cpp", "simulator/drawing/SceneBox.h", false},
+        {"simulator/processes/PrepareSolid.cpp", "simulator/drawing/SceneBox.h", true},
         {"simulator/solid/CSolido.cpp", "simulator/processes/Zoom.h", false},
         {"simulator/solid/CSolido.cpp", "simulator/window/Separacio.h", false},
         {"simulator/processes/Zoom.cpp", "simulator/solid/CSolido.h", true},

@@ -10,9 +10,9 @@
 // subtraction of n pi/2 in pieces, Payne and Hanek's exact product with the
 // bits of 2/pi for huge arguments; atan(x) = atan(c) + atan((x - c)/(1 + xc))
 // with c = k/8, and pi/2 - atan(1/x) above 1) and sums the Taylor series of
-// the reduced argument in double-double arithmetic, about 100 bits, so the
-// result is the correctly rounded one but for arguments a hair from a
-// rounding boundary.
+// the reduced argument, its large terms in double-double arithmetic, so that
+// the error stays below about 2^-70 of the result: the result is the
+// correctly rounded one but for arguments a hair from a rounding boundary.
 #include <bit>
 #include <cstdint>
 

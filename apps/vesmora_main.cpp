@@ -3,7 +3,7 @@
 
 #include "platform/system/Programs.h"
 #include "platform/qt/QtDesktop.h"
-#include "simulator/Program.h"
+#include "simulator/app/Program.h"
 
 int main(int argc, char** argv) {
     platform::ensureRuntimeFolder();

@@ -3,12 +3,13 @@
 #include <cmath>
 
 #include "FallRelease.h"
+#include "platform/model/Maths.h"
 #include "platform/model/Twips.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
 #include "simulator/core/Projection.h"
 #include "simulator/drawing/Scene.h"
-#include "simulator/window/Separacio.h"
+#include "simulator/drawing/SceneBox.h"
 
 namespace vesmora {
 
@@ -20,13 +21,6 @@ constexpr int kCalmBlue = 200, kShimmerBlue = 150;
 // Particles further right than this are in the filtration apparatus.
 float agitationLimitX(const SeparacioData& f) {
     return 2 * f.BeakerRadius + f.BeakerLeft + 10 * f.world.LengthUnit;
-}
-
-void endAgitation(Separacio& f) {
-    if (f.FiltrationSetup) f.cmdEmbut.setEnabled(true);
-    f.cmdCristal.setEnabled(true);
-    f.MixState = 2;
-    f.LiquidColor.b = kCalmBlue;
 }
 
 }  // namespace
@@ -43,21 +37,26 @@ void AgitateStep(SceneBox& f) {
         // A uniform radius, so the particles crowd towards the axis.
         f.PolarRadius = (f.BeakerRadius - half) * platform::rnd();
         f.PolarAngle = static_cast<float>(360 * platform::rnd() * platform::kPi / 180);
-        w.PosX[i] = static_cast<float>(f.BeakerLeft + f.BeakerRadius + f.PolarRadius * std::cos(double(f.PolarAngle)) - half);
-        w.PosZ[i] = static_cast<float>(f.PolarRadius * std::sin(double(f.PolarAngle)) + f.BeakerRadius - half);
+        w.PosX[i] = static_cast<float>(f.BeakerLeft + f.BeakerRadius + f.PolarRadius * platform::maths::cos(double(f.PolarAngle)) - half);
+        w.PosZ[i] = static_cast<float>(f.PolarRadius * platform::maths::sin(double(f.PolarAngle)) + f.BeakerRadius - half);
         w.PosY[i] = std::floor((w.LiquidHeight - w.Diameter - 1) * platform::rnd()) + f.BeakerSurfaceY;
         PlaceCircleKeepingSize(f, f.Cercle, i);
     }
 }
 
-void AgitationTick(Separacio& f) {
+bool AgitationStep(SceneBox& f) {
     if (f.AgitationStart == 0) f.AgitationStart = platform::clock().seconds();
     AgitateStep(f);
     f.LiquidColor.b = f.LiquidColor.b == kCalmBlue ? kShimmerBlue : kCalmBlue;
     // The clock is monotonic: the five seconds hold across midnight.
     const float elapsed = static_cast<float>(platform::clock().seconds() - f.AgitationStart);
-    if (elapsed > kAgitationSeconds) endAgitation(f);
+    const bool over = elapsed > kAgitationSeconds;
+    if (over) {
+        f.MixState = 2;
+        f.LiquidColor.b = kCalmBlue;
+    }
     DrawBeaker(f);
+    return over;
 }
 
 void SettleStep(SceneBox& f) {

@@ -19,8 +19,8 @@
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/SurfaceWidget.h"
 #include "platform/system/Random.h"
-#include "simulator/core/ResetScene.h"
-#include "simulator/window/Tools.h"
+#include "simulator/app/ResetScene.h"
+#include "simulator/window/Marking.h"
 #include "startup_support.h"
 
 using namespace testing_support;

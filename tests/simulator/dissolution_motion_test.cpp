@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "dissolution_support.h"
-#include "simulator/processes/FallRelease.h"
 #include "simulator/core/Motion.h"
+#include "simulator/core/WallStep.h"
+#include "simulator/core/Shuffle.h"
 #include "simulator/core/Projection.h"
-#include "simulator/solid/PrepareSolid.h"
+#include "simulator/processes/PrepareSolid.h"
 
 using namespace testing_support;
 

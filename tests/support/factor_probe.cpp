@@ -17,7 +17,7 @@
 #include "platform/model/Screen.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
-#include "simulator/Program.h"
+#include "simulator/app/Program.h"
 
 namespace {
 

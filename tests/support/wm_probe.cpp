@@ -15,7 +15,7 @@
 
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
-#include "simulator/Program.h"
+#include "simulator/app/Program.h"
 
 namespace {
 

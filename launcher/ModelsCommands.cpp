@@ -2,6 +2,7 @@
 // frames, the two panels, starting the simulator and leaving.
 #include "CalibrationFile.h"
 #include "Models.h"
+#include "StartFailure.h"
 #include "platform/model/Desktop.h"
 #include "platform/system/Programs.h"
 
@@ -70,7 +71,7 @@ void Models::LaunchSimulator() {
     std::string error;
     const bool started = platform::startProgram(simulatorPath_, &error);
     platform::setPointer(platform::Pointer::Default);
-    if (!started) platform::messageBox(error, caption());
+    if (!started) platform::messageBox(error + "\n" + StartFailureText(simulatorPath_, error), caption());
 }
 
 void Models::Leave() {

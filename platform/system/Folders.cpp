@@ -49,6 +49,8 @@ std::string homeFolder() {
 
 std::string cacheFolder() { return baseFolder("XDG_CACHE_HOME", ".cache"); }
 
+std::string dataFolder() { return baseFolder("XDG_DATA_HOME", ".local/share"); }
+
 std::string configFolder() { return baseFolder("XDG_CONFIG_HOME", ".config"); }
 
 std::string documentsFolder() {

@@ -11,6 +11,8 @@ namespace platform {
 std::string homeFolder();
 // $XDG_CACHE_HOME when it is an absolute path, else ".cache" in the home folder.
 std::string cacheFolder();
+// $XDG_DATA_HOME when it is an absolute path, else ".local/share" in the home folder.
+std::string dataFolder();
 // $XDG_CONFIG_HOME when it is an absolute path, else ".config" in the home folder.
 std::string configFolder();
 // XDG_DOCUMENTS_DIR of "user-dirs.dirs" in the configuration folder ("$HOME"

@@ -36,7 +36,8 @@ public:
 InstanceChannel* instanceChannel();
 void setInstanceChannel(InstanceChannel* channel);
 
-// Where the channel of a window class lives: "CLASS.instance" in the user's
+// Where the channel of a window class lives: "ID.CLASS.instance" (ID being
+// the program's id, identity::kId) in the user's
 // runtime folder (its lock beside it, ".lock" added).
 std::string instanceSocketPath(const std::string& className);
 

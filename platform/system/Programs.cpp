@@ -2,6 +2,8 @@
 
 #include "Folders.h"
 #include "PathSeparator.h"
+#include "TextFile.h"
+#include "platform/system/Identity.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -82,6 +84,14 @@ std::string runtimeVariable() {
 
 bool startProgram(const std::string& path, std::string* error) { return starter()(path, error); }
 
+int programFileProblem(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? ENOENT : errno;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    if (!S_ISREG(st.st_mode) || ::access(path.c_str(), X_OK) != 0) return EACCES;
+    return 0;
+}
+
 void setProgramStarter(ProgramStarter s) { starter() = s ? std::move(s) : defaultStarter(); }
 
 void setDefaultProgramStarter(ProgramStarter s) {
@@ -108,7 +118,7 @@ std::string userRuntimeFolder() {
     // take first; the user's own cache folder is private and always there.
     const std::string runtime = runtimeVariable();
     if (!runtime.empty() && runtime[0] == '/' && isPrivateFolder(runtime)) return runtime;
-    const std::string folder = cacheFolder() + "/brivanto";
+    const std::string folder = cacheFolder() + "/" + identity::kId;
     if (!makePrivateFolder(folder)) return {};
     struct stat st {};
     if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) return {};
@@ -127,8 +137,18 @@ std::string calibrationFilePath() {
     const std::string folder = userRuntimeFolder();
     // No private folder to be had: a path that cannot be opened, so the
     // launcher's write fails and the simulator starts with its default.
-    if (folder.empty()) return "/nonexistent/brivanto/Optim_boles.txt";
-    return folder + "/Optim_boles.txt";
+    if (folder.empty()) return std::string("/nonexistent/") + identity::kId + "/" + kCalibrationFileName;
+    const std::string path = folder + "/" + kCalibrationFileName;
+    struct stat st {};
+    if (folder == cacheFolder() + "/" + identity::kId && ::lstat(path.c_str(), &st) != 0) {
+        for (const char* earlier : identity::kEarlierIds) {
+            std::string bytes;
+            if (!readRegularFile(cacheFolder() + "/" + earlier + "/" + kCalibrationFileName, bytes, 4096)) continue;
+            writeFileWhole(path, bytes, Existing::Keep);
+            break;
+        }
+    }
+    return path;
 }
 
 std::string currentFolder() {

@@ -8,6 +8,12 @@ namespace platform {
 // without waiting. On failure `error` gets the system's description.
 bool startProgram(const std::string& path, std::string* error = nullptr);
 
+// Why the program at `path` cannot be started, as far as the file tells
+// before any start: ENOENT when it is missing, EISDIR when a folder is in
+// its place, EACCES when it is not a regular file this user may execute;
+// 0 when it looks startable.
+int programFileProblem(const std::string& path);
+
 // What starting a program does: the desktop's start (platform/desktop
 // installs it), or a stand-in that the headless runners and tests put in its
 // place to see the requests without a process being started. It answers as
@@ -48,8 +54,9 @@ inline const char* const kDesktopOpener = "xdg-open";
 
 // The per-user folder for files that live as long as a session: the
 // session's runtime folder ($XDG_RUNTIME_DIR) when it is set and private,
-// else "brivanto" in the user's cache folder, created with mode 0700. Never a
-// folder that other users can write to; empty when no such folder can be had.
+// else the program's id (identity::kId) in the user's cache folder, created
+// with mode 0700. Never a folder that other users can write to; empty when
+// no such folder can be had.
 std::string userRuntimeFolder();
 
 // Sets $XDG_RUNTIME_DIR to userRuntimeFolder() when it does not name a
@@ -60,8 +67,11 @@ void ensureRuntimeFolder();
 
 // The path of the calibration file that the launcher writes and the
 // simulator reads: "Optim_boles.txt" in the user's runtime folder, the same
-// for both programs.
+// for both programs. When that folder is the one in the cache and has no
+// such file, the file of a folder named by an earlier id is copied into it
+// once, so that a calibration made before the rename is kept.
 std::string calibrationFilePath();
+inline const char* const kCalibrationFileName = "Optim_boles.txt";
 
 // The current working folder with a trailing separator.
 std::string currentFolder();

@@ -7,6 +7,7 @@
 
 #include "InstanceChannel.h"
 #include "Programs.h"
+#include "platform/system/Identity.h"
 #include "platform/model/Window.h"
 
 namespace platform {
@@ -48,7 +49,7 @@ void setInstanceChannel(InstanceChannel* c) { channel() = c; }
 
 std::string instanceSocketPath(const std::string& className) {
     const std::string folder = userRuntimeFolder();
-    return (folder.empty() ? "" : folder + "/") + className + ".instance";
+    return (folder.empty() ? "" : folder + "/") + identity::kId + "." + className + ".instance";
 }
 
 InstanceGuard::InstanceGuard(std::string className) : className_(std::move(className)) {}

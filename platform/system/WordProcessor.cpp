@@ -21,9 +21,13 @@ struct DesktopWordProcessor::Document {
     std::string path;
     long long insertAt = -1;  // byte offset of the insertion point; -1 before goTo
     bool spaceFirst = false;  // the insertion point follows a control word with no delimiter
+    WordApplication::Failure failure;  // of the selection's last failed edit
 };
 
 namespace {
+
+// Larger than any template or report the programs make.
+constexpr std::size_t kMaxDocumentBytes = 64 << 20;
 
 bool isRtf(const std::string& bytes) { return bytes.compare(0, 5, "{\\rtf") == 0; }
 
@@ -184,27 +188,6 @@ std::string rtfText(const std::string& text) {
     return out + '}';
 }
 
-bool readAll(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    bytes = all.str();
-    return !in.bad();
-}
-
-// Writes all of `bytes` to a descriptor; false when not all could be written.
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 class DesktopSelection : public WordSelection {
 public:
     explicit DesktopSelection(std::shared_ptr<DesktopWordProcessor::Document> doc) : doc_(std::move(doc)) {}
@@ -213,7 +196,10 @@ public:
     bool goTo(int32_t what, int16_t count) override {
         if (!doc_ || what != kGoToLine || count != 1) return false;
         std::string bytes;
-        if (!readAll(doc_->path, bytes)) return false;
+        if (!readRegularFile(doc_->path, bytes, kMaxDocumentBytes, &doc_->failure.error)) {
+            doc_->failure.step = WordApplication::Failure::Step::ReadDocument;
+            return false;
+        }
         const DesktopWordProcessor::Document at = firstLine(bytes);
         doc_->insertAt = at.insertAt;
         doc_->spaceFirst = at.spaceFirst;
@@ -225,15 +211,19 @@ public:
         const std::string text = clipboardText();
         if (text.empty()) return true;
         std::string bytes;
-        if (!readAll(doc_->path, bytes)) return false;
+        if (!readRegularFile(doc_->path, bytes, kMaxDocumentBytes, &doc_->failure.error)) {
+            doc_->failure.step = WordApplication::Failure::Step::ReadDocument;
+            return false;
+        }
         if (doc_->insertAt > length(bytes)) return false;
         std::string inserted = isRtf(bytes) ? rtfText(text) : text;
         if (doc_->spaceFirst) inserted.insert(0, 1, ' ');
         bytes.insert(static_cast<std::size_t>(doc_->insertAt), inserted);
-        const int fd = ::open(doc_->path.c_str(), O_WRONLY | O_CLOEXEC);
-        if (fd < 0) return false;
-        const bool written = writeAll(fd, bytes);
-        if (::close(fd) != 0 || !written) return false;
+        // The document before the paste stays as it was until the new one is whole.
+        if (!writeFileWhole(doc_->path, bytes, Existing::Replace, &doc_->failure.error)) {
+            doc_->failure.step = WordApplication::Failure::Step::WriteDocument;
+            return false;
+        }
         doc_->insertAt += length(inserted);
         doc_->spaceFirst = false;
         return true;
@@ -263,19 +253,19 @@ std::string timeStamp() {
     return text;
 }
 
-// A new file in `folder` named after `base`, created here and nowhere else:
-// an existing file of that name is never opened, whoever made it. Its
-// descriptor and path, or -1.
-int createNewFile(const std::string& folder, const std::string& base, const std::string& suffix, std::string& path) {
+// Writes `bytes` whole as a new file in `folder` named after `base`, with the
+// date and time and a counter when that name is taken: a file already there
+// is never opened nor replaced, whoever made it. Its path, or false.
+bool writeNewFile(const std::string& folder, const std::string& base, const std::string& suffix,
+                  const std::string& bytes, std::string& path, FileError& error) {
     const std::string stamp = timeStamp();
     for (int n = 1; n < 1000; ++n) {
         const std::string name = base + ' ' + stamp + (n > 1 ? " (" + std::to_string(n) + ")" : "") + '.' + suffix;
         path = folder + "/" + name;
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd >= 0) return fd;
-        if (errno != EEXIST) return -1;  // not taken, so the folder refuses it
+        if (writeFileWhole(path, bytes, Existing::Keep, &error)) return true;
+        if (error.code != EEXIST) return false;  // not taken, so the folder refuses it
     }
-    return -1;
+    return false;
 }
 
 }  // namespace
@@ -292,11 +282,17 @@ DesktopWordProcessor::DesktopWordProcessor() = default;
 
 std::string DesktopWordProcessor::documentPath() const { return document_ ? document_->path : ""; }
 
+WordApplication::Failure DesktopWordProcessor::lastFailure() const {
+    return document_ && document_->failure.step != Failure::Step::Unknown ? document_->failure : failure_;
+}
+
 bool DesktopWordProcessor::openDocument(const std::string& fileName) {
-    struct stat st {};
-    if (::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    failure_ = {};
     std::string bytes;
-    if (!readAll(fileName, bytes)) return false;
+    if (!readRegularFile(fileName, bytes, kMaxDocumentBytes, &failure_.error)) {
+        failure_.step = Failure::Step::ReadDocument;
+        return false;
+    }
 
     // The name without its last ending, and that ending, as the file has them.
     const std::string name = std::filesystem::path(fileName).filename().string();
@@ -305,17 +301,16 @@ bool DesktopWordProcessor::openDocument(const std::string& fileName) {
     const std::string suffix = dot == std::string::npos ? "" : name.substr(dot + 1);
 
     const std::string folder = newDocumentsFolder();
+    failure_.step = Failure::Step::WriteDocument;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (!std::filesystem::is_directory(folder, error)) return false;
-    std::string path;
-    const int fd = createNewFile(folder, base, isRtf(bytes) ? "rtf" : suffix, path);
-    if (fd < 0) return false;
-    const bool written = writeAll(fd, bytes);
-    if (::close(fd) != 0 || !written) {
-        ::unlink(path.c_str());
+    if (!std::filesystem::is_directory(folder)) {
+        failure_.error = {error ? error.value() : ENOTDIR, folder};
         return false;
     }
+    std::string path;
+    if (!writeNewFile(folder, base, isRtf(bytes) ? "rtf" : suffix, bytes, path, failure_.error)) return false;
+    failure_ = {};
 
     document_ = std::make_shared<Document>();
     document_->path = path;

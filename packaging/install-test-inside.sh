@@ -11,10 +11,11 @@ set -euo pipefail
 mode=$1
 fail() { echo "FAILED: $*"; for f in /tmp/launcher.log /tmp/opened; do [ -f "$f" ] && { echo "--- $f"; cat "$f"; }; done; exit 1; }
 
-pid_of() {  # the process of the user pupil called $1
+pid_of() {  # the process of the user pupil called $1, in this root (not another test's)
   local p
   for p in /proc/[0-9]*; do
-    [ "$(cat "$p/comm" 2>/dev/null)" = "$1" ] && [ "$(stat -c %U "$p")" = pupil ] && { echo "${p#/proc/}"; return 0; }
+    [ "$(cat "$p/comm" 2>/dev/null)" = "$1" ] && [ "$(stat -c %U "$p")" = pupil ] &&
+      [ "$(readlink "$p/root" 2>/dev/null)" = / ] && { echo "${p#/proc/}"; return 0; }
   done
   return 1
 }
@@ -42,7 +43,9 @@ chmod 755 /usr/local/bin/record-opened
 rm -f /tmp/opened /tmp/launcher.log
 touch /tmp/opened && chmod 666 /tmp/opened
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> /tmp/display 2> /tmp/xvfb.log &
+rm -f /tmp/display
+# No abstract socket: that name space is shared with the tests of other roots.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten local 3> /tmp/display 2> /tmp/xvfb.log &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 wait_for 20 test -s /tmp/display || fail "the X server did not start"
@@ -143,7 +146,7 @@ cmp -s "$data/Dades.txt" /usr/lib/brivanto/Arxius_models/Dades.txt || fail "the 
 as_pupil sh -c 'printf "Notes de la pupil·la\r\n" >> "$1"' sh "$data/Dades.txt" || fail "the pupil cannot save the notes"
 press alt+a Return
 wait_for 20 test "$(wc -l < /tmp/opened)" -ge 4 || fail "the notes were not opened again"
-[ "$(sed -n '4s|^file://||p' /tmp/opened)" = "$data/Dades.txt" ] || fail "opened again: $(cat /tmp/opened)"
+[ "$(sed -n '4{s|^file://||;p}' /tmp/opened)" = "$data/Dades.txt" ] || fail "opened again: $(cat /tmp/opened)"
 tail -1 "$data/Dades.txt" | grep -q "Notes de la pupil·la" || fail "the saved notes were lost"
 echo "simulator: the notes are saved in $data/Dades.txt and read back"
 
@@ -151,7 +154,7 @@ echo "simulator: the notes are saved in $data/Dades.txt and read back"
 # makes a new document from the blank form in the pupil's documents folder.
 press alt+a Down Right Down Return
 wait_for 20 test "$(wc -l < /tmp/opened)" -ge 5 || fail "the blank form was not opened"
-report=$(sed -n '5s|^file://||p' /tmp/opened)
+report=$(sed -n '5{s|^file://||;p}' /tmp/opened)
 case "$report" in
   "/home/pupil/Documents/Mètodes de separació/"*) ;;
   *) fail "the report is $report" ;;

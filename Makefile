@@ -1,6 +1,9 @@
 # The two set-up commands of the README: `make run` and `make test`.
 # Both install what is missing from Debian, configure and build.
 
+# The Liberation 2 fonts: fonts-liberation2 on Debian 12, fonts-liberation
+# from Debian 13 on (where fonts-liberation2 is only a transitional name).
+FONTS := $(shell . /etc/os-release 2>/dev/null; [ "$${VERSION_ID:-12}" -ge 13 ] 2>/dev/null && echo fonts-liberation || echo fonts-liberation2)
 # What the build and the package's checks need (also in the Debian build
 # roots of `make install-test`), then what the tests need besides, one line
 # per concern. The same names on Debian 12 and 13.
@@ -13,9 +16,6 @@ PACKAGES += xvfb xauth $(FONTS) imagemagick
 PACKAGES += openbox
 PACKAGES += debootstrap
 PACKAGES += xdg-utils libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils
-# The Liberation 2 fonts: fonts-liberation2 on Debian 12, fonts-liberation
-# from Debian 13 on (where fonts-liberation2 is only a transitional name).
-FONTS := $(shell . /etc/os-release 2>/dev/null; [ "$${VERSION_ID:-12}" -ge 13 ] 2>/dev/null && echo fonts-liberation || echo fonts-liberation2)
 # The Debian releases `make install-test` builds and installs the package on.
 RELEASES := bookworm trixie
 BUILD    := build

@@ -115,18 +115,30 @@ TEST(WholeFiles, AFailedWriteSaysWhyAndLeavesTheEarlierFileWhole) {
     EXPECT_EQ(namesIn(dir.path()), (QStringList{"a folder", "existing.doc", "plain file"}));
 }
 
+// Run as root, the write is tried by a child that has become an ordinary user.
 TEST(WholeFiles, AFolderWithoutWritePermissionIsRefusedWithItsName) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
     QTemporaryDir dir;
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     const QString locked = dir.filePath("locked");
     ASSERT_TRUE(QDir().mkpath(locked));
     put(locked + "/Dades.txt", "notes");
-    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0500), 0);
-    FileError error;
-    EXPECT_FALSE(writeFileWhole((locked + "/Dades.txt").toStdString(), "new", Existing::Replace, &error));
-    EXPECT_EQ(error.code, EACCES);
-    EXPECT_EQ(error.path, locked.toStdString());
+    ASSERT_EQ(::chmod(QFile::encodeName(locked + "/Dades.txt").constData(), 0644), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
+    const std::string path = (locked + "/Dades.txt").toStdString();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) _exit(2);
+        FileError error;
+        const bool written = writeFileWhole(path, "new", Existing::Replace, &error);
+        _exit(!written && error.code == EACCES && error.path == locked.toStdString() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write did not fail with EACCES on the folder; 2: no ordinary user";
     EXPECT_EQ(bytesOf(locked + "/Dades.txt"), QByteArray("notes"));
+    EXPECT_EQ(namesIn(locked), QStringList{"Dades.txt"});
     ::chmod(QFile::encodeName(locked).constData(), 0700);
 }
 

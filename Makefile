@@ -1,16 +1,24 @@
 # The two set-up commands of the README: `make run` and `make test`.
 # Both install what is missing from Debian, configure and build.
 
-# What the build and the tests need, one line per concern.
-PACKAGES := cmake g++ make
-PACKAGES += qt6-base-dev libgl-dev
-PACKAGES += libgtest-dev libbenchmark-dev
-PACKAGES += xvfb xauth fonts-liberation2 imagemagick
+# The Liberation 2 fonts: fonts-liberation2 on Debian 12, fonts-liberation
+# from Debian 13 on (where fonts-liberation2 is only a transitional name).
+FONTS := $(shell . /etc/os-release 2>/dev/null; [ "$${VERSION_ID:-12}" -ge 13 ] 2>/dev/null && echo fonts-liberation || echo fonts-liberation2)
+# What the build and the package's checks need (also in the Debian build
+# roots of `make install-test`), then what the tests need besides, one line
+# per concern. The same names on Debian 12 and 13.
+BUILD_PACKAGES := cmake g++ make git
+BUILD_PACKAGES += qt6-base-dev libgl-dev libgtest-dev
+BUILD_PACKAGES += dpkg-dev file lintian desktop-file-utils appstream
+PACKAGES := $(BUILD_PACKAGES)
+PACKAGES += libbenchmark-dev
+PACKAGES += xvfb xauth $(FONTS) imagemagick
 PACKAGES += openbox
-PACKAGES += dpkg-dev file lintian desktop-file-utils appstream debootstrap
+PACKAGES += debootstrap
 PACKAGES += xdg-utils libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils
 PACKAGES += hunspell hunspell-ca
-PACKAGES += qt6-translations-l10n
+# The Debian releases `make install-test` builds and installs the package on.
+RELEASES := bookworm trixie
 BUILD    := build
 DIST     := dist
 JOBS     := $(shell nproc)
@@ -20,7 +28,7 @@ SUDO     := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PREFIX   := /usr/local
 
 .PHONY: deps configure build dist run test bench sanitize clean
-.PHONY: install uninstall package install-test screenshots documents
+.PHONY: install uninstall package install-test screenshots documents print-build-packages
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -71,14 +79,25 @@ install: build
 uninstall:
 	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(CURDIR)/$(BUILD)/install_manifest.txt -DPREFIX=$(PREFIX) -P packaging/uninstall.cmake
 
-# The Debian package brivanto_VERSION_amd64.deb, in $(BUILD)/packages/.
+# The Debian package brivanto_VERSION+debN_amd64.deb of this machine's
+# release (Debian 12 or 13), in $(BUILD)/packages/.
 package: build
+	rm -f $(BUILD)/packages/brivanto_*.deb
 	cd $(BUILD) && cpack -G DEB -B $(CURDIR)/$(BUILD)/packages
 	@ls $(BUILD)/packages/*.deb
 
-# Installs the package in a clean Debian 12 root, runs it there and removes it.
-install-test: package
-	bash packaging/install-test.sh $(BUILD)/packages
+# For each of RELEASES: the package of this tree and of the previous version,
+# built in a build root of that release and checked there with its lintian;
+# then installed with apt-get in a clean root of it, run as a pupil, upgraded
+# from the previous version and purged. Roots are kept in /var/cache/brivanto-roots.
+install-test: deps
+	set -e; for r in $(RELEASES); do \
+	  JOBS=$(JOBS) bash packaging/release-packages.sh $$r $(BUILD)/releases/$$r; \
+	  bash packaging/install-test.sh $(BUILD)/releases/$$r; \
+	done
+
+print-build-packages:
+	@echo $(BUILD_PACKAGES)
 
 # The screenshots of the README and of the metainfo, made by the headless runner.
 screenshots: build

@@ -5,6 +5,7 @@
 #include "CalibrationFile.h"
 #include "Models.h"
 #include "OverlapOrder.h"
+#include "StartFailure.h"
 #include "platform/model/Desktop.h"
 #include "platform/system/Programs.h"
 
@@ -73,7 +74,7 @@ void LaunchSimulator(Models& w) {
     std::string error;
     const bool started = platform::startProgram(w.simulatorPath(), &error);
     platform::setPointer(platform::Pointer::Default);
-    if (!started) platform::messageBox(error, w.caption());
+    if (!started) platform::messageBox(error + "\n" + StartFailureText(w.simulatorPath(), error), w.caption());
 }
 
 void Leave(Models& w) {

@@ -2,13 +2,20 @@
 # The part of install-test.sh that runs inside the clean root, as root: starts
 # an X server, then runs the installed program as the user "pupil", who has no
 # session runtime folder, from a folder of their own.
+#   inside.sh full       the launcher, calibration, the simulator, its
+#                        documents, and notes saved and read back
+#   inside.sh previous   the previous version: its launcher calibrates once
+#   inside.sh upgraded   this version after the upgrade: the calibration the
+#                        previous one left is found, and the programs run
 set -euo pipefail
+mode=$1
 fail() { echo "FAILED: $*"; for f in /tmp/launcher.log /tmp/opened; do [ -f "$f" ] && { echo "--- $f"; cat "$f"; }; done; exit 1; }
 
-pid_of() {  # the process of the user pupil called $1
+pid_of() {  # the process of the user pupil called $1, in this root (not another test's)
   local p
   for p in /proc/[0-9]*; do
-    [ "$(cat "$p/comm" 2>/dev/null)" = "$1" ] && [ "$(stat -c %U "$p")" = pupil ] && { echo "${p#/proc/}"; return 0; }
+    [ "$(cat "$p/comm" 2>/dev/null)" = "$1" ] && [ "$(stat -c %U "$p")" = pupil ] &&
+      [ "$(readlink "$p/root" 2>/dev/null)" = / ] && { echo "${p#/proc/}"; return 0; }
   done
   return 1
 }
@@ -20,11 +27,12 @@ wait_for() {  # wait_for SECONDS COMMAND...: until the command succeeds
 has_window() { xwininfo -display "$display" -root -tree | grep -F "\"$1\"" > /dev/null; }
 
 # What the dependencies bring that the programs look for by name.
-[ -f /usr/share/qt6/translations/qtbase_ca.qm ] || fail "Qt's Catalan translations are not installed"
 fc-list | grep -q 'Liberation Sans' || fail "the Liberation fonts are not installed"
 [ -x /usr/bin/xdg-open ] || fail "xdg-open is not installed"
+# The program's id, the name of its menu entry and of its per-user folders.
+id=$(basename "$(dpkg -L brivanto | grep '^/usr/share/applications/.*\.desktop$')" .desktop)
+[ -n "$id" ] || fail "no menu entry"
 
-useradd -m pupil
 # A stand-in for the applications that open documents: xdg-open, finding no
 # desktop and no application, hands the file to $BROWSER.
 cat > /usr/local/bin/record-opened <<'SH'
@@ -32,25 +40,69 @@ cat > /usr/local/bin/record-opened <<'SH'
 echo "$1" >> /tmp/opened
 SH
 chmod 755 /usr/local/bin/record-opened
+rm -f /tmp/opened /tmp/launcher.log
 touch /tmp/opened && chmod 666 /tmp/opened
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> /tmp/display 2> /tmp/xvfb.log &
+rm -f /tmp/display
+# No abstract socket: that name space is shared with the tests of other roots.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -nolisten local 3> /tmp/display 2> /tmp/xvfb.log &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
 wait_for 20 test -s /tmp/display || fail "the X server did not start"
 display=:$(head -1 /tmp/display)
 export DISPLAY=$display
+as_pupil() {
+  runuser -u pupil -- env -i HOME=/home/pupil USER=pupil LOGNAME=pupil PATH=/usr/local/bin:/usr/bin:/bin \
+    LANG=C.UTF-8 DISPLAY="$display" BROWSER=record-opened "$@"
+}
+check_calibration() {  # check_calibration FILE
+  [ "$(head -c 6 "$1" | od -An -tx1 | tr -d ' ')" = 202e30370d0a ] || fail "line 1 of the calibration file: $(od -c "$1")"
+  count=$(sed -n '2s/^ \([0-9]*\)\r$/\1/p' "$1")
+  [ -n "$count" ] && [ "$count" -ge 50 ] && [ "$count" -le 400 ] || fail "line 2 of the calibration file: $(od -c "$1")"
+}
+
+if [ "$mode" = previous ]; then
+  # A pupil who used the previous version, whose per-user folder was "brivanto".
+  rm -rf /home/pupil/.cache /home/pupil/.local
+  as_pupil sh -c 'cd "$HOME" && exec brivanto' > /tmp/launcher.log 2>&1 &
+  wait_for 120 test -s /home/pupil/.cache/brivanto/Optim_boles.txt || fail "the previous version wrote no calibration"
+  sleep 1
+  check_calibration /home/pupil/.cache/brivanto/Optim_boles.txt
+  # A count of its own, so that the upgraded simulator can be seen to read it.
+  printf ' .07\r\n 123\r\n' > /home/pupil/.cache/brivanto/Optim_boles.txt
+  lumaret=$(pid_of Lumaret) || fail "the previous launcher is not running"
+  kill "$lumaret"
+  wait_for 10 test ! -e "/proc/$lumaret" || true
+  echo "previous version: calibrated in /home/pupil/.cache/brivanto"
+  exit 0
+fi
+
+[ -f "/usr/share/icons/hicolor/48x48/apps/$id.png" ] || fail "no icon named $id"
+cache=/home/pupil/.cache/$id
+data=/home/pupil/.local/share/$id
+if [ "$mode" = upgraded ]; then
+  # The simulator started first after the upgrade finds the calibration of
+  # the earlier per-user folder, and keeps it in its own from then on.
+  as_pupil sh -c 'cd /usr/lib/brivanto && exec ./Arxius_models/Vesmora' > /tmp/simulator.log 2>&1 &
+  wait_for 30 has_window "Mètodes de separació" || fail "the upgraded simulator's main window did not open"
+  [ "$(cat "$cache/Optim_boles.txt" 2>/dev/null)" = "$(printf ' .07\r\n 123\r\n')" ] ||
+    fail "the calibration of the earlier folder was not kept: $(od -c "$cache/Optim_boles.txt" 2>&1)"
+  vesmora=$(pid_of Vesmora) || fail "the simulator is not running"
+  kill "$vesmora"
+  wait_for 10 test ! -e "/proc/$vesmora" || true
+  echo "upgraded: the calibration of /home/pupil/.cache/brivanto is kept in $cache"
+  exit 0
+fi
 
 # The launcher, started as a teacher would, from the home folder.
-runuser -u pupil -- env -i HOME=/home/pupil USER=pupil LOGNAME=pupil PATH=/usr/local/bin:/usr/bin:/bin \
-  LANG=C.UTF-8 DISPLAY="$display" BROWSER=record-opened \
-  sh -c 'cd "$HOME" && exec brivanto' > /tmp/launcher.log 2>&1 &
-calibration=/home/pupil/.cache/brivanto/Optim_boles.txt
+as_pupil sh -c 'cd "$HOME" && exec brivanto' > /tmp/launcher.log 2>&1 &
+calibration=$cache/Optim_boles.txt
 wait_for 120 test -s "$calibration" || fail "no calibration file $calibration"
+sleep 1
 lumaret=$(pid_of Lumaret) || fail "the launcher is not running"
 [ "$(readlink "/proc/$lumaret/cwd")" = /usr/lib/brivanto ] || fail "the launcher works in $(readlink "/proc/$lumaret/cwd")"
-[ "$(stat -c '%a %U' /home/pupil/.cache/brivanto)" = "700 pupil" ] || fail "the calibration folder is $(stat -c '%a %U' /home/pupil/.cache/brivanto)"
-[ "$(head -c 6 "$calibration" | od -An -tx1 | tr -d ' ')" = 202e30370d0a ] || fail "line 1 of the calibration file: $(od -c "$calibration")"
-count=$(sed -n '2s/^ \([0-9]*\)\r$/\1/p' "$calibration")
-[ -n "$count" ] && [ "$count" -ge 50 ] && [ "$count" -le 400 ] || fail "line 2 of the calibration file: $(od -c "$calibration")"
+[ "$(stat -c '%a %U' "$cache")" = "700 pupil" ] || fail "the calibration folder is $(stat -c '%a %U' "$cache")"
+check_calibration "$calibration"
 [ ! -e "/tmp/runtime-pupil" ] || fail "a runtime folder under /tmp was made"
 echo "launcher: calibrated to $count particles in $calibration (folder mode 700), working folder /usr/lib/brivanto"
 
@@ -81,11 +133,35 @@ press alt+f Down Down Down Return
 press alt+a Return
 expected="/usr/lib/brivanto/Arxius_models/T_Separa.pps
 /usr/lib/brivanto/Arxius_models/G_Separa.pdf
-/usr/lib/brivanto/Arxius_models/Dades.txt"
+$data/Dades.txt"
 wait_for 20 test "$(wc -l < /tmp/opened)" -ge 3 || fail "the documents were not all opened"
 # The opener may be handed a path or a file URL.
 [ "$(sed 's|^file://||' /tmp/opened)" = "$expected" ] || fail "opened: $(cat /tmp/opened)"
 echo "simulator: opened the presentation, the teaching guide and the notes file"
+
+# The notes are the pupil's own: a copy of the shipped file in their data
+# folder, which they can save; opened again, it holds what they saved.
+cmp -s "$data/Dades.txt" /usr/lib/brivanto/Arxius_models/Dades.txt || fail "the notes do not start from the shipped file"
+[ "$(stat -c %U "$data/Dades.txt")" = pupil ] || fail "the notes file belongs to $(stat -c %U "$data/Dades.txt")"
+as_pupil sh -c 'printf "Notes de la pupil·la\r\n" >> "$1"' sh "$data/Dades.txt" || fail "the pupil cannot save the notes"
+press alt+a Return
+wait_for 20 test "$(wc -l < /tmp/opened)" -ge 4 || fail "the notes were not opened again"
+[ "$(sed -n '4{s|^file://||;p}' /tmp/opened)" = "$data/Dades.txt" ] || fail "opened again: $(cat /tmp/opened)"
+tail -1 "$data/Dades.txt" | grep -q "Notes de la pupil·la" || fail "the saved notes were lost"
+echo "simulator: the notes are saved in $data/Dades.txt and read back"
+
+# A report: "&Arxiu" > "Elaboració d'informe (Word)" > "Fitxa per emplenar"
+# makes a new document from the blank form in the pupil's documents folder.
+press alt+a Down Right Down Return
+wait_for 20 test "$(wc -l < /tmp/opened)" -ge 5 || fail "the blank form was not opened"
+report=$(sed -n '5{s|^file://||;p}' /tmp/opened)
+case "$report" in
+  "/home/pupil/Documents/Mètodes de separació/"*) ;;
+  *) fail "the report is $report" ;;
+esac
+[ -s "$report" ] && [ "$(stat -c %U "$report")" = pupil ] || fail "the report $report is empty or not the pupil's"
+ls -a "/home/pupil/Documents/Mètodes de separació" | grep -v '^\.\.\?$' | grep '^\.' && fail "a temporary file was left beside the report"
+echo "simulator: the blank form is the report $report"
 
 kill "$vesmora" "$lumaret"
 wait_for 10 test ! -e "/proc/$vesmora" -a ! -e "/proc/$lumaret" || true

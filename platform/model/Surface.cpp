@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "SurfaceRaster.h"
@@ -344,6 +345,10 @@ void Surface::floodFill(int px, int py) {
 }
 
 bool Surface::drawPicture(const std::string& path) {
+    // Only a regular file is read: a pipe or a device in its place would be
+    // waited on, a folder cannot be a picture; any of them counts as missing.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return false;
     DrawCall c;
     c.kind = DrawCall::Kind::Picture;
     if (!c.picture.load(QString::fromStdString(path))) return false;

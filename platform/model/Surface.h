@@ -60,7 +60,8 @@ public:
     // Repaints with the fill colour the 4-connected area of pixels that have
     // the colour of the seed pixel. A seed outside the raster does nothing.
     void floodFill(int px, int py);
-    // Draws a picture file unscaled at the top-left; false when it cannot be read.
+    // Draws a picture file unscaled at the top-left; false when it cannot be
+    // read or is not a regular file (a pipe, a device or a folder is not read).
     bool drawPicture(const std::string& path);
 
     // Counts every change of the drawing; a clear starts a new list of calls.

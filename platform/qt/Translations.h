@@ -2,9 +2,10 @@
 
 namespace platform::qt {
 
-// Loads Qt's own texts in Catalan (the buttons of message boxes, the context
-// menus of text boxes) from the system's Qt translations. False when they are
-// not installed; Qt's texts then stay in English.
+// Installs the programs' own Catalan translation of the few Qt texts they
+// show: the buttons of message boxes, the context menus of text boxes and of
+// scroll bars. Built in, so that no system translation package is needed.
+// True once installed (a second call keeps the one installed).
 bool installCatalanTranslations();
 
 }  // namespace platform::qt

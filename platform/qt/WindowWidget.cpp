@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -45,7 +46,10 @@ public:
     void syncPicture() {
         if (window_.picture() == path_) return;
         path_ = window_.picture();
-        picture_ = path_.empty() ? QImage() : QImage(QString::fromStdString(path_));
+        // Only a regular file is read (a pipe would be waited on): anything
+        // else in its place counts as a missing picture.
+        const QString file = QString::fromStdString(path_);
+        picture_ = path_.empty() || !QFileInfo(file).isFile() ? QImage() : QImage(file);
         shown_ = QImage();
         update();
     }

@@ -1,7 +1,5 @@
 #include "TextFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -80,49 +78,128 @@ bool SequentialInput::readItem(std::string& item) {
 
 namespace {
 
-// A new file beside `path` of a name nobody else uses, created here (never
-// through a link); its descriptor and name, or -1.
+bool fail(FileError* error, const std::string& path, int code) {
+    if (error) *error = {code, path};
+    return false;
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A new hidden file beside `path` of a name nobody else uses, created here
+// (never through a link); its descriptor and name, or -1 with errno set.
 int createBeside(const std::string& path, std::string& name) {
     static std::mt19937_64 names{std::random_device{}()};
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[24];
-        std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(names()));
-        name = path + suffix;
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%08llx.tmp", static_cast<unsigned long long>(names() & 0xffffffffu));
+        name = folder + "." + base + suffix;
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
+    errno = EEXIST;
     return -1;
 }
 
-}  // namespace
-
-bool writeLines(const std::string& path, const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const std::string& line : lines) bytes += line + "\r\n";
-    std::string temporary;
-    const int fd = createBeside(path, temporary);
-    if (fd < 0) return false;
+bool writeAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
         done += static_cast<std::size_t>(n);
-    }
-    const bool written = done == bytes.size() && fsync(fd) == 0;
-    // rename() puts the new file in the place of whatever is at `path`, a link included.
-    if (::close(fd) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
     }
     return true;
 }
 
-bool deleteFile(const std::string& path) {
-    const QString p = QString::fromStdString(path);
-    return !QFileInfo::exists(p) || QFile::remove(p);
+// Puts `temporary` at `path`: over what is there, or only where nothing is.
+int renameInto(const std::string& temporary, const std::string& path, Existing existing) {
+    if (existing == Existing::Replace) return std::rename(temporary.c_str(), path.c_str());
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without the exclusive rename: a new link fails where a name is taken.
+    if (::link(temporary.c_str(), path.c_str()) != 0) return -1;
+    ::unlink(temporary.c_str());
+    return 0;
 }
 
-bool fileExists(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); }
+}  // namespace
+
+bool writeFileWhole(const std::string& path, const std::string& bytes, Existing existing, FileError* error) {
+    struct stat st {};
+    if (existing == Existing::Keep && ::lstat(path.c_str(), &st) == 0) return fail(error, path, EEXIST);
+    if (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return fail(error, path, EISDIR);
+    std::string temporary;
+    const int fd = createBeside(path, temporary);
+    if (fd < 0) return fail(error, folderOf(path), errno);
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int code = written ? 0 : errno;
+    if (::close(fd) != 0 && code == 0) code = errno;
+    if (code == 0 && renameInto(temporary, path, existing) != 0) code = errno;
+    if (code != 0) {
+        ::unlink(temporary.c_str());
+        return fail(error, code == EEXIST || code == EISDIR ? path : folderOf(path), code);
+    }
+    // The new name itself reaches the disk with its folder.
+    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool readRegularFile(const std::string& path, std::string& bytes, std::size_t maxBytes, FileError* error) {
+    // Not blocking: opening a FIFO for reading would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return fail(error, path, errno);
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(error, path, S_ISDIR(st.st_mode) ? EISDIR : ENOENT);
+    }
+    bytes.clear();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int code = errno;
+            ::close(fd);
+            return fail(error, path, code);
+        }
+        if (n == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
+            ::close(fd);
+            return fail(error, path, EFBIG);
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+bool writeLines(const std::string& path, const std::vector<std::string>& lines, FileError* error) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return writeFileWhole(path, bytes, Existing::Replace, error);
+}
+
+bool deleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+bool fileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Programs.h"
+#include "TextFile.h"
 
 namespace platform {
 
@@ -35,6 +36,15 @@ public:
     // Who is told when a document this application was asked to show could
     // not be shown after all, which may be known only after the call returned.
     virtual void setShowFailed(OpenFailed failed) { (void)failed; }
+
+    // What the last failed call could not do, when the application knows it:
+    // read the given document, or write the new one (with the system's reason).
+    struct Failure {
+        enum class Step { Unknown, ReadDocument, WriteDocument };
+        Step step = Step::Unknown;
+        FileError error;
+    };
+    virtual Failure lastFailure() const { return {}; }
 };
 
 // The identifier of the word processor's automation object.
@@ -59,8 +69,12 @@ inline const char* const kNewDocumentsFolderName = "Mètodes de separació";
 // newDocumentsFolder() (the given file is only read), named after it with
 // the date and time, and a counter when that name is taken, so that nothing
 // made earlier is ever overwritten; an RTF document gets the ".rtf" ending.
+// The new document is written whole or not at all (writeFileWhole): a full
+// disk or a killed program leaves no partial document under its name.
 // The selection edits that new file: it goes to the first line (where a
-// freshly opened document starts) and pastes the clipboard's text there.
+// freshly opened document starts) and pastes the clipboard's text there,
+// writing the whole document again in the same way, so that the one before
+// the paste stays whole when the paste cannot be written.
 // Showing hands the new file to the desktop once the command that asked for
 // it is over, so whatever the selection wrote in the same command is in the
 // file before any application reads it.
@@ -71,6 +85,7 @@ public:
     bool setVisible(bool visible) override;
     std::shared_ptr<WordSelection> selection() override;
     void setShowFailed(OpenFailed failed) override { failed_ = std::move(failed); }
+    Failure lastFailure() const override;
 
     // The path of the last document made by openDocument; empty before.
     std::string documentPath() const;
@@ -84,6 +99,7 @@ private:
     bool visible_ = false;
     bool pending_ = false;  // made but not yet handed to the desktop
     OpenFailed failed_;
+    Failure failure_;
 };
 
 }  // namespace platform

@@ -17,7 +17,8 @@ inline const std::string kTheory = "T_Separa.pdf";
 inline const std::string kProposals = "P_Separa.pdf";
 inline const std::string kGuide = "G_Separa.pdf";
 
-// What a document or report that could not be opened shows.
+// What a document or report that could not be opened shows, on the first
+// line of the message; the second says what failed and what can be done.
 inline const std::string kProcessFailed = "El procés requerit ha fallat";
 // The title the blank form gets on its first line.
 inline const std::string kFormTitle = "Mètodes de separació de mescles";
@@ -30,7 +31,9 @@ std::string ModelsPath(const std::string& fileName);
 // failure message.
 void OpenModelsDocument(const std::string& fileName);
 
-// "Document de text": empties the clipboard and opens the notes file.
+// "Document de text": empties the clipboard and opens the pupil's notes file,
+// kNotesFile in the user's data folder, started from the shipped one the
+// first time (platform::userCopyOf).
 void ArxiuText_Click();
 // "Exemple": the example report in the word processor (on this system a new
 // document made from the template in the user's documents folder).

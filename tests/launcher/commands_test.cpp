@@ -10,10 +10,12 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 
 #include "launcher/CalibrationFile.h"
 #include "launcher/Models.h"
 #include "launcher/Paths.h"
+#include "launcher/StartFailure.h"
 #include "platform/model/Desktop.h"
 #include "platform/system/Programs.h"
 #include "platform/qt/QtDesktop.h"
@@ -172,7 +174,7 @@ TEST_F(CommandsFixture, AFailedStartShowsThePlatformsErrorAndLeavesTheLauncherAs
     w->FinRecom.click();
     w->lblSubtitol.click();
     ASSERT_EQ(record().messages.size(), 1u);
-    EXPECT_EQ(record().messages[0], expected);
+    EXPECT_EQ(record().messages[0], expected + "\n" + lumaret::StartFailureText(lumaret::kSimulatorPath, expected));
     EXPECT_EQ(record().pointer, platform::Pointer::Default);
     EXPECT_FALSE(record().quitRequested);
     EXPECT_TRUE(w->visible());
@@ -265,4 +267,43 @@ TEST_F(CommandsFixture, TheShownWindowAnswersTheMouseAndTheMenu) {
     clickOn(shown.widgetFor(m.lblFi));
     EXPECT_TRUE(record().quitRequested);
     EXPECT_FALSE(calibrationFileExists());
+}
+
+// The second line of a failed start names the simulator by its full path and
+// says why it did not start and what the teacher can do.
+TEST_F(CommandsFixture, AFailedStartSaysWhyTheSimulatorDidNotStart) {
+    const std::string simulator = QDir(work.path()).filePath("Arxius_models/Vesmora").toStdString();
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::string second;
+    } cases[] = {
+        {"missing", [] {},
+         "No s'ha pogut iniciar el simulador «" + simulator +
+             "»: no existeix. Cal que el professorat torni a instal·lar el programa."},
+        {"not executable",
+         [&] {
+             QFile f(QString::fromStdString(simulator));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("#!/bin/sh\n");
+         },
+         "No s'ha pogut iniciar el simulador «" + simulator +
+             "»: no té permís d'execució. Cal que el professorat li doni aquest permís o torni a instal·lar el programa."},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(simulator))); },
+         "No s'ha pogut iniciar el simulador «" + simulator +
+             "»: hi ha una carpeta en el seu lloc. Cal que el professorat torni a instal·lar el programa."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(work.path()).mkpath("Arxius_models");
+        QFile::remove(QString::fromStdString(simulator));
+        QDir(QString::fromStdString(simulator)).removeRecursively();
+        c.make();
+        platform::resetDesktop();
+        w->lblSubtitol.click();
+        ASSERT_EQ(record().messages.size(), 1u);
+        const std::string& m = record().messages[0];
+        ASSERT_NE(m.find('\n'), std::string::npos) << m;
+        EXPECT_EQ(m.substr(m.find('\n') + 1), c.second);
+    }
 }

@@ -254,7 +254,10 @@ TEST(LauncherRunnerCommands, StartingTheSimulatorIsRecordedNotDone) {
     } cases[] = {
         {"menu ModelP\n", {}, 1, {}},
         {"click lblSubtitol\nhover Caja\nmenu Mètodes de separació\n", {}, 2, {}},
-        {"menu ModelP\n", {"--start-fails", "No such file or directory"}, 1, {"No such file or directory"}},
+        {"menu ModelP\n", {"--start-fails", "No such file or directory"}, 1,
+         {"No such file or directory\nNo s'ha pogut iniciar el simulador «" +
+          QDir(work.path()).canonicalPath() + "/Arxius_models/Vesmora»: No such file or directory. Cal tornar-ho a provar i, si "
+          "torna a fallar, avisar el professorat."}},
     };
     for (const auto& c : cases) {
         const LauncherRun r = runLauncher(kToTitle + c.script + "dump\n", QStringList{"--fake-clock"} + c.args, work.path());

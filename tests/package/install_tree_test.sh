@@ -31,12 +31,13 @@ mkdir -p "$work/home" "$work/elsewhere"
 (cd "$work/elsewhere" && exec env -u XDG_RUNTIME_DIR -u XDG_CACHE_HOME HOME="$work/home" QT_QPA_PLATFORM=offscreen \
   "$stage/usr/bin/brivanto" > "$work/launcher.log" 2>&1) &
 launcher=$!
-calibration=$work/home/.cache/brivanto/Optim_boles.txt
+id=$(sed -n "s/^BRIVANTO_ID:STRING=//p" "$build/CMakeCache.txt")
+calibration=$work/home/.cache/$id/Optim_boles.txt
 for _ in $(seq 600); do [ -s "$calibration" ] && break; sleep 0.2; done
 [ -s "$calibration" ] || { cat "$work/launcher.log"; echo "no calibration file in $calibration"; exit 1; }
 [ "$(readlink "/proc/$launcher/cwd")" = "$stage/usr/lib/brivanto" ] || {
   echo "the launcher works in $(readlink "/proc/$launcher/cwd")"; exit 1; }
-[ "$(stat -c %a "$work/home/.cache/brivanto")" = 700 ] || { echo "the calibration folder is not private"; exit 1; }
+[ "$(stat -c %a "$work/home/.cache/$id")" = 700 ] || { echo "the calibration folder is not private"; exit 1; }
 if grep -q 'XDG_RUNTIME_DIR' "$work/launcher.log"; then cat "$work/launcher.log"; echo "Qt fell back to its own runtime folder"; exit 1; fi
 kill "$launcher"
 wait "$launcher" 2> /dev/null || true

@@ -2,13 +2,22 @@
 # Builds the Debian package from this build and checks it as Debian would:
 # lintian without errors or warnings, the menu entry and the metainfo valid,
 # exactly the files of the installed layout (no tests, benchmarks or tools),
-# and the dependencies the programs need at run time.
+# and the dependencies the programs need at run time, as this machine's
+# Debian release names them; the version names the release (+deb12, +deb13).
 set -euo pipefail
 build=$1 source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-version=$(sed -n '1s/^brivanto (\([^)]*\)).*/\1/p' "$source/packaging/changelog")
+release=$(. /etc/os-release && echo "$VERSION_ID")
+case "$release" in
+  12) fonts=fonts-liberation2 ;;
+  13) fonts=fonts-liberation ;;
+  *) echo "not Debian 12 or 13: $release"; exit 1 ;;
+esac
+id=$(sed -n 's/^BRIVANTO_ID:STRING=//p' "$build/CMakeCache.txt")
+[ -n "$id" ] || { echo "no BRIVANTO_ID in $build/CMakeCache.txt"; exit 1; }
+version=$(sed -n '1s/^brivanto (\([^)]*\)).*/\1/p' "$source/packaging/changelog.in")+deb$release
 (cd "$build" && cpack -G DEB -B "$work/out" > "$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
 deb="$work/out/brivanto_${version}_amd64.deb"
 [ -f "$deb" ] || { echo "no package $deb"; ls "$work/out"; exit 1; }
@@ -26,38 +35,52 @@ dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort >
   for f in "$source"/Arxius_models/*; do echo "usr/lib/brivanto/Arxius_models/$(basename "$f")"; done
   echo usr/lib/brivanto/Arxius_models/Vesmora
   echo usr/lib/brivanto/Lumaret
-  echo usr/share/applications/org.example.brivanto.desktop
+  echo "usr/share/applications/$id.desktop"
   echo usr/share/doc/brivanto/changelog.gz
   echo usr/share/doc/brivanto/copyright
-  for s in 16 22 24 32 48 64 128 256; do echo "usr/share/icons/hicolor/${s}x${s}/apps/brivanto.png"; done
-  echo usr/share/icons/hicolor/scalable/apps/brivanto.svg
+  for s in 16 22 24 32 48 64 128 256; do echo "usr/share/icons/hicolor/${s}x${s}/apps/$id.png"; done
+  echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
   echo usr/share/lintian/overrides/brivanto
   echo usr/share/man/man1/brivanto.1.gz
-  echo usr/share/metainfo/org.example.brivanto.metainfo.xml
+  echo "usr/share/metainfo/$id.metainfo.xml"
 } | sort > "$work/expected"
 diff -u "$work/expected" "$work/files" || { echo "the package's files differ from the installed layout"; exit 1; }
 
 # The menu entry and the metainfo, as installed.
 dpkg-deb -x "$deb" "$work/root"
-desktop-file-validate "$work/root/usr/share/applications/org.example.brivanto.desktop"
-grep -qx 'Name=Mètodes de separació de mescles' "$work/root/usr/share/applications/org.example.brivanto.desktop"
-grep -qx 'Categories=Education;Science;Chemistry;' "$work/root/usr/share/applications/org.example.brivanto.desktop"
-appstreamcli validate --no-net --pedantic "$work/root/usr/share/metainfo/org.example.brivanto.metainfo.xml"
+desktop=$work/root/usr/share/applications/$id.desktop
+metainfo=$work/root/usr/share/metainfo/$id.metainfo.xml
+desktop-file-validate "$desktop"
+grep -qx 'Name=Mètodes de separació de mescles' "$desktop"
+grep -qx 'Categories=Education;Science;Chemistry;' "$desktop"
+grep -qx "Icon=$id" "$desktop"
+# Errors, warnings and pedantic notes fail; infos are shown.
+appstreamcli validate --no-net --pedantic --explain "$metainfo" | tee "$work/appstream"
+if grep -E '^[EWP]:' "$work/appstream"; then echo "appstreamcli: $metainfo is not clean"; exit 1; fi
+grep -q "<id>$id</id>" "$metainfo"
+grep -q '<launchable type="desktop-id">'"$id"'.desktop</launchable>' "$metainfo"
+# The identity is a real one, not a placeholder.
+if grep -rl 'example\.\(org\|com\)' "$work/root" > "$work/placeholders"; then
+  echo "placeholder addresses in:"; cat "$work/placeholders"; exit 1
+fi
 # Each PNG icon has the size of its folder.
 for s in 16 22 24 32 48 64 128 256; do
-  file "$work/root/usr/share/icons/hicolor/${s}x${s}/apps/brivanto.png" | grep -q "PNG image data, $s x $s," || {
+  file "$work/root/usr/share/icons/hicolor/${s}x${s}/apps/$id.png" | grep -q "PNG image data, $s x $s," || {
     echo "icon ${s}x${s} has the wrong size"; exit 1; }
 done
-grep -q '<svg ' "$work/root/usr/share/icons/hicolor/scalable/apps/brivanto.svg"
+grep -q '<svg ' "$work/root/usr/share/icons/hicolor/scalable/apps/$id.svg"
 
 # Dependencies: the libraries found by dpkg-shlibdeps and the rest by name.
 depends=$(dpkg-deb -f "$deb" Depends)
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for d in libqt6widgets6 libqt6network6 libc6 qt6-qpa-plugins qt6-translations-l10n xdg-utils fonts-liberation2; do
-  [[ ", $depends," == *", $d"[\ ,]* ]] || { echo "Depends lacks $d: $depends"; exit 1; }
+for d in libqt6widgets6 libqt6network6 libc6 qt6-qpa-plugins xdg-utils "$fonts"; do
+  [[ ", $depends," =~ ,\ $d(t64)?[\ ,] ]] || { echo "Depends lacks $d: $depends"; exit 1; }
 done
 for r in libreoffice-writer libreoffice-impress 'evince | okular | atril'; do
   [[ "$recommends" == *"$r"* ]] || { echo "Recommends lacks $r: $recommends"; exit 1; }
 done
+# Qt's Catalan texts are the programs' own: not the whole translation package.
+[[ "$depends" != *qt6-translations-l10n* ]] || { echo "Depends names qt6-translations-l10n: $depends"; exit 1; }
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ]
+[ "$(dpkg-deb -f "$deb" Homepage)" = "$(sed -n 's/^BRIVANTO_HOMEPAGE:STRING=//p' "$build/CMakeCache.txt")" ]
 echo "package $(basename "$deb") checked"

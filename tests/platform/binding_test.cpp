@@ -5,11 +5,14 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <sys/stat.h>
 
 #include "platform/model/Button.h"
 #include "platform/model/Label.h"
@@ -129,4 +132,16 @@ TEST_F(Fixture, ALongButtonCaptionWrapsOntoTwoLines) {
     EXPECT_GT(ink(3, w - 3, h / 2 + 2, h - 3), 10);
     EXPECT_EQ(ink(3, 9, 3, h - 3), 0);
     EXPECT_EQ(ink(w - 9, w - 3, 3, h - 3), 0);
+}
+
+// A window's picture is read only from a regular file: a named pipe in its
+// place is taken for a missing picture at once, not waited on.
+TEST_F(Fixture, APipeInPlaceOfTheWindowsPictureIsNotWaitedOn) {
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("FonsAigua.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    window.setPicture(pipe.toStdString());
+    shown();
+    spinEventLoop(50);
+    EXPECT_EQ(window.picture(), pipe.toStdString());
 }

@@ -8,6 +8,9 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "platform/desktop/DesktopServices.h"
+#include "platform/system/Deferred.h"
+#include "platform/system/Identity.h"
 #include "platform/system/PathSeparator.h"
 #include "platform/system/Programs.h"
 #include "support/standin_desktop.h"
@@ -187,7 +190,7 @@ TEST(Programs, WithoutAPrivateRuntimeFolderTheCalibrationFileGoesToThePrivateCac
     ASSERT_EQ(chmod(QFile::encodeName(shared).constData(), 0755), 0);
     ASSERT_EQ(chmod(QFile::encodeName(own).constData(), 0700), 0);
     ASSERT_TRUE(QFile::link(own, link));
-    const QString cache = home.filePath(".cache/brivanto");
+    const QString cache = home.filePath(QString(".cache/") + platform::identity::kId);
     struct Case {
         const char* what;
         QByteArray runtime;  // null: unset
@@ -215,7 +218,7 @@ TEST(Programs, WithoutAPrivateRuntimeFolderTheCalibrationFileGoesToThePrivateCac
 
 TEST(Programs, ACacheFolderOpenToOthersIsMadePrivateAgain) {
     QTemporaryDir home;
-    const QString cache = home.filePath("cache/brivanto");
+    const QString cache = home.filePath(QString("cache/") + platform::identity::kId);
     ASSERT_TRUE(QDir().mkpath(cache));
     ASSERT_EQ(chmod(QFile::encodeName(cache).constData(), 0777), 0);
     ScopedEnv env;
@@ -227,7 +230,7 @@ TEST(Programs, ACacheFolderOpenToOthersIsMadePrivateAgain) {
 
 TEST(Programs, AProgramWithoutAPrivateRuntimeFolderGetsTheCacheFolderAsItsRuntimeFolder) {
     QTemporaryDir home, runtime;
-    const QString cache = home.filePath(".cache/brivanto");
+    const QString cache = home.filePath(QString(".cache/") + platform::identity::kId);
     for (const QByteArray& before : {QByteArray(), QByteArray("relative"), home.filePath("missing").toUtf8()}) {
         SCOPED_TRACE(before.toStdString());
         ScopedEnv env;
@@ -246,4 +249,85 @@ TEST(Programs, AProgramWithoutAPrivateRuntimeFolderGetsTheCacheFolderAsItsRuntim
 
 TEST(Programs, CurrentFolderEndsInASeparator) {
     EXPECT_EQ(currentFolder().back(), kPathSeparator);
+}
+
+// Without the desktop services (the headless runners) a start fails saying
+// why, a document's failure is told at once and the tasks for after the
+// command wait for runPendingTasks; installing the services again restores
+// the desktop's.
+TEST(Programs, WithoutADesktopNothingStartsAndTheTasksWaitForTheirTurn) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Guia.pdf");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    setDefaultProgramStarter(nullptr);
+    setDefaultDocumentOpener(nullptr);
+    setTaskPoster(nullptr);
+    std::string error;
+    EXPECT_FALSE(startProgram("/usr/bin/true", &error));
+    EXPECT_EQ(error, kNoProgramStarter);
+    int failures = 0;
+    EXPECT_TRUE(openDocument(path.toStdString(), [&] { ++failures; }));
+    EXPECT_EQ(failures, 1);
+    int ran = 0;
+    runLater([&] {
+        ++ran;
+        runLater([&] { ran += 10; });
+    });
+    EXPECT_EQ(ran, 0);
+    runPendingTasks();
+    EXPECT_EQ(ran, 11);
+    platform::desktop::installServices();
+    error.clear();
+    EXPECT_FALSE(startProgram("/nonexistent/Arxius_models/Vesmora", &error));
+    EXPECT_NE(error, kNoProgramStarter);
+}
+
+// A calibration made before the program's id changed, in the cache folder of
+// an earlier id, is read once into the new folder and kept there; a file
+// already in the new folder is the one that counts.
+TEST(Programs, TheCalibrationOfAnEarlierIdIsKeptInTheNewFolder) {
+    const struct {
+        const char* what;
+        const char* earlier;   // the earlier folder's file; null: none
+        const char* present;   // the new folder's file; null: none
+        const char* expected;  // the new folder's file afterwards; null: none
+    } cases[] = {
+        {"earlier only", " .07\r\n 123\r\n", nullptr, " .07\r\n 123\r\n"},
+        {"both", " .07\r\n 123\r\n", " .07\r\n 200\r\n", " .07\r\n 200\r\n"},
+        {"neither", nullptr, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir home;
+        const QString earlier = home.filePath(".cache/brivanto"), now = home.filePath(QString(".cache/") + platform::identity::kId);
+        if (c.earlier) {
+            ASSERT_TRUE(QDir().mkpath(earlier));
+            QFile f(earlier + "/Optim_boles.txt");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.earlier);
+        }
+        if (c.present) {
+            ASSERT_TRUE(QDir().mkpath(now));
+            QFile f(now + "/Optim_boles.txt");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.present);
+        }
+        ScopedEnv env;
+        env.set("HOME", home.path().toUtf8());
+        env.set("XDG_CACHE_HOME", QByteArray());
+        env.set("XDG_RUNTIME_DIR", QByteArray());
+        EXPECT_EQ(calibrationFilePath(), (now + "/Optim_boles.txt").toStdString());
+        QFile after(now + "/Optim_boles.txt");
+        if (c.expected) {
+            ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+            EXPECT_EQ(after.readAll(), QByteArray(c.expected));
+        } else {
+            EXPECT_FALSE(after.exists());
+        }
+        if (c.earlier) {
+            EXPECT_TRUE(QFile::exists(earlier + "/Optim_boles.txt"));
+        }
+    }
 }

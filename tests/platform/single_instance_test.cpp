@@ -9,6 +9,8 @@
 #include <QThread>
 #include <unistd.h>
 
+#include "platform/system/Identity.h"
+
 namespace {
 
 QProcessEnvironment environmentIn(const QTemporaryDir& runtime) {
@@ -117,7 +119,7 @@ TEST(SingleInstance, ALockWithoutALiveCopyDoesNotStopAStart) {
     };
     for (const auto& c : cases) {
         QTemporaryDir runtime;
-        const QString lock = QDir(runtime.path()).filePath("ProbeClass.instance.lock");
+        const QString lock = QDir(runtime.path()).filePath(QString(platform::identity::kId) + ".ProbeClass.instance.lock");
         if (c.bytes.isNull()) {
             ASSERT_TRUE(QDir().mkdir(lock));
         } else {
@@ -169,7 +171,7 @@ TEST(SingleInstance, NoWritableFolderRunsWithoutTheGuard) {
 // finds it as usual.
 TEST(SingleInstance, TheSimulatorStartsOverAGarbageLock) {
     QTemporaryDir runtime;
-    writeFile(QDir(runtime.path()).filePath("Vesmora.instance.lock"), "garbage");
+    writeFile(QDir(runtime.path()).filePath(QString(platform::identity::kId) + ".Vesmora.instance.lock"), "garbage");
     QProcess first;
     first.setProcessEnvironment(environmentIn(runtime));
     first.start(BRIVANTO_BUILD_DIR "/Vesmora", {});

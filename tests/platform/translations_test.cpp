@@ -1,5 +1,5 @@
 // Qt's own texts in Catalan: the desktop's message box, as the programs show
-// it, has a "D'acord" button.
+// it, has a "D'acord" button, and the context menus speak Catalan.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -30,4 +30,27 @@ TEST(Translations, TheMessageBoxOfTheDesktopSaysDAcord) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel·la"));
     platform::resetDesktop();
     platform::setTextMeasurer(nullptr);
+}
+
+// The programs' own translation: the context menus of the notes and number
+// boxes and of the scroll bars speak Catalan without Qt's translation package;
+// texts it does not hold stay as Qt has them.
+TEST(Translations, TheContextMenusSpeakCatalanFromTheProgramsOwnTexts) {
+    ASSERT_TRUE(platform::qt::installCatalanTranslations());
+    const struct {
+        const char* context;
+        const char* source;
+        const char* catalan;
+    } cases[] = {
+        {"QLineEdit", "&Copy", "&Copia"},
+        {"QLineEdit", "Select All", "Selecciona-ho tot"},
+        {"QWidgetTextControl", "&Paste", "&Enganxa"},
+        {"QWidgetTextControl", "Cu&t", "Re&talla"},
+        {"QScrollBar", "Scroll here", "Desplaça aquí"},
+        {"QPlatformTheme", "OK", "D'acord"},
+        {"QPlatformTheme", "Something else", "Something else"},
+        {"NoSuchContext", "OK", "OK"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.catalan)) << c.context << " " << c.source;
 }

@@ -1,4 +1,6 @@
 // The solid block: its lattice in the oblique view, its circles and its plate.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "dissolution_support.h"

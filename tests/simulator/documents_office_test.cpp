@@ -44,6 +44,8 @@ class OfficeSuite : public DocumentsTest {
 protected:
     void SetUp() override {
         DocumentsTest::SetUp();
+        // The stand-in desktop's data folder, where its applications are found.
+        qputenv("XDG_DATA_HOME", desktop.path("data").toUtf8());
         platform::setAutomationFactory(nullptr);
         platform::setDocumentOpener(nullptr);  // the real xdg-open, with a stand-in word processor
         desktop.installApplication({"text/rtf"});

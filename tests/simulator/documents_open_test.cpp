@@ -1,7 +1,10 @@
 // The notes file and the four documents of the window menu: opened with the
-// desktop's application by their relative paths, the failure message otherwise.
+// desktop's application, the documents by their relative paths and the notes
+// as the pupil's own copy in their data folder; the failure message otherwise,
+// its second line naming the file and what to do.
 #include "documents_support.h"
 #include "simulator/window/Documents.h"
+#include "simulator/window/FailureText.h"
 
 namespace {
 
@@ -31,7 +34,7 @@ TEST_F(DocumentsTest, EachDocumentOpensByItsRelativePathWithoutAMessage) {
         EXPECT_TRUE(m.enabled()) << c.item;
         m.click();
         ASSERT_EQ(opened.size(), 1u) << c.item;
-        EXPECT_EQ(opened[0], std::string("Arxius_models/") + c.file);
+        EXPECT_EQ(opened[0], c.file == std::string("Dades.txt") ? notesPath() : std::string("Arxius_models/") + c.file);
     }
     EXPECT_TRUE(messages().empty());
 }
@@ -42,7 +45,7 @@ TEST_F(DocumentsTest, AMissingDocumentShowsTheFailureMessageAndTouchesNothingEls
         platform::resetDesktop();
         item(*p, c.item).click();
         ASSERT_EQ(messages().size(), 1u) << c.item;
-        EXPECT_EQ(messages()[0], "El procés requerit ha fallat");
+        EXPECT_EQ(messages()[0], "El procés requerit ha fallat\n" + vesmora::MissingDocumentText(appFolder() + "Arxius_models/" + c.file));
     }
     EXPECT_TRUE(opened.empty());  // the opener is never asked for a file that is not there
     EXPECT_EQ(p->main.tmrRellotge.enabled(), timerBefore);
@@ -55,7 +58,9 @@ TEST_F(DocumentsTest, ADesktopWithoutAnApplicationForTheTypeShowsTheFailureMessa
         platform::resetDesktop();
         item(*p, c.item).click();
         ASSERT_EQ(messages().size(), 1u) << c.item;
-        EXPECT_EQ(messages()[0], vesmora::kProcessFailed);
+        const std::string shown = c.file == std::string("Dades.txt") ? notesPath() : appFolder() + "Arxius_models/" + c.file;
+        EXPECT_EQ(firstLines(), std::vector<std::string>{vesmora::kProcessFailed}) << c.item;
+        EXPECT_EQ(secondLine(0), vesmora::NotOpenedText(shown)) << c.item;
     }
     EXPECT_EQ(opened.size(), std::size(kShellCases));
 }
@@ -73,7 +78,9 @@ TEST_F(DocumentsTest, ARefusalThatComesLaterShowsTheMessageThenAndTheSimulationG
     EXPECT_NE(p->main.BlockY, blockBefore);
     ASSERT_EQ(lateAnswers.size(), 1u);
     lateAnswers[0]();
-    EXPECT_EQ(messages(), std::vector<std::string>{"El procés requerit ha fallat"});
+    EXPECT_EQ(firstLines(), std::vector<std::string>{"El procés requerit ha fallat"});
+    EXPECT_EQ(secondLine(0), "Cap aplicació de l'ordinador no ha obert «" + appFolder() +
+                                 "Arxius_models/P_Separa.pdf». Cal instal·lar-ne una que obri els fitxers «.pdf».");
 }
 
 TEST_F(DocumentsTest, NotesEmptyTheClipboardWhetherOrNotTheFileOpens) {
@@ -87,7 +94,53 @@ TEST_F(DocumentsTest, NotesEmptyTheClipboardWhetherOrNotTheFileOpens) {
     p->main.ArxiuText.click();
     EXPECT_EQ(platform::desktop().record.clipboard, "");
     EXPECT_EQ(messages().size(), 1u);
-    EXPECT_EQ(opened, std::vector<std::string>{"Arxius_models/Dades.txt"});
+    EXPECT_EQ(opened, std::vector<std::string>{notesPath()});
+}
+
+// The notes are the pupil's: copied from the shipped file the first time,
+// then kept as the pupil saved them; notes kept under an earlier id are
+// carried over once; a data folder that cannot be had says where and why.
+TEST_F(DocumentsTest, TheNotesAreThePupilsOwnCopyKeptFromThenOn) {
+    ship("Dades.txt");
+    p->main.ArxiuText.click();
+    QFile notes(QString::fromStdString(notesPath()));
+    ASSERT_TRUE(notes.open(QIODevice::ReadWrite));
+    EXPECT_EQ(notes.readAll(), QByteArray("x"));
+    notes.write(" i les notes de l'alumne");
+    notes.close();
+    p->main.ArxiuText.click();
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notes.readAll(), QByteArray("x i les notes de l'alumne"));
+    EXPECT_EQ(opened, (std::vector<std::string>{notesPath(), notesPath()}));
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(DocumentsTest, NotesOfAnEarlierIdAreCarriedOverOnce) {
+    ship("Dades.txt");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(dataFolder() + "/brivanto")));
+    QFile earlier(QString::fromStdString(dataFolder() + "/brivanto/Dades.txt"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("notes d'abans");
+    earlier.close();
+    p->main.ArxiuText.click();
+    QFile notes(QString::fromStdString(notesPath()));
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notes.readAll(), QByteArray("notes d'abans"));
+    EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(DocumentsTest, ADataFolderThatCannotBeHadSaysWhereAndWhy) {
+    ship("Dades.txt");
+    const std::string blocked = dataFolder() + "/" + platform::identity::kId;
+    QFile inTheWay(QString::fromStdString(blocked));
+    ASSERT_TRUE(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    p->main.ArxiuText.click();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(firstLines(), std::vector<std::string>{vesmora::kProcessFailed});
+    EXPECT_EQ(secondLine(0), "No s'han pogut preparar les notes a «" + blocked +
+                                 "»: una part del camí no és una carpeta. Cal treure o canviar de nom el que ocupa aquest "
+                                 "lloc i tornar-ho a provar.");
 }
 
 TEST_F(DocumentsTest, StartedFromAnotherFolderTheDocumentsAreNotFound) {
@@ -96,7 +149,8 @@ TEST_F(DocumentsTest, StartedFromAnotherFolderTheDocumentsAreNotFound) {
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     p->main.FinTeo.click();
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(messages(), std::vector<std::string>{"El procés requerit ha fallat"});
+    EXPECT_EQ(firstLines(), std::vector<std::string>{"El procés requerit ha fallat"});
+    EXPECT_NE(secondLine(0).find("/Arxius_models/T_Separa.pdf»"), std::string::npos) << secondLine(0);
 }
 
 TEST_F(DocumentsTest, SortirEndsTheProgramWithoutAsking) {

@@ -8,10 +8,14 @@
 namespace {
 
 TEST(DocumentsProcess, EveryDocumentMissingFromTheCurrentFolderGivesTheMessageAndTheProgramGoesOn) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    QTemporaryDir dir, data;
+    ASSERT_TRUE(dir.isValid() && data.isValid());
     QProcess p;
     p.setWorkingDirectory(dir.path());
+    // The pupil's data folder, where the notes would be copied to.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", data.path());
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(BRIVANTO_BUILD_DIR "/vesmora-headless"), QStringList{});
     ASSERT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
     p.write("menu Document de text\n"

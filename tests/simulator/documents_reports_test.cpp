@@ -2,6 +2,7 @@
 #include "documents_support.h"
 #include "platform/system/WordProcessor.h"
 #include "simulator/window/Documents.h"
+#include "simulator/window/FailureText.h"
 #include "support/standin_desktop.h"
 
 #include <QCoreApplication>
@@ -58,7 +59,8 @@ TEST_F(DocumentsTest, ExampleFailuresShowTheMessageOnceAndStop) {
         started.clear();
         platform::resetDesktop();
         p->main.ArxiuInformExem.click();
-        EXPECT_EQ(messages(), Calls{"El procés requerit ha fallat"});
+        EXPECT_EQ(firstLines(), Calls{"El procés requerit ha fallat"});
+        EXPECT_EQ(secondLine(0), c.installed ? vesmora::ReportFailedText(path) : vesmora::NoWordProcessorText());
         if (c.installed) {
             ASSERT_EQ(started.size(), 1u);
             EXPECT_EQ(started[0]->calls, c.calls);
@@ -97,7 +99,8 @@ TEST_F(DocumentsTest, BlankFormFailuresShowTheMessageOnceStopAndKeepTheTitleOnTh
         started.clear();
         platform::resetDesktop();
         p->main.ArxiuInformFitxa.click();
-        EXPECT_EQ(messages(), Calls{"El procés requerit ha fallat"});
+        EXPECT_EQ(firstLines(), Calls{"El procés requerit ha fallat"});
+        EXPECT_EQ(secondLine(0), vesmora::ReportFailedText(appFolder() + "Arxius_models/InformFitxa.doc"));
         EXPECT_EQ(platform::desktop().record.clipboard, vesmora::kFormTitle);
         ASSERT_EQ(started.size(), 1u);
         EXPECT_EQ(started[0]->calls, calls);
@@ -105,7 +108,7 @@ TEST_F(DocumentsTest, BlankFormFailuresShowTheMessageOnceStopAndKeepTheTitleOnTh
     wordInstalled = false;
     platform::resetDesktop();
     p->main.ArxiuInformFitxa.click();
-    EXPECT_EQ(messages(), Calls{"El procés requerit ha fallat"});
+    EXPECT_EQ(firstLines(), Calls{"El procés requerit ha fallat"});
     EXPECT_EQ(platform::desktop().record.clipboard, vesmora::kFormTitle);
 }
 
@@ -178,7 +181,8 @@ TEST_F(ReportsOnThisSystem, ADesktopThatCannotOpenTheReportShowsTheMessageAfterT
     p->main.ArxiuInformFitxa.click();
     EXPECT_TRUE(messages().empty());
     afterTheCommand();
-    EXPECT_EQ(messages(), Calls{"El procés requerit ha fallat"});
+    EXPECT_EQ(firstLines(), Calls{"El procés requerit ha fallat"});
+    EXPECT_EQ(secondLine(0), vesmora::ReportNotOpenedText(reports().toStdString()));
     EXPECT_EQ(made("InformFitxa *.rtf").size(), 1);  // the pupil's new form stays
 }
 
@@ -188,7 +192,11 @@ TEST_F(ReportsOnThisSystem, ADocumentsFolderThatCannotBeMadeShowsTheMessageAndOp
     p->main.ArxiuInformFitxa.click();
     afterTheCommand();
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(messages(), (Calls{"El procés requerit ha fallat", "El procés requerit ha fallat"}));
+    EXPECT_EQ(firstLines(), (Calls{"El procés requerit ha fallat", "El procés requerit ha fallat"}));
+    for (std::size_t k = 0; k < 2; ++k)
+        EXPECT_EQ(secondLine(k), "No s'ha pogut desar l'informe a «" + reports().toStdString() +
+                                     "»: una part del camí no és una carpeta. Cal treure o canviar de nom el que ocupa "
+                                     "aquest lloc i tornar-ho a provar.");
     EXPECT_EQ(platform::desktop().record.clipboard, "Mètodes de separació de mescles");
     expectTemplatesUnchanged();
 }
@@ -200,7 +208,8 @@ TEST_F(DocumentsTest, ALateRefusalOfAReportShowsTheMessage) {
     ASSERT_TRUE(started[0]->showFailed);
     EXPECT_TRUE(messages().empty());
     started[0]->showFailed();
-    EXPECT_EQ(messages(), Calls{"El procés requerit ha fallat"});
+    EXPECT_EQ(firstLines(), Calls{"El procés requerit ha fallat"});
+    EXPECT_EQ(secondLine(0), vesmora::ReportNotOpenedText(platform::newDocumentsFolder()));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "platform/model/Desktop.h"
 #include "platform/system/FakeWordProcessor.h"
+#include "platform/system/Identity.h"
 #include "platform/system/Programs.h"
 #include "startup_support.h"
 
@@ -25,6 +26,11 @@ protected:
         oldFolder_ = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(folder_.path()));
         ASSERT_TRUE(QDir(folder_.path()).mkpath("Arxius_models"));
+        // The pupil's data folder, where the notes go.
+        ASSERT_TRUE(data_.isValid());
+        oldData_ = qgetenv("XDG_DATA_HOME");
+        hadData_ = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", data_.path().toUtf8());
         platform::resetDesktop();
         platform::setDocumentOpener([this](const std::string& path, platform::OpenFailed failed) {
             opened.push_back(path);
@@ -48,6 +54,8 @@ protected:
         platform::setAutomationFactory(nullptr);
         platform::resetDesktop();
         QDir::setCurrent(oldFolder_);
+        if (hadData_) qputenv("XDG_DATA_HOME", oldData_);
+        else qunsetenv("XDG_DATA_HOME");
     }
 
     // Puts a small file into Arxius_models.
@@ -57,6 +65,20 @@ protected:
         file.write("x");
     }
     const std::vector<std::string>& messages() const { return platform::desktop().record.messages; }
+    // The messages' first lines, and the second line of one of them.
+    std::vector<std::string> firstLines() const {
+        std::vector<std::string> lines;
+        for (const std::string& m : messages()) lines.push_back(m.substr(0, m.find('\n')));
+        return lines;
+    }
+    std::string secondLine(std::size_t k) const {
+        const std::string& m = messages().at(k);
+        const auto end = m.find('\n');
+        return end == std::string::npos ? std::string() : m.substr(end + 1);
+    }
+    // The pupil's own notes file.
+    std::string dataFolder() const { return data_.path().toStdString(); }
+    std::string notesPath() const { return dataFolder() + "/" + platform::identity::kId + "/Dades.txt"; }
     std::string appFolder() const { return QDir::toNativeSeparators(folder_.path()).toStdString() + "/"; }
 
     std::unique_ptr<vesmora::Program> p;
@@ -70,8 +92,10 @@ protected:
     std::string wordFailsAt;
 
 private:
-    QTemporaryDir folder_;
+    QTemporaryDir folder_, data_;
     QString oldFolder_;
+    QByteArray oldData_;
+    bool hadData_ = false;
 };
 
 }  // namespace testing_support

@@ -22,6 +22,7 @@
 #include "Keyboard.h"
 #include "ScrollBarWidget.h"
 #include "SurfaceWidget.h"
+#include "TextBoxWidget.h"
 #include "WidgetSync.h"
 #include "WindowFlags.h"
 #include "platform/model/Button.h"
@@ -180,17 +181,7 @@ QWidget* WindowWidget::createWidget(Control& c, QWidget* parent) {
             connect(b, &QPushButton::clicked, this, [&model] { model.click(); });
             return b;
         }
-        case ControlKind::TextBox: {
-            auto& model = static_cast<TextBox&>(c);
-            if (model.multiLine()) {
-                auto* e = new QPlainTextEdit(parent);
-                connect(e, &QPlainTextEdit::textChanged, this, [&model, e] { model.setText(e->toPlainText().toStdString()); });
-                return e;
-            }
-            auto* e = new QLineEdit(parent);
-            connect(e, &QLineEdit::textEdited, this, [&model](const QString& t) { model.setText(t.toStdString()); });
-            return e;
-        }
+        case ControlKind::TextBox: return makeTextBoxWidget(static_cast<TextBox&>(c), parent);
         case ControlKind::ScrollBar: return new ScrollBarWidget(static_cast<ScrollBar&>(c), parent);
         default: return nullptr;
     }

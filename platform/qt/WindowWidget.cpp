@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -19,6 +20,7 @@
 
 #include "CaptionButton.h"
 #include "FittingLabel.h"
+#include "FocusRing.h"
 #include "Keyboard.h"
 #include "ScrollBarWidget.h"
 #include "SurfaceWidget.h"
@@ -137,6 +139,21 @@ WindowWidget::WindowWidget(Window& window) : window_(window) {
     window_.setWindowObserver([this](Window&) { applyRequest(); });
     syncWindow();
     setUpKeyboard(*this);
+    focusRing_ = new FocusRing(*client_, [this](const QWidget& w) { return ringBacks(w); }, factor_);
+}
+
+// What the focus ring lies against: the control's own colour (a scroll bar's
+// is the desktop's) and that of the box or window it sits on.
+std::pair<QColor, QColor> WindowWidget::ringBacks(const QWidget& w) const {
+    auto colour = [](Rgb c) { return QColor(c.r, c.g, c.b); };
+    for (const auto& [control, widget] : widgets_) {
+        if (widget != &w) continue;
+        const Control* parent = control->parent();
+        const QColor behind = colour(parent && parent != &window_ ? parent->backColor() : window_.backColor());
+        const QColor own = control->kind() == ControlKind::ScrollBar ? w.palette().color(QPalette::Button) : colour(control->backColor());
+        return {own, behind};
+    }
+    return {w.palette().color(QPalette::Window), colour(window_.backColor())};
 }
 
 WindowWidget::~WindowWidget() {
@@ -511,13 +528,24 @@ void WindowWidget::applyRequest() {
         case Window::Request::Activate:
             // Back to the state it had before it was minimised (the model has
             // set it), then to the front.
-            if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
+            if (windowState() & Qt::WindowMinimized) setWindowState((windowState() & ~Qt::WindowMinimized) | beforeMinimized_);
             show();
             raise();
             activateWindow();
             break;
         default: break;
     }
+}
+
+// Escape closes a fixed window with a size of its own and a close button (the
+// help), as that button does; the main windows keep Escape for their controls.
+void WindowWidget::keyPressEvent(QKeyEvent* e) {
+    const bool ownSize = window_.width() > 0 && window_.height() > 0;
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && ownSize && window_.controlBox() && window_.fixedBorder()) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 void WindowWidget::closeEvent(QCloseEvent* e) {
@@ -545,6 +573,15 @@ void WindowWidget::changeEvent(QEvent* e) {
     if ((old & Qt::WindowMaximized) && !(s & (Qt::WindowMaximized | Qt::WindowMinimized)) && noFrame &&
         !(window_.width() > 0 && window_.height() > 0))
         setGeometry(restoredGeometry());
+    // Back from minimised: as it was before, maximised or full screen, even
+    // where the desktop brings it back in its normal state.
+    if ((s & Qt::WindowMinimized) && !(old & Qt::WindowMinimized)) beforeMinimized_ = old & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if ((old & Qt::WindowMinimized) && !(s & Qt::WindowMinimized) && beforeMinimized_ && !(s & beforeMinimized_)) {
+        const Qt::WindowStates back = s | beforeMinimized_;
+        beforeMinimized_ = {};
+        setWindowState(back);
+        return;
+    }
     window_.setState(s & Qt::WindowMinimized   ? WindowState::Minimized
                      : s & Qt::WindowMaximized ? WindowState::Maximized
                                                : WindowState::Normal);

@@ -13,6 +13,7 @@ class QTimer;
 namespace platform::qt {
 
 class SurfaceWidget;
+class FocusRing;
 
 // Shows a model window as a real window: menu bar, client area with one
 // widget per control, and a Qt timer for each model timer. Every change of
@@ -34,6 +35,7 @@ public:
     QAction* actionFor(const MenuItem& item) const;
 
     double displayFactor() const { return factor_; }
+    FocusRing& focusRing() const { return *focusRing_; }
     // Keeps the factor at `f` whatever the size (the headless runner's pictures, tests).
     void fixDisplayFactor(double f);
     // The width and height in model pixels that the layout needs: every
@@ -45,6 +47,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
@@ -71,6 +74,7 @@ private:
     void placeOwnGeometry();
     void keepOnScreen();
     void maximizeByHand();
+    std::pair<QColor, QColor> ringBacks(const QWidget& w) const;
 
     Window& window_;
     QWidget* client_;
@@ -84,6 +88,8 @@ private:
     std::optional<double> fixedFactor_;
     std::optional<double> ownFactor_;  // of a window with a size of its own
     QSizeF extent_;
+    FocusRing* focusRing_ = nullptr;
+    Qt::WindowStates beforeMinimized_;
 };
 
 }  // namespace platform::qt

@@ -83,7 +83,7 @@ void syncTextBox(Control& c, QWidget& w) {
     // The box's own background, behind the text.
     const QColor back = QColor::fromRgb(c.backColor().argb());
     // A box that only shows a value (disabled) keeps it readable on that background.
-    const QColor dimmed = dimmedTextOn(back);
+    const QColor dimmed = dimmedTextOn(back, 7.0);
     if (w.palette().color(QPalette::Base) != back || w.palette().color(QPalette::Disabled, QPalette::Base) != back ||
         w.palette().color(QPalette::Disabled, QPalette::Text) != dimmed) {
         QPalette palette = w.palette();

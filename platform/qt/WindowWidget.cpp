@@ -13,10 +13,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 #include "CaptionButton.h"
 #include "FittingLabel.h"
@@ -417,30 +420,88 @@ void WindowWidget::keepRestoredGeometry() {
 
 // A window with a size and place of its own (the help window): the model
 // gives its outer size, frame included, in the reference layout; it keeps
-// its proportions and its place on this screen, and its client area is as
-// large as the controls the program sized to fit inside that frame.
+// its proportions on this screen, and its client area is as large as the
+// controls the program sized to fit inside that frame. Beside the program's
+// other windows it goes where it covers none of their controls or menus
+// (besideOthers); where there is no such room, in its own place.
 void WindowWidget::placeOwnGeometry() {
     const QRect area = availableArea();
     const QSizeF design((window_.left() + window_.width()) / 15.0, (window_.top() + window_.height()) / 15.0);
-    const double f = fixedFactor_ ? *fixedFactor_ : fitFactor(design, area.size());
+    const double fit = fixedFactor_ ? *fixedFactor_ : fitFactor(design, area.size());
+    QPoint place(area.left() + std::lround(window_.left() / 15.0 * fit), area.top() + std::lround(window_.top() / 15.0 * fit));
+    double f = fit;
+    if (!fixedFactor_) {
+        if (const auto beside = besideOthers(fit)) std::tie(f, place) = *beside;
+    }
     ownFactor_ = f;
     applyFactor(f);
-    // The client area ends where its controls end, as they are shown.
-    QSize client;
-    for (const Control* c : window_.children())
-        if (c->width() > 0 && c->height() > 0)
-            client = client.expandedTo(QSize(shownPixels(c->left(), f) + shownPixels(c->width(), f),
-                                             shownPixels(c->top(), f) + shownPixels(c->height(), f)));
-    if (client.isEmpty()) return;
-    const QSize size(client.width(), client.height() + menuHeight());
+    const QSize size = ownSizeAt(f);
+    if (size.isEmpty()) return;
     if (window_.fixedBorder()) {
         if (minimumSize() != size || maximumSize() != size) setFixedSize(size);
     } else if (this->size() != size) {
         resize(size);
     }
-    const QPoint place(area.left() + std::lround(window_.left() / 15.0 * f), area.top() + std::lround(window_.top() / 15.0 * f));
     if (pos() != place) move(place);
     keepOnScreen();
+}
+
+// The client area ends where its controls end, as they are shown at `f`.
+QSize WindowWidget::ownSizeAt(double f) const {
+    QSize client;
+    for (const Control* c : window_.children())
+        if (c->width() > 0 && c->height() > 0)
+            client = client.expandedTo(QSize(shownPixels(c->left(), f) + shownPixels(c->width(), f),
+                                             shownPixels(c->top(), f) + shownPixels(c->height(), f)));
+    if (client.isEmpty()) return {};
+    return QSize(client.width(), client.height() + menuHeight());
+}
+
+// On the screen, what the other shown windows of the program offer to the
+// pupil's hands: every control but the plain texts, and the menu bars.
+std::vector<QRect> WindowWidget::othersControls() const {
+    std::vector<QRect> out;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* other = dynamic_cast<WindowWidget*>(top);
+        if (!other || other == this || !other->isVisible() || other->isMinimized()) continue;
+        if (QWidget* m = other->menuWidget(); m && m->isVisible()) out.emplace_back(m->mapToGlobal(QPoint(0, 0)), m->size());
+        for (const auto& [control, widget] : other->widgets_) {
+            if (control->kind() == ControlKind::Label || !widget->isVisible()) continue;
+            if (control->kind() == ControlKind::PictureBox && neededRect(*control, other->window_).isNull()) continue;
+            out.emplace_back(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        }
+    }
+    return out;
+}
+
+// The largest factor down to three quarters of `fit`, and the place, at
+// which the window's frame lies inside the available area over none of the
+// other windows' controls; the right-most place first, then the top-most.
+std::optional<std::pair<double, QPoint>> WindowWidget::besideOthers(double fit) const {
+    const std::vector<QRect> obstacles = othersControls();
+    if (obstacles.empty()) return std::nullopt;
+    const QRect area = availableArea();
+    const QMargins m = frameMargins();
+    for (double f = fit; f >= 0.75 * fit; f -= 0.025 * fit) {
+        const QSize outer = ownSizeAt(f).grownBy(m);
+        if (outer.isEmpty() || outer.width() > area.width() || outer.height() > area.height()) continue;
+        std::vector<int> xs{area.right() + 1 - outer.width(), area.left()}, ys{area.top()};
+        for (const QRect& r : obstacles) {
+            xs.push_back(r.right() + 1);
+            xs.push_back(r.left() - outer.width());
+            ys.push_back(r.bottom() + 1);
+        }
+        std::sort(xs.begin(), xs.end(), std::greater<>());
+        std::sort(ys.begin(), ys.end());
+        for (int x : xs)
+            for (int y : ys) {
+                const QRect frame(QPoint(x, y), outer);
+                if (!area.contains(frame)) continue;
+                if (std::none_of(obstacles.begin(), obstacles.end(), [&](const QRect& r) { return r.intersects(frame); }))
+                    return std::make_pair(f, frame.topLeft());
+            }
+    }
+    return std::nullopt;
 }
 
 // The whole frame inside the available area, the title bar first.

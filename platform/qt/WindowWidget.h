@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/model/Window.h"
 
@@ -72,6 +74,9 @@ private:
     QRect restoredGeometry() const;
     void keepRestoredGeometry();
     void placeOwnGeometry();
+    QSize ownSizeAt(double f) const;
+    std::vector<QRect> othersControls() const;
+    std::optional<std::pair<double, QPoint>> besideOthers(double fit) const;
     void keepOnScreen();
     void maximizeByHand();
     std::pair<QColor, QColor> ringBacks(const QWidget& w) const;

@@ -208,26 +208,36 @@ int main(int argc, char** argv) {
     });
     const std::string calibration = qEnvironmentVariable("BRIVANTO_STORM_CALIBRATION", "/nonexistent/Optim_boles.txt").toStdString();
     Target target(simulator, calibration);
-    // Ending the program starts it again, once the handler that asked is over.
+    // Ending the program starts it again, once every handler that was running
+    // is over: the message boxes and menus open in steps below are closed
+    // first, so that no step of the program is left halfway inside one.
     bool restartPending = false;
     platform::desktop().quit = [&] {
-        if (restartPending) return;
+        if (!restartPending) std::fprintf(stderr, "quit: starting again\n");
         restartPending = true;
-        std::fprintf(stderr, "quit: starting again\n");
-        QTimer::singleShot(0, [&] {
-            restartPending = false;
-            target.restart();
-        });
     };
 
     Storm storm(target, seed);
     // Each step asks for the next before it acts: a step that opens a message
     // box's own loop goes on from inside it.
     bool storming = true;
+    int depth = 0;
     std::function<void()> next = [&] {
         if (!storming) return;
         QTimer::singleShot(4, next);
+        if (restartPending) {
+            if (depth > 0) {
+                if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+                if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+                return;
+            }
+            restartPending = false;
+            target.restart();
+            return;
+        }
+        ++depth;
         storm.step();
+        --depth;
     };
     QTimer::singleShot(4, next);
 

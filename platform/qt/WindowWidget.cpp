@@ -290,8 +290,21 @@ void WindowWidget::applyFactor(double f) {
     const QFont font = qtFont(window_.font(), factor_);
     if (client_->font() != font) client_->setFont(font);
     for (SurfaceWidget* s : surfaces_) s->setFactor(factor_);
+    scaleMenus();
     relayout(window_);
     client_->update();
+}
+
+// The menus grow with the window on a large screen: the desktop's menu font
+// at the display factor, never smaller than the desktop's own.
+void WindowWidget::scaleMenus() {
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (!bar) return;
+    QFont font = QApplication::font(bar);
+    font.setPointSizeF(QApplication::font().pointSizeF() * std::max(1.0, factor_));
+    if (bar->font() != font) bar->setFont(font);
+    for (QMenu* m : bar->findChildren<QMenu*>())
+        if (m->font() != font) m->setFont(font);
 }
 
 void WindowWidget::relayout(Container& container) {

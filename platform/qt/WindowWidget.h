@@ -67,6 +67,7 @@ private:
     void checkExtentLater();
     void measureExtent();
     void applyFactor(double f);
+    void scaleMenus();
     void relayout(Container& container);
     QRect availableArea() const;
     QMargins frameMargins() const;

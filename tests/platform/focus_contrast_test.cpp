@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -139,5 +141,25 @@ TEST(WindowStatesOnScreen, MinimisedAndBackAWindowKeepsItsState) {
         w.setWindowState(Qt::WindowNoState);
         QApplication::processEvents();
         EXPECT_TRUE(w.windowState() & before);
+    }
+}
+
+TEST(MenusOnScreen, MenusGrowWithTheDisplayFactorButNeverShrinkBelowTheDesktops) {
+    Window window{"Separacio"};
+    window.add<Button>("cmdEmbut").move(100, 100, 1000, 500);
+    MenuItem& top = window.menuBar().add("mnuAccions", "A&ccions");
+    top.add("AccionsMarcar", "Marcar/Desmarcar partícules");
+    qt::Binding binding;
+    qt::WindowWidget& w = binding.bind(window);
+    window.showWindow();
+    const double desktop = QApplication::font().pointSizeF();
+    for (const double factor : {2.5, 0.7}) {
+        SCOPED_TRACE(factor);
+        w.fixDisplayFactor(factor);
+        const double expected = desktop * std::max(1.0, factor);
+        EXPECT_NEAR(w.menuBar()->font().pointSizeF(), expected, 0.01);
+        QMenu* menu = w.actionFor(top)->menu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_NEAR(menu->font().pointSizeF(), expected, 0.01);
     }
 }

@@ -46,6 +46,13 @@ void syncGeometry(Control& c, QWidget& w, double factor) {
         const QSize shown = static_cast<SurfaceWidget&>(w).shownSize();
         width = c.width() > 0 ? shown.width() : 0;
         height = c.height() > 0 ? shown.height() : 0;
+        // A pixel or two beyond the client area by rounding: the box ends at
+        // its edge, so that its border, drawn at its own edge, is seen.
+        if (const QWidget* p = w.parentWidget(); p && p->parentWidget() && p->parentWidget()->isWindow()) {
+            const int roomX = p->width() - x, roomY = p->height() - y;
+            if (roomX > 0 && width > roomX && width - roomX <= 2) width = roomX;
+            if (roomY > 0 && height > roomY && height - roomY <= 2) height = roomY;
+        }
     }
     if (w.geometry() != QRect(x, y, width, height)) w.setGeometry(x, y, width, height);
 }

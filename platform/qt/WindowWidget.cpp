@@ -63,13 +63,16 @@ protected:
         p.fillRect(e->rect(), QColor(c.r, c.g, c.b));
         if (picture_.isNull()) return;
         const double f = owner_.displayFactor();
-        if (f == 1.0) {
+        if (f == 1.0 && picture_.width() >= width() && picture_.height() >= height()) {
             p.drawImage(0, 0, picture_);
             return;
         }
-        // Scaled once for each factor, at the screen's own resolution.
+        // Scaled once for each factor, at the screen's own resolution; where
+        // the client area is wider or taller than the picture at the factor
+        // (another aspect than the design's), stretched that way to fill it.
         const double dpr = devicePixelRatioF();
-        const QSize size(std::lround(picture_.width() * f * dpr), std::lround(picture_.height() * f * dpr));
+        const QSize size(std::lround(std::max(picture_.width() * f, static_cast<double>(width())) * dpr),
+                         std::lround(std::max(picture_.height() * f, static_cast<double>(height())) * dpr));
         if (shown_.size() != size) {
             shown_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             shown_.setDevicePixelRatio(dpr);

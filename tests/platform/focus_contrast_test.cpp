@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/model/Button.h"
@@ -162,4 +163,32 @@ TEST(MenusOnScreen, MenusGrowWithTheDisplayFactorButNeverShrinkBelowTheDesktops)
         ASSERT_NE(menu, nullptr);
         EXPECT_NEAR(menu->font().pointSizeF(), expected, 0.01);
     }
+}
+
+// A window's picture fills its client area even where the area has another
+// aspect than the picture at the factor: no band of the back colour.
+TEST(WindowPictureOnScreen, ThePictureFillsTheWholeClientArea) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QImage picture(100, 50, QImage::Format_RGB32);
+    picture.fill(QColor(0, 200, 0));
+    const QString path = dir.filePath("fons.png");
+    ASSERT_TRUE(picture.save(path));
+    Window window{"Models"};
+    window.setBackColor({192, 192, 255});
+    window.setPicture(path.toStdString());
+    window.add<Button>("cmdSobre").move(0, 0, 1500, 750);
+    qt::Binding binding;
+    qt::WindowWidget& w = binding.bind(window);
+    window.showWindow();
+    w.fixDisplayFactor(1.0);
+    w.resize(300, 200);
+    QApplication::processEvents();
+    QWidget* client = w.centralWidget();
+    const QImage shot = client->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() - 1, shot.height() - 1), QColor(0, 200, 0));
+    w.fixDisplayFactor(1.5);
+    QApplication::processEvents();
+    const QImage scaled = client->grab().toImage();
+    EXPECT_EQ(scaled.pixelColor(scaled.width() - 1, scaled.height() - 1), QColor(0, 200, 0));
 }

@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "platform/system/Programs.h"
+#include "platform/system/WindowFunctions.h"
 
 namespace lumaret {
 
@@ -10,7 +11,7 @@ std::string orPlatformPlace(std::string path) { return path.empty() ? platform::
 
 }  // namespace
 
-Program::Program(std::string calibrationPath, std::string simulatorPath)
+Program::Program(std::string calibrationPath, std::string simulatorPath, bool singleInstance)
     : startup(module),
       calibration(orPlatformPlace(calibrationPath)),
       title(module, calibration.calibrationPath(), std::move(simulatorPath)) {
@@ -20,6 +21,25 @@ Program::Program(std::string calibrationPath, std::string simulatorPath)
     // leaves the launcher, as the title window's "Sortir" does.
     startup.onCloseRequest = [this] { title.Leave(); };
     calibration.onCloseRequest = [this] { title.Leave(); };
+    if (singleInstance) {
+        guard_ = std::make_unique<platform::InstanceGuard>("Lumaret");
+        // The one found is the last loaded: the title window once it is open.
+        guard_->registerWindow(calibration);
+        guard_->registerWindow(title);
+    }
+}
+
+Program::~Program() = default;
+
+bool Program::start() {
+    if (guard_ && guard_->anotherInstanceRunning()) {
+        const platform::WindowHandle other = platform::FindWindowA("Lumaret", title.caption());
+        if (platform::IsIconic(other)) platform::ShowWindow(other, platform::SW_RESTORE);
+        platform::SetForegroundWindow(other);
+        return false;
+    }
+    startup.showWindow();
+    return true;
 }
 
 }  // namespace lumaret

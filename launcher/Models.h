@@ -25,6 +25,8 @@ public:
     platform::Label& shpBarra1;
     platform::Label& shpBarra2;
     platform::Label& shpBarra3;
+    // What the calibration found, under the particle box.
+    platform::Label& lblCalibratge;
     platform::PictureBox& Caja;
     // The panels and their buttons, in front of everything else.
     platform::PictureBox& picSobre;
@@ -55,6 +57,9 @@ public:
     void LaunchSimulator();
     // Deletes the calibration file and ends the launcher.
     void Leave();
+
+    // Says under the particle box what the calibration found.
+    void ShowCalibrationResult(int count, bool written);
 
     void ShowAbout();
     void ShowRecommendations();

@@ -16,7 +16,10 @@ Program::Program(std::string calibrationPath, std::string simulatorPath, bool si
       calibration(orPlatformPlace(calibrationPath)),
       title(module, calibration.calibrationPath(), std::move(simulatorPath)) {
     startup.showCalibration = [this] { calibration.showWindow(); };
-    calibration.showTitle = [this] { title.showWindow(); };
+    calibration.showTitle = [this] {
+        title.showWindow();
+        title.ShowCalibrationResult(calibration.Particles.ParticleCount, calibration.fileWritten());
+    };
     // Closing the start-up or the calibration window by the desktop's means
     // leaves the launcher, as the title window's "Sortir" does.
     startup.onCloseRequest = [this] { title.Leave(); };

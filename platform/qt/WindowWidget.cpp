@@ -211,6 +211,7 @@ QWidget* WindowWidget::createWidget(Control& c, QWidget* parent) {
 }
 
 void WindowWidget::syncControl(Control& c, QWidget& w) {
+    wakeTimersLater();
     const unsigned changes = c.takeChanges();
     syncWidget(c, w, factor_, changes);
     if ((changes & change::kGeometry) && c.parent() == &window_) checkExtentLater();
@@ -375,19 +376,60 @@ void WindowWidget::bindTimers() {
         // The tick is the animation's clock: no coalescing to the nearest 5 %.
         q->setTimerType(Qt::PreciseTimer);
         Timer* model = t.get();
-        connect(q, &QTimer::timeout, this, [model] { model->fire(); });
-        auto sync = [q](Timer& m) {
-            q->setInterval(m.interval());
-            if (m.enabled() && m.interval() > 0) {
-                if (!q->isActive()) q->start();
-            } else {
-                q->stop();
-            }
-        };
+        connect(q, &QTimer::timeout, this, [model, q] {
+            model->fire();
+            // Nothing left to do: asleep until something changes.
+            if (!model->wouldWork()) q->stop();
+        });
+        auto sync = [this, q](Timer& m) { syncTimer(m, *q); };
         model->setObserver(sync);
         sync(*model);
         timers_.push_back(std::move(qt));
     }
+    // A command can give an idle timer work without changing a control: any
+    // input to the program looks at the timers again.
+    qApp->installEventFilter(this);
+}
+
+void WindowWidget::syncTimer(Timer& m, QTimer& q) {
+    q.setInterval(m.interval());
+    if (m.enabled() && m.interval() > 0 && m.wouldWork()) {
+        if (!q.isActive()) q.start();
+    } else {
+        q.stop();
+    }
+}
+
+// Sleeping timers that have work again start; looked at once the handler
+// that changed something has finished.
+void WindowWidget::wakeTimersLater() {
+    if (timerCheckPending_ || !anyTimerAsleep()) return;
+    timerCheckPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        timerCheckPending_ = false;
+        const auto& models = window_.timers();
+        for (std::size_t i = 0; i < models.size() && i < timers_.size(); ++i)
+            if (!timers_[i]->isActive()) syncTimer(*models[i], *timers_[i]);
+    });
+}
+
+// Enabled in the model but not running: asleep for want of work.
+bool WindowWidget::anyTimerAsleep() const {
+    const auto& models = window_.timers();
+    for (std::size_t i = 0; i < models.size() && i < timers_.size(); ++i)
+        if (models[i]->enabled() && models[i]->interval() > 0 && !timers_[i]->isActive()) return true;
+    return false;
+}
+
+bool WindowWidget::eventFilter(QObject* o, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut: wakeTimersLater(); break;
+        default: break;
+    }
+    return QMainWindow::eventFilter(o, e);
 }
 
 QRect WindowWidget::availableArea() const {
@@ -548,6 +590,7 @@ void WindowWidget::maximizeByHand() {
 }
 
 void WindowWidget::syncWindow() {
+    wakeTimersLater();
     setWindowTitle(QString::fromStdString(window_.caption()));
     // The window's font is that of its client area; menus keep the desktop's.
     const QFont f = qtFont(window_.font(), factor_);

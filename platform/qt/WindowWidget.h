@@ -50,6 +50,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
@@ -59,6 +60,9 @@ private:
     void buildMenus();
     void addMenuItem(MenuItem& item, QMenu* menu);
     void bindTimers();
+    void syncTimer(Timer& m, QTimer& q);
+    void wakeTimersLater();
+    bool anyTimerAsleep() const;
     void syncControl(Control& c, QWidget& w);
     void syncWindow();
     void applyRequest();
@@ -90,6 +94,7 @@ private:
     std::vector<std::unique_ptr<QTimer>> timers_;
     bool closing_ = false;
     bool extentCheckPending_ = false;
+    bool timerCheckPending_ = false;
     double factor_ = 1.0;
     std::optional<double> fixedFactor_;
     std::optional<double> ownFactor_;  // of a window with a size of its own

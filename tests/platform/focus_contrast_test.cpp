@@ -15,6 +15,7 @@
 #include "platform/model/Button.h"
 #include "platform/model/PictureBox.h"
 #include "platform/model/TextBox.h"
+#include "platform/model/Timer.h"
 #include "platform/model/Window.h"
 #include "platform/qt/CaptionButton.h"
 #include "platform/qt/Contrast.h"
@@ -191,4 +192,40 @@ TEST(WindowPictureOnScreen, ThePictureFillsTheWholeClientArea) {
     QApplication::processEvents();
     const QImage scaled = client->grab().toImage();
     EXPECT_EQ(scaled.pixelColor(scaled.width() - 1, scaled.height() - 1), QColor(0, 200, 0));
+}
+
+// A timer with nothing to do sleeps, so an idle window costs no wakeups, and
+// wakes at the next change of a control or the next input.
+TEST(TimersOnScreen, ATimerWithoutWorkSleepsAndWakesAtTheNextChange) {
+    Window window{"Separacio"};
+    Button& button = window.add<Button>("cmdEmbut");
+    button.move(100, 100, 1000, 500);
+    Timer& tick = window.addTimer("tmrRellotge", 20, true);
+    bool work = false;
+    int fired = 0;
+    tick.hasWork = [&] { return work; };
+    tick.onTick = [&] {
+        ++fired;
+        work = fired < 3;
+    };
+    qt::Binding binding;
+    qt::WindowWidget& w = binding.bind(window);
+    window.showWindow();
+    QTest::qWait(100);
+    EXPECT_EQ(fired, 0);
+    // A command gives it work and changes a control.
+    work = true;
+    button.setCaption("Emplenar l'embut");
+    QTest::qWait(200);
+    EXPECT_EQ(fired, 3);
+    // A command that changes no control: the click itself wakes it.
+    work = true;
+    fired = 0;
+    QTest::mouseClick(w.widgetFor(button), Qt::LeftButton);
+    QTest::qWait(200);
+    EXPECT_EQ(fired, 3);
+    // Firing by hand is as before.
+    work = false;
+    tick.fire();
+    EXPECT_EQ(fired, 4);
 }

@@ -481,7 +481,7 @@ void WindowWidget::keepRestoredGeometry() {
 // its proportions on this screen, and its client area is as large as the
 // controls the program sized to fit inside that frame. Beside the program's
 // other windows it goes where it covers none of their controls or menus
-// (besideOthers); where there is no such room, in its own place.
+// (besideOthers); where there is no such room, where it covers the least.
 void WindowWidget::placeOwnGeometry() {
     const QRect area = availableArea();
     const QSizeF design((window_.left() + window_.width()) / 15.0, (window_.top() + window_.height()) / 15.0);
@@ -535,12 +535,16 @@ std::vector<QRect> WindowWidget::othersControls() const {
 // The largest factor down to three quarters of `fit`, and the place, at
 // which the window's frame lies inside the available area over none of the
 // other windows' controls; the right-most place first, then the top-most.
+// Where there is none: the place at the smallest factor that covers the
+// least of them (so the frame lies over plain text where it can).
 std::optional<std::pair<double, QPoint>> WindowWidget::besideOthers(double fit) const {
     const std::vector<QRect> obstacles = othersControls();
     if (obstacles.empty()) return std::nullopt;
     const QRect area = availableArea();
     const QMargins m = frameMargins();
-    for (double f = fit; f >= 0.75 * fit; f -= 0.025 * fit) {
+    std::optional<std::pair<double, QPoint>> best;
+    long long bestCovered = -1;
+    for (double f = fit; f >= 0.75 * fit - 1e-9; f -= 0.025 * fit) {
         const QSize outer = ownSizeAt(f).grownBy(m);
         if (outer.isEmpty() || outer.width() > area.width() || outer.height() > area.height()) continue;
         std::vector<int> xs{area.right() + 1 - outer.width(), area.left()}, ys{area.top()};
@@ -555,11 +559,19 @@ std::optional<std::pair<double, QPoint>> WindowWidget::besideOthers(double fit) 
             for (int y : ys) {
                 const QRect frame(QPoint(x, y), outer);
                 if (!area.contains(frame)) continue;
-                if (std::none_of(obstacles.begin(), obstacles.end(), [&](const QRect& r) { return r.intersects(frame); }))
-                    return std::make_pair(f, frame.topLeft());
+                long long covered = 0;
+                for (const QRect& r : obstacles) {
+                    const QRect both = r & frame;
+                    covered += static_cast<long long>(both.width()) * both.height();
+                }
+                if (covered == 0) return std::make_pair(f, frame.topLeft());
+                if (bestCovered < 0 || covered < bestCovered) {
+                    bestCovered = covered;
+                    best = std::make_pair(f, frame.topLeft());
+                }
             }
     }
-    return std::nullopt;
+    return best;
 }
 
 // The whole frame inside the available area, the title bar first.
@@ -640,7 +652,11 @@ void WindowWidget::applyRequest() {
             show();
             // The frame is known once the desktop has put it round the window.
             QTimer::singleShot(0, this, [this] {
-                if (!isMaximized() && !isMinimized()) keepOnScreen();
+                // A window placed beside the others is placed again with its real frame.
+                if (ownFactor_ && isVisible() && !isMinimized())
+                    placeOwnGeometry();
+                else if (!isMaximized() && !isMinimized())
+                    keepOnScreen();
             });
             if (!isMaximized() && !isMinimized()) keepOnScreen();
             break;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -228,4 +229,31 @@ TEST(TimersOnScreen, ATimerWithoutWorkSleepsAndWakesAtTheNextChange) {
     work = false;
     tick.fire();
     EXPECT_EQ(fired, 4);
+}
+
+// The help goes beside the controls of the window it explains, not over them.
+TEST(HelpWindowOnScreen, TheHelpLiesBesideTheOtherWindowsControls) {
+    Window main{"Separacio"};
+    Button& heat = main.add<Button>("cmdEscalfa");
+    heat.move(3000, 3000, 1500, 600);
+    Window help{"frmAjuda"};
+    help.setFixedBorder(true);
+    TextBox& text = help.add<TextBox>("txtAjuda");
+    text.setMultiLine(true);
+    text.setLocked(true);
+    qt::Binding binding;
+    qt::WindowWidget& mw = binding.bind(main);
+    qt::WindowWidget& hw = binding.bind(help);
+    main.showWindow();
+    mw.setGeometry(0, 0, 500, 400);
+    QApplication::processEvents();
+    // Its own place, as designed, would lie over the button.
+    help.move(2500, 1000, 3000, 6000);
+    text.move(0, 0, 2900, 5400);
+    help.showWindow();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    const QRect button(mw.widgetFor(heat)->mapToGlobal(QPoint(0, 0)), mw.widgetFor(heat)->size());
+    EXPECT_FALSE(hw.frameGeometry().intersects(button)) << hw.frameGeometry().x() << "," << hw.frameGeometry().y() << " " << hw.frameGeometry().width() << "x" << hw.frameGeometry().height();
+    EXPECT_TRUE(hw.screen()->availableGeometry().contains(hw.frameGeometry()));
 }

@@ -13,11 +13,12 @@ int main(int argc, char** argv) {
     platform::qt::installDesktop();
     platform::desktop::installServices();
 
-    lumaret::Program program;
+    // A second start brings the running launcher to the front and ends.
+    lumaret::Program program("", lumaret::kSimulatorPath, true);
     platform::qt::Binding binding;
     binding.bind(program.startup);
     binding.bind(program.calibration);
     binding.bind(program.title);
-    program.start();
+    if (!program.start()) return 0;
     return QApplication::exec();
 }

@@ -15,11 +15,13 @@ void DescribeControls(Models& m) {
     m.cmdRecom.setAccessibleDescription("Tanca les recomanacions d'ús.");
     m.lblSubtitol.setAccessibleDescription("Inicia el model.");
     m.lblFi.setAccessibleDescription("Surt del programa.");
+    m.lblCalibratge.setAccessibleName("Resultat de la calibració");
 }
 
 void DescribeControls(Optim_Boles& o) {
     o.Caja.setAccessibleName("Partícules del calibratge");
     o.lblPunts.setAccessibleDescription("Progrés del calibratge: un quadrat per cada mesura superada.");
+    o.lblProgres.setAccessibleName("Prova del calibratge en curs");
 }
 
 }  // namespace lumaret

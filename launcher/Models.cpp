@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "CalibrationResult.h"
 #include "ControlNames.h"
 #include "ModelsCommands.h"
 #include "Paths.h"
@@ -49,6 +50,7 @@ Models::Models(Module& module, std::string calibrationPath, std::string simulato
       shpBarra1(add<platform::Label>("shpBarra1")),
       shpBarra2(add<platform::Label>("shpBarra2")),
       shpBarra3(add<platform::Label>("shpBarra3")),
+      lblCalibratge(add<platform::Label>("lblCalibratge")),
       Caja(add<platform::PictureBox>("Caja")),
       picSobre(add<platform::PictureBox>("picSobre")),
       picRecom(add<platform::PictureBox>("picRecom")),
@@ -76,6 +78,9 @@ Models::Models(Module& module, std::string calibrationPath, std::string simulato
     lblSubtitol.setPointer(platform::Pointer::Custom);  // the pointing hand
     makeTitleLabel(lblFi, {"Arial Black", 21.75f, false, false});
     for (platform::Label* bar : {&shpBarra1, &shpBarra2, &shpBarra3}) makeBar(*bar);
+    lblCalibratge.setFont({"Arial", 9, false, false});
+    lblCalibratge.setForeColor(kTitleBlue);
+    lblCalibratge.setTransparent(true);
 
     Caja.setBorder(true);
     Caja.setPointer(platform::Pointer::Crosshair);
@@ -103,10 +108,14 @@ void Models::Load() {
     Caja.setTop(400);
     if (module_.ScreenRescale) ScaleTitleLayout(*this, module_.ScreenScale);
     Caja.setLeft(14600 * module_.ScreenScale - BoxSize);
+    lblCalibratge.move(Caja.left(), Caja.top() + BoxSize + 120 * module_.ScreenScale, BoxSize, 800 * module_.ScreenScale);
+    lblCalibratge.setFontSize(9 * module_.ScreenScale);
 
     ConfigureParticles();
     ClearHoverFrames(*this);
 }
+
+void Models::ShowCalibrationResult(int count, bool written) { lblCalibratge.setCaption(CalibrationResult(count, written)); }
 
 void Models::PlaceControls() {
     cmdSobre.hide();

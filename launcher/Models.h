@@ -25,6 +25,8 @@ public:
     platform::Label& shpBarra1;
     platform::Label& shpBarra2;
     platform::Label& shpBarra3;
+    // What the calibration found, under the particle box.
+    platform::Label& lblCalibratge;
     platform::PictureBox& Caja;
     // The panels and their buttons, in front of everything else.
     platform::PictureBox& picSobre;
@@ -47,6 +49,9 @@ public:
     // Where the calibration file is, and the simulator's program.
     const std::string& calibrationPath() const { return calibrationPath_; }
     const std::string& simulatorPath() const { return simulatorPath_; }
+
+    // Says under the particle box what the calibration found.
+    void ShowCalibrationResult(int count, bool written);
 
 private:
     void Load();

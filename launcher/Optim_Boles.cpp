@@ -1,6 +1,7 @@
 #include "Optim_Boles.h"
 
 #include "CalibrationFile.h"
+#include "CalibrationResult.h"
 #include "ControlNames.h"
 #include "platform/system/Clock.h"
 
@@ -21,6 +22,7 @@ Optim_Boles::Optim_Boles(std::string calibrationPath)
       Caja(add<platform::PictureBox>("Caja")),
       lblOptim(add<platform::Label>("lblOptim")),
       lblPunts(add<platform::Label>("lblPunts")),
+      lblProgres(add<platform::Label>("lblProgres")),
       tmrRelloOptim(addTimer("tmrRelloOptim", 50, false)),
       Particles(Caja),
       calibrationPath_(std::move(calibrationPath)) {
@@ -42,6 +44,10 @@ Optim_Boles::Optim_Boles(std::string calibrationPath)
     lblPunts.setFont({"Wingdings", 18, true, false});
     lblPunts.setForeColor({0, 0, 255});
     lblPunts.setBackColor(kBackground);
+    lblProgres.setAutoSize(true);
+    lblProgres.setFont({"MS Sans Serif", 10, false, false});
+    lblProgres.setForeColor({0, 0, 160});
+    lblProgres.setBackColor(kBackground);
 
     onLoad = [this] { Load(); };
     DescribeControls(*this);
@@ -74,6 +80,16 @@ void Optim_Boles::Load() {
     lblOptim.setCaption("Optimitzant el nombre de partícules  ");
     lblPunts.move(lblOptim.left() + lblOptim.width(), lblOptim.top() - 20);
     lblPunts.setCaption("n");
+    lblProgres.move(2000, lblOptim.top() + lblOptim.height() + 150);
+    measurement_ = 1;
+    ShowProgress();
+}
+
+// Every count from the first to the last that may still grow, and the one after it.
+int Optim_Boles::lastMeasurement() { return (kLastGrowingCount - kFirstCount) / kCountStep + 2; }
+
+void Optim_Boles::ShowProgress() {
+    lblProgres.setCaption(CalibrationProgress(measurement_, lastMeasurement(), Particles.ParticleCount));
 }
 
 // A measurement passes while its ten ticks took no longer than ten target
@@ -105,6 +121,8 @@ void Optim_Boles::GrowParticles() {
     Particles.CreateParticles();
     MeasureStart = platform::clock().seconds();
     TickCounter = 0;
+    ++measurement_;
+    ShowProgress();
 }
 
 // A file that cannot be written does not stop the launcher: the simulator

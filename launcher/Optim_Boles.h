@@ -20,6 +20,8 @@ public:
     platform::PictureBox& Caja;
     platform::Label& lblOptim;
     platform::Label& lblPunts;
+    // The measurement under way, in words.
+    platform::Label& lblProgres;
     platform::Timer& tmrRelloOptim;
     ParticleBox Particles;
 
@@ -34,6 +36,8 @@ public:
 
     // Whether the calibration file could be written (the launcher goes on either way).
     bool fileWritten() const { return fileWritten_; }
+    // The most measurements a calibration makes.
+    static int lastMeasurement();
     const std::string& calibrationPath() const { return calibrationPath_; }
 
     // What opening the title window means (set by the program).
@@ -44,10 +48,12 @@ private:
     void Tick();
     bool MeasurementPassed(float elapsed) const;
     void GrowParticles();
+    void ShowProgress();
     void Finish();
 
     std::string calibrationPath_;
     bool fileWritten_ = false;
+    int measurement_ = 0;
     bool firstTickPending_ = false;  // from the load to the first tick
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 
 #include "ControlPantalla.h"
@@ -7,6 +8,10 @@
 #include "Optim_Boles.h"
 #include "Paths.h"
 
+namespace platform {
+class InstanceGuard;
+}
+
 namespace lumaret {
 
 // The launcher as a whole: its program-wide values and its three windows,
@@ -14,15 +19,23 @@ namespace lumaret {
 class Program {
 public:
     // An empty calibration path means the platform's place for that file.
-    explicit Program(std::string calibrationPath = "", std::string simulatorPath = kSimulatorPath);
+    // `singleInstance` makes a later start bring this one to the front and end
+    // (the launcher itself; tests and headless runs leave it out).
+    explicit Program(std::string calibrationPath = "", std::string simulatorPath = kSimulatorPath, bool singleInstance = false);
+    ~Program();
 
     Module module;
     ControlPantalla startup;
     Optim_Boles calibration;
     Models title;
 
-    // Shows the start-up window; the rest follows from its first tick.
-    void start() { startup.showWindow(); }
+    // Shows the start-up window; the rest follows from its first tick. False,
+    // and nothing shown, when another launcher runs: that one is brought to
+    // the front instead, and this one is to end.
+    bool start();
+
+private:
+    std::unique_ptr<platform::InstanceGuard> guard_;
 };
 
 }  // namespace lumaret

@@ -15,10 +15,14 @@ public:
     void setMultiLine(bool v) { multiLine_ = v; }
     bool verticalScrollBar() const { return verticalScrollBar_; }
     void setVerticalScrollBar(bool v) { verticalScrollBar_ = v; }
+    // A locked box shows its text to read, select and copy, never to change.
+    bool locked() const { return locked_; }
+    void setLocked(bool v) { locked_ = v; }
 
 private:
     bool multiLine_ = false;
     bool verticalScrollBar_ = false;
+    bool locked_ = false;
 };
 
 }  // namespace platform

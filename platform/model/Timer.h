@@ -27,6 +27,12 @@ public:
     }
 
     std::function<void()> onTick;
+    // Whether a tick would do anything now; unset means always. While it says
+    // no, the binding lets the timer sleep and wakes it at the next change or
+    // user input, so an idle window costs no wakeups. Firing by hand is not
+    // affected.
+    std::function<bool()> hasWork;
+    bool wouldWork() const { return !hasWork || hasWork(); }
     // One tick: runs the handler when the timer is enabled and has an interval.
     void fire() {
         if (enabled_ && interval_ > 0 && onTick) onTick();

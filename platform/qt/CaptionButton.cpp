@@ -12,7 +12,7 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     const QString caption = option.text;
     option.text.clear();
     p.drawControl(QStyle::CE_PushButtonBevel, option);
-    p.setPen(isEnabled() ? colour_ : QColor(128, 128, 128));
+    p.setPen(isEnabled() ? colour_ : disabledColour_);
     const int shift = isDown() ? 1 : 0;
     p.drawText(rect().adjusted(2 + shift, 1 + shift, -2 + shift, -1 + shift),
                Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, caption);

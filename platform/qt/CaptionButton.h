@@ -9,16 +9,20 @@ namespace platform::qt {
 class CaptionButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
-    void setCaptionColour(QColor c) {
-        colour_ = c;
+    // The caption's colour when enabled and when disabled.
+    void setCaptionColours(QColor enabled, QColor disabled) {
+        colour_ = enabled;
+        disabledColour_ = disabled;
         update();
     }
+    QColor disabledCaptionColour() const { return disabledColour_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QColor colour_{Qt::black};
+    QColor disabledColour_{64, 64, 64};
 };
 
 }  // namespace platform::qt

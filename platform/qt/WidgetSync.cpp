@@ -2,6 +2,7 @@
 
 #include "Accessibility.h"
 #include "CaptionButton.h"
+#include "Contrast.h"
 #include "ScrollBarWidget.h"
 #include "SurfaceWidget.h"
 
@@ -45,6 +46,13 @@ void syncGeometry(Control& c, QWidget& w, double factor) {
         const QSize shown = static_cast<SurfaceWidget&>(w).shownSize();
         width = c.width() > 0 ? shown.width() : 0;
         height = c.height() > 0 ? shown.height() : 0;
+        // A pixel or two beyond the client area by rounding: the box ends at
+        // its edge, so that its border, drawn at its own edge, is seen.
+        if (const QWidget* p = w.parentWidget(); p && p->parentWidget() && p->parentWidget()->isWindow()) {
+            const int roomX = p->width() - x, roomY = p->height() - y;
+            if (roomX > 0 && width > roomX && width - roomX <= 2) width = roomX;
+            if (roomY > 0 && height > roomY && height - roomY <= 2) height = roomY;
+        }
     }
     if (w.geometry() != QRect(x, y, width, height)) w.setGeometry(x, y, width, height);
 }
@@ -60,15 +68,20 @@ void syncLabel(Control& c, QLabel& l) {
     l.setStyleSheet(QString("QLabel{%1}").arg(style));
 }
 
+// A disabled button is drawn paler than its colour with a grey caption that
+// still reads on it (4.5:1) and a dashed border: plainly unavailable, readable.
 void syncButton(Control& c, CaptionButton& b) {
     const QString text = shownText(c.font(), c.caption());
     if (b.text() != text) b.setText(text);
+    const Rgb back = c.backColor();
+    const QColor pale = mixed(QColor(back.r, back.g, back.b), Qt::white, 0.6);
+    const QColor dimmed = dimmedTextOn(pale);
     b.setStyleSheet(QString("QPushButton{background-color:%1;color:%2;border:1px solid rgb(100,100,100);}"
                             "QPushButton:pressed{border:2px inset rgb(80,80,80);}"
-                            "QPushButton:disabled{color:rgb(128,128,128);}")
-                        .arg(css(c.backColor()), css(c.foreColor())));
+                            "QPushButton:disabled{background-color:%3;color:%4;border:1px dashed rgb(120,120,120);}")
+                        .arg(css(back), css(c.foreColor()), pale.name(), dimmed.name()));
     const Rgb fore = c.foreColor();
-    b.setCaptionColour(QColor(fore.r, fore.g, fore.b));
+    b.setCaptionColours(QColor(fore.r, fore.g, fore.b), dimmed);
 }
 
 void syncTextBox(Control& c, QWidget& w) {
@@ -76,9 +89,14 @@ void syncTextBox(Control& c, QWidget& w) {
     const QString text = QString::fromStdString(c.caption());
     // The box's own background, behind the text.
     const QColor back = QColor::fromRgb(c.backColor().argb());
-    if (w.palette().color(QPalette::Base) != back) {
+    // A box that only shows a value (disabled) keeps it readable on that background.
+    const QColor dimmed = dimmedTextOn(back, 7.0);
+    if (w.palette().color(QPalette::Base) != back || w.palette().color(QPalette::Disabled, QPalette::Base) != back ||
+        w.palette().color(QPalette::Disabled, QPalette::Text) != dimmed) {
         QPalette palette = w.palette();
         palette.setColor(QPalette::Base, back);
+        palette.setColor(QPalette::Disabled, QPalette::Base, back);
+        palette.setColor(QPalette::Disabled, QPalette::Text, dimmed);
         w.setPalette(palette);
     }
     if (auto* edit = qobject_cast<QPlainTextEdit*>(&w)) {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -13,16 +14,21 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <tuple>
 
 #include "CaptionButton.h"
 #include "FittingLabel.h"
+#include "FocusRing.h"
 #include "Keyboard.h"
 #include "ScrollBarWidget.h"
 #include "SurfaceWidget.h"
+#include "TextBoxWidget.h"
 #include "WidgetSync.h"
 #include "WindowFlags.h"
 #include "platform/model/Button.h"
@@ -61,13 +67,16 @@ protected:
         p.fillRect(e->rect(), QColor(c.r, c.g, c.b));
         if (picture_.isNull()) return;
         const double f = owner_.displayFactor();
-        if (f == 1.0) {
+        if (f == 1.0 && picture_.width() >= width() && picture_.height() >= height()) {
             p.drawImage(0, 0, picture_);
             return;
         }
-        // Scaled once for each factor, at the screen's own resolution.
+        // Scaled once for each factor, at the screen's own resolution; where
+        // the client area is wider or taller than the picture at the factor
+        // (another aspect than the design's), stretched that way to fill it.
         const double dpr = devicePixelRatioF();
-        const QSize size(std::lround(picture_.width() * f * dpr), std::lround(picture_.height() * f * dpr));
+        const QSize size(std::lround(std::max(picture_.width() * f, static_cast<double>(width())) * dpr),
+                         std::lround(std::max(picture_.height() * f, static_cast<double>(height())) * dpr));
         if (shown_.size() != size) {
             shown_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             shown_.setDevicePixelRatio(dpr);
@@ -140,6 +149,21 @@ WindowWidget::WindowWidget(Window& window) : window_(window) {
     window_.setWindowObserver([this](Window&) { applyRequest(); });
     syncWindow();
     setUpKeyboard(*this);
+    focusRing_ = new FocusRing(*client_, [this](const QWidget& w) { return ringBacks(w); }, factor_);
+}
+
+// What the focus ring lies against: the control's own colour (a scroll bar's
+// is the desktop's) and that of the box or window it sits on.
+std::pair<QColor, QColor> WindowWidget::ringBacks(const QWidget& w) const {
+    auto colour = [](Rgb c) { return QColor(c.r, c.g, c.b); };
+    for (const auto& [control, widget] : widgets_) {
+        if (widget != &w) continue;
+        const Control* parent = control->parent();
+        const QColor behind = colour(parent && parent != &window_ ? parent->backColor() : window_.backColor());
+        const QColor own = control->kind() == ControlKind::ScrollBar ? w.palette().color(QPalette::Button) : colour(control->backColor());
+        return {own, behind};
+    }
+    return {w.palette().color(QPalette::Window), colour(window_.backColor())};
 }
 
 WindowWidget::~WindowWidget() {
@@ -184,23 +208,14 @@ QWidget* WindowWidget::createWidget(Control& c, QWidget* parent) {
             connect(b, &QPushButton::clicked, this, [&model] { model.click(); });
             return b;
         }
-        case ControlKind::TextBox: {
-            auto& model = static_cast<TextBox&>(c);
-            if (model.multiLine()) {
-                auto* e = new QPlainTextEdit(parent);
-                connect(e, &QPlainTextEdit::textChanged, this, [&model, e] { model.setText(e->toPlainText().toStdString()); });
-                return e;
-            }
-            auto* e = new QLineEdit(parent);
-            connect(e, &QLineEdit::textEdited, this, [&model](const QString& t) { model.setText(t.toStdString()); });
-            return e;
-        }
+        case ControlKind::TextBox: return makeTextBoxWidget(static_cast<TextBox&>(c), parent);
         case ControlKind::ScrollBar: return new ScrollBarWidget(static_cast<ScrollBar&>(c), parent);
         default: return nullptr;
     }
 }
 
 void WindowWidget::syncControl(Control& c, QWidget& w) {
+    wakeTimersLater();
     const unsigned changes = c.takeChanges();
     syncWidget(c, w, factor_, changes);
     if ((changes & change::kGeometry) && c.parent() == &window_) checkExtentLater();
@@ -283,8 +298,21 @@ void WindowWidget::applyFactor(double f) {
     const QFont font = qtFont(window_.font(), factor_);
     if (client_->font() != font) client_->setFont(font);
     for (SurfaceWidget* s : surfaces_) s->setFactor(factor_);
+    scaleMenus();
     relayout(window_);
     client_->update();
+}
+
+// The menus grow with the window on a large screen: the desktop's menu font
+// at the display factor, never smaller than the desktop's own.
+void WindowWidget::scaleMenus() {
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (!bar) return;
+    QFont font = QApplication::font(bar);
+    font.setPointSizeF(QApplication::font().pointSizeF() * std::max(1.0, factor_));
+    if (bar->font() != font) bar->setFont(font);
+    for (QMenu* m : bar->findChildren<QMenu*>())
+        if (m->font() != font) m->setFont(font);
 }
 
 void WindowWidget::relayout(Container& container) {
@@ -352,19 +380,60 @@ void WindowWidget::bindTimers() {
         // The tick is the animation's clock: no coalescing to the nearest 5 %.
         q->setTimerType(Qt::PreciseTimer);
         Timer* model = t.get();
-        connect(q, &QTimer::timeout, this, [model] { model->fire(); });
-        auto sync = [q](Timer& m) {
-            q->setInterval(m.interval());
-            if (m.enabled() && m.interval() > 0) {
-                if (!q->isActive()) q->start();
-            } else {
-                q->stop();
-            }
-        };
+        connect(q, &QTimer::timeout, this, [model, q] {
+            model->fire();
+            // Nothing left to do: asleep until something changes.
+            if (!model->wouldWork()) q->stop();
+        });
+        auto sync = [this, q](Timer& m) { syncTimer(m, *q); };
         model->setObserver(sync);
         sync(*model);
         timers_.push_back(std::move(qt));
     }
+    // A command can give an idle timer work without changing a control: any
+    // input to the program looks at the timers again.
+    qApp->installEventFilter(this);
+}
+
+void WindowWidget::syncTimer(Timer& m, QTimer& q) {
+    q.setInterval(m.interval());
+    if (m.enabled() && m.interval() > 0 && m.wouldWork()) {
+        if (!q.isActive()) q.start();
+    } else {
+        q.stop();
+    }
+}
+
+// Sleeping timers that have work again start; looked at once the handler
+// that changed something has finished.
+void WindowWidget::wakeTimersLater() {
+    if (timerCheckPending_ || !anyTimerAsleep()) return;
+    timerCheckPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        timerCheckPending_ = false;
+        const auto& models = window_.timers();
+        for (std::size_t i = 0; i < models.size() && i < timers_.size(); ++i)
+            if (!timers_[i]->isActive()) syncTimer(*models[i], *timers_[i]);
+    });
+}
+
+// Enabled in the model but not running: asleep for want of work.
+bool WindowWidget::anyTimerAsleep() const {
+    const auto& models = window_.timers();
+    for (std::size_t i = 0; i < models.size() && i < timers_.size(); ++i)
+        if (models[i]->enabled() && models[i]->interval() > 0 && !timers_[i]->isActive()) return true;
+    return false;
+}
+
+bool WindowWidget::eventFilter(QObject* o, QEvent* e) {
+    switch (e->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Shortcut: wakeTimersLater(); break;
+        default: break;
+    }
+    return QMainWindow::eventFilter(o, e);
 }
 
 QRect WindowWidget::availableArea() const {
@@ -413,30 +482,100 @@ void WindowWidget::keepRestoredGeometry() {
 
 // A window with a size and place of its own (the help window): the model
 // gives its outer size, frame included, in the reference layout; it keeps
-// its proportions and its place on this screen, and its client area is as
-// large as the controls the program sized to fit inside that frame.
+// its proportions on this screen, and its client area is as large as the
+// controls the program sized to fit inside that frame. Beside the program's
+// other windows it goes where it covers none of their controls or menus
+// (besideOthers); where there is no such room, where it covers the least.
 void WindowWidget::placeOwnGeometry() {
     const QRect area = availableArea();
     const QSizeF design((window_.left() + window_.width()) / 15.0, (window_.top() + window_.height()) / 15.0);
-    const double f = fixedFactor_ ? *fixedFactor_ : fitFactor(design, area.size());
+    const double fit = fixedFactor_ ? *fixedFactor_ : fitFactor(design, area.size());
+    QPoint place(area.left() + std::lround(window_.left() / 15.0 * fit), area.top() + std::lround(window_.top() / 15.0 * fit));
+    double f = fit;
+    if (!fixedFactor_) {
+        if (const auto beside = besideOthers(fit)) std::tie(f, place) = *beside;
+    }
     ownFactor_ = f;
     applyFactor(f);
-    // The client area ends where its controls end, as they are shown.
-    QSize client;
-    for (const Control* c : window_.children())
-        if (c->width() > 0 && c->height() > 0)
-            client = client.expandedTo(QSize(shownPixels(c->left(), f) + shownPixels(c->width(), f),
-                                             shownPixels(c->top(), f) + shownPixels(c->height(), f)));
-    if (client.isEmpty()) return;
-    const QSize size(client.width(), client.height() + menuHeight());
+    const QSize size = ownSizeAt(f);
+    if (size.isEmpty()) return;
     if (window_.fixedBorder()) {
         if (minimumSize() != size || maximumSize() != size) setFixedSize(size);
     } else if (this->size() != size) {
         resize(size);
     }
-    const QPoint place(area.left() + std::lround(window_.left() / 15.0 * f), area.top() + std::lround(window_.top() / 15.0 * f));
     if (pos() != place) move(place);
     keepOnScreen();
+}
+
+// The client area ends where its controls end, as they are shown at `f`.
+QSize WindowWidget::ownSizeAt(double f) const {
+    QSize client;
+    for (const Control* c : window_.children())
+        if (c->width() > 0 && c->height() > 0)
+            client = client.expandedTo(QSize(shownPixels(c->left(), f) + shownPixels(c->width(), f),
+                                             shownPixels(c->top(), f) + shownPixels(c->height(), f)));
+    if (client.isEmpty()) return {};
+    return QSize(client.width(), client.height() + menuHeight());
+}
+
+// On the screen, what the other shown windows of the program offer to the
+// pupil's hands: every control but the plain texts, and the menu bars.
+std::vector<QRect> WindowWidget::othersControls() const {
+    std::vector<QRect> out;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* other = dynamic_cast<WindowWidget*>(top);
+        if (!other || other == this || !other->isVisible() || other->isMinimized()) continue;
+        if (QWidget* m = other->menuWidget(); m && m->isVisible()) out.emplace_back(m->mapToGlobal(QPoint(0, 0)), m->size());
+        for (const auto& [control, widget] : other->widgets_) {
+            if (control->kind() == ControlKind::Label || !widget->isVisible()) continue;
+            if (control->kind() == ControlKind::PictureBox && neededRect(*control, other->window_).isNull()) continue;
+            out.emplace_back(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        }
+    }
+    return out;
+}
+
+// The largest factor down to three quarters of `fit`, and the place, at
+// which the window's frame lies inside the available area over none of the
+// other windows' controls; the right-most place first, then the top-most.
+// Where there is none: the place at the smallest factor that covers the
+// least of them (so the frame lies over plain text where it can).
+std::optional<std::pair<double, QPoint>> WindowWidget::besideOthers(double fit) const {
+    const std::vector<QRect> obstacles = othersControls();
+    if (obstacles.empty()) return std::nullopt;
+    const QRect area = availableArea();
+    const QMargins m = frameMargins();
+    std::optional<std::pair<double, QPoint>> best;
+    long long bestCovered = -1;
+    for (double f = fit; f >= 0.75 * fit - 1e-9; f -= 0.025 * fit) {
+        const QSize outer = ownSizeAt(f).grownBy(m);
+        if (outer.isEmpty() || outer.width() > area.width() || outer.height() > area.height()) continue;
+        std::vector<int> xs{area.right() + 1 - outer.width(), area.left()}, ys{area.top()};
+        for (const QRect& r : obstacles) {
+            xs.push_back(r.right() + 1);
+            xs.push_back(r.left() - outer.width());
+            ys.push_back(r.bottom() + 1);
+        }
+        std::sort(xs.begin(), xs.end(), std::greater<>());
+        std::sort(ys.begin(), ys.end());
+        for (int x : xs)
+            for (int y : ys) {
+                const QRect frame(QPoint(x, y), outer);
+                if (!area.contains(frame)) continue;
+                long long covered = 0;
+                for (const QRect& r : obstacles) {
+                    const QRect both = r & frame;
+                    covered += static_cast<long long>(both.width()) * both.height();
+                }
+                if (covered == 0) return std::make_pair(f, frame.topLeft());
+                if (bestCovered < 0 || covered < bestCovered) {
+                    bestCovered = covered;
+                    best = std::make_pair(f, frame.topLeft());
+                }
+            }
+    }
+    return best;
 }
 
 // The whole frame inside the available area, the title bar first.
@@ -467,6 +606,7 @@ void WindowWidget::maximizeByHand() {
 }
 
 void WindowWidget::syncWindow() {
+    wakeTimersLater();
     setWindowTitle(QString::fromStdString(window_.caption()));
     // The window's font is that of its client area; menus keep the desktop's.
     const QFont f = qtFont(window_.font(), factor_);
@@ -516,7 +656,11 @@ void WindowWidget::applyRequest() {
             show();
             // The frame is known once the desktop has put it round the window.
             QTimer::singleShot(0, this, [this] {
-                if (!isMaximized() && !isMinimized()) keepOnScreen();
+                // A window placed beside the others is placed again with its real frame.
+                if (ownFactor_ && isVisible() && !isMinimized())
+                    placeOwnGeometry();
+                else if (!isMaximized() && !isMinimized())
+                    keepOnScreen();
             });
             if (!isMaximized() && !isMinimized()) keepOnScreen();
             break;
@@ -524,13 +668,24 @@ void WindowWidget::applyRequest() {
         case Window::Request::Activate:
             // Back to the state it had before it was minimised (the model has
             // set it), then to the front.
-            if (windowState() & Qt::WindowMinimized) setWindowState(windowState() & ~Qt::WindowMinimized);
+            if (windowState() & Qt::WindowMinimized) setWindowState((windowState() & ~Qt::WindowMinimized) | beforeMinimized_);
             show();
             raise();
             activateWindow();
             break;
         default: break;
     }
+}
+
+// Escape closes a fixed window with a size of its own and a close button (the
+// help), as that button does; the main windows keep Escape for their controls.
+void WindowWidget::keyPressEvent(QKeyEvent* e) {
+    const bool ownSize = window_.width() > 0 && window_.height() > 0;
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && ownSize && window_.controlBox() && window_.fixedBorder()) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 void WindowWidget::closeEvent(QCloseEvent* e) {
@@ -558,6 +713,15 @@ void WindowWidget::changeEvent(QEvent* e) {
     if ((old & Qt::WindowMaximized) && !(s & (Qt::WindowMaximized | Qt::WindowMinimized)) && noFrame &&
         !(window_.width() > 0 && window_.height() > 0))
         setGeometry(restoredGeometry());
+    // Back from minimised: as it was before, maximised or full screen, even
+    // where the desktop brings it back in its normal state.
+    if ((s & Qt::WindowMinimized) && !(old & Qt::WindowMinimized)) beforeMinimized_ = old & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if ((old & Qt::WindowMinimized) && !(s & Qt::WindowMinimized) && beforeMinimized_ && !(s & beforeMinimized_)) {
+        const Qt::WindowStates back = s | beforeMinimized_;
+        beforeMinimized_ = {};
+        setWindowState(back);
+        return;
+    }
     window_.setState(s & Qt::WindowMinimized   ? WindowState::Minimized
                      : s & Qt::WindowMaximized ? WindowState::Maximized
                                                : WindowState::Normal);

@@ -3,6 +3,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/model/Window.h"
 
@@ -13,6 +15,7 @@ class QTimer;
 namespace platform::qt {
 
 class SurfaceWidget;
+class FocusRing;
 
 // Shows a model window as a real window: menu bar, client area with one
 // widget per control, and a Qt timer for each model timer. Every change of
@@ -34,6 +37,7 @@ public:
     QAction* actionFor(const MenuItem& item) const;
 
     double displayFactor() const { return factor_; }
+    FocusRing& focusRing() const { return *focusRing_; }
     // Keeps the factor at `f` whatever the size (the headless runner's pictures, tests).
     void fixDisplayFactor(double f);
     // The width and height in model pixels that the layout needs: every
@@ -45,6 +49,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
@@ -54,6 +60,9 @@ private:
     void buildMenus();
     void addMenuItem(MenuItem& item, QMenu* menu);
     void bindTimers();
+    void syncTimer(Timer& m, QTimer& q);
+    void wakeTimersLater();
+    bool anyTimerAsleep() const;
     void syncControl(Control& c, QWidget& w);
     void syncWindow();
     void applyRequest();
@@ -62,6 +71,7 @@ private:
     void checkExtentLater();
     void measureExtent();
     void applyFactor(double f);
+    void scaleMenus();
     void relayout(Container& container);
     QRect availableArea() const;
     QMargins frameMargins() const;
@@ -69,8 +79,12 @@ private:
     QRect restoredGeometry() const;
     void keepRestoredGeometry();
     void placeOwnGeometry();
+    QSize ownSizeAt(double f) const;
+    std::vector<QRect> othersControls() const;
+    std::optional<std::pair<double, QPoint>> besideOthers(double fit) const;
     void keepOnScreen();
     void maximizeByHand();
+    std::pair<QColor, QColor> ringBacks(const QWidget& w) const;
 
     Window& window_;
     QWidget* client_;
@@ -80,10 +94,13 @@ private:
     std::vector<std::unique_ptr<QTimer>> timers_;
     bool closing_ = false;
     bool extentCheckPending_ = false;
+    bool timerCheckPending_ = false;
     double factor_ = 1.0;
     std::optional<double> fixedFactor_;
     std::optional<double> ownFactor_;  // of a window with a size of its own
     QSizeF extent_;
+    FocusRing* focusRing_ = nullptr;
+    Qt::WindowStates beforeMinimized_;
 };
 
 }  // namespace platform::qt

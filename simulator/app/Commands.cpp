@@ -21,6 +21,7 @@ namespace vesmora {
 
 void ConnectCommands(Separacio& f) {
     f.tmrRellotge.onTick = [&f] { tmrRellotge_Timer(f); };
+    f.tmrRellotge.hasWork = [&f] { return TickHasWork(f); };
     f.AccionsInici.onClick = [&f] { ResetScene(f); };
     // Files, reports, documents and help.
     f.ArxiuText.onClick = [] { ArxiuText_Click(); };

@@ -32,4 +32,12 @@ void tmrRellotge_Timer(Separacio& f) {
     if (f.FiltrationOn) FiltrationStep(f);                                      // 12
 }
 
+// Every guard of the tick, read as the tick reads them (a superset where a
+// guard needs more than one flag).
+bool TickHasWork(const Separacio& f) {
+    return f.SolidFalling || f.Releasing || f.DissolvedCount > 0 || (f.MixState == 2 && f.BlockY > f.BlockYStart && !f.CrystalGrowthOn) ||
+           f.MixState == 1 || f.EvaporationOn || f.EvaporateToLevelOn || f.CrystalGrowthOn || f.Zoom1On || f.Zoom2On || f.PouringOn ||
+           f.FiltrationOn;
+}
+
 }  // namespace vesmora

@@ -63,8 +63,13 @@ void SCristalitzacio_Click(Separacio& f) {
 
 // The release resumes with the whole solid soluble; as crystallization was
 // chosen, its end leaves the separation menu closed.
+// The water boils beyond the scroll bar's range (20 to 70): the bar and its
+// limits are hidden while the box says 100, so the two never disagree.
 void cmdEscalfa_Click(Separacio& f) {
     f.txtTemp.setText("100");
+    f.VScrollTemp.hide();
+    f.lblTempMin.hide();
+    f.lblTempMax.hide();
     f.DissolvableFraction = 1;
     f.Releasing = true;
     f.cmdEvapora.setEnabled(true);

@@ -7,6 +7,7 @@ frmAjuda::frmAjuda() : platform::Window("frmAjuda"), txtAjuda(add<platform::Text
     setFixedBorder(true);
     txtAjuda.setMultiLine(true);
     txtAjuda.setVerticalScrollBar(true);
+    txtAjuda.setLocked(true);
     platform::Font arial = txtAjuda.font();
     arial.family = "Arial";
     txtAjuda.setFont(arial);

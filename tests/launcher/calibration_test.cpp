@@ -10,6 +10,7 @@
 
 #include "launcher/CalibrationFile.h"
 #include "launcher/NumberText.h"
+#include "launcher/CalibrationResult.h"
 #include "launcher/Optim_Boles.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
@@ -250,4 +251,21 @@ TEST(CalibrationFile, ALinkAtThePathIsReplacedNotFollowed) {
     ASSERT_TRUE(QDir().mkdir(folder));
     EXPECT_FALSE(lumaret::WriteCalibrationFile(folder.toStdString(), 0.07f, 90));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2);
+}
+
+// What the calibration says while it runs and what the title window says of
+// its result, for the counts it can end at.
+TEST(CalibrationWords, ProgressAndResultSayTheMeasurementAndTheBlock) {
+    EXPECT_EQ(lumaret::Optim_Boles::lastMeasurement(), 36);
+    EXPECT_EQ(lumaret::CalibrationProgress(3, 36, 70), "Prova 3 de 36 com a màxim: 70 partícules");
+    struct Case {
+        int count;
+        bool written;
+        const char* line;
+    };
+    for (const Case c : {Case{400, true, "Calibració: 400 partícules en moviment; el sòlid tindrà 6 partícules per costat."},
+                         Case{150, true, "Calibració: 150 partícules en moviment; el sòlid tindrà 5 partícules per costat."},
+                         Case{50, true, "Calibració: 50 partícules en moviment; el sòlid tindrà 4 partícules per costat."},
+                         Case{400, false, "Calibració: no s'ha pogut desar el resultat; el sòlid tindrà 4 partícules per costat."}})
+        EXPECT_EQ(lumaret::CalibrationResult(c.count, c.written), c.line) << c.count;
 }

@@ -97,11 +97,13 @@ TEST_F(Launcher, EveryTitleLineIsShownWholeAtEveryFactor) {
     QCoreApplication::processEvents();
     ASSERT_FALSE(w.isMaximized());
     const QSizeF extent = w.layoutExtent();
-    const int menu = w.menuBar()->sizeHint().height();
     auto showAt = [&](double factor) {
-        // A client area that the layout fills at that factor.
-        w.resize(std::lround(extent.width() * factor), std::lround(extent.height() * factor) + menu);
-        QCoreApplication::processEvents();
+        // A client area that the layout fills at that factor, under the menu
+        // bar as tall as it is at that factor.
+        for (int pass = 0; pass < 2; ++pass) {
+            w.resize(std::lround(extent.width() * factor), std::lround(extent.height() * factor) + w.menuBar()->sizeHint().height());
+            QCoreApplication::processEvents();
+        }
         ASSERT_NEAR(w.displayFactor(), factor, 0.01);
     };
     auto fitting = [&](platform::Label& l) { return dynamic_cast<platform::qt::FittingLabel*>(w.widgetFor(l)); };

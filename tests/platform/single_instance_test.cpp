@@ -80,6 +80,34 @@ TEST(SingleInstance, TheSimulatorRefusesASecondCopy) {
     first.waitForFinished(5000);
 }
 
+// A second launcher brings the running one's window to the front and ends,
+// without a title window or a calibration of its own.
+TEST(SingleInstance, TheLauncherRefusesASecondCopy) {
+    QTemporaryDir runtime;
+    QProcess first, second;
+    first.setProcessEnvironment(environmentIn(runtime));
+    first.start(BRIVANTO_BUILD_DIR "/Lumaret", {});
+    ASSERT_TRUE(first.waitForStarted(10000));
+    QByteArray handle = "0";
+    for (int attempt = 0; attempt < 100 && handle == "0"; ++attempt) {
+        QProcess f;
+        startProbe(f, runtime, {"find", "Lumaret", "Brivanto"});
+        f.waitForFinished(10000);
+        handle = f.readAllStandardOutput().trimmed();
+        if (handle == "0") QThread::msleep(100);
+    }
+    ASSERT_NE(handle, QByteArray("0"));
+
+    second.setProcessEnvironment(environmentIn(runtime));
+    second.start(BRIVANTO_BUILD_DIR "/Lumaret", {});
+    ASSERT_TRUE(second.waitForFinished(15000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.kill();
+    first.waitForFinished(5000);
+}
+
 namespace {
 
 // Starts the probe as a first copy and tells whether it came up; its

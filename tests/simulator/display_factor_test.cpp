@@ -114,7 +114,7 @@ TEST(DisplayFactor, TheLayoutFitsEachScreenAndFillsOneSide) {
     };
     for (const Case c : {Case{800, 600, 0.78125, 1.019}, Case{1024, 600, 1, 0.849}, Case{1024, 768, 1, 1.020},
                          Case{1280, 800, 1.125, 1.016}, Case{1366, 728, 1.125, 0.922}, Case{1920, 1080, 1.125, 1.382},
-                         Case{2560, 1440, 1.125, 1.852}, Case{3840, 2160, 1.125, 2.793}}) {
+                         Case{2560, 1440, 1.125, 1.838}, Case{3840, 2160, 1.125, 2.763}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         const QJsonObject v = probe(c.width, c.height, "vesmora");
         EXPECT_EQ(v["screenScale"].toDouble(), c.scale);

@@ -1,6 +1,8 @@
 // Start-up: the screen class, the calibration input and the main window's load.
 #include <gtest/gtest.h>
 
+#include "simulator/app/Tick.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -206,4 +208,16 @@ TEST(Module, SetDefaultsAndWindowClassName) {
     platform::Window unregistered("X");
     EXPECT_EQ(vesmora::WindowClassName(&unregistered), "");
     EXPECT_EQ(vesmora::WindowClassName(nullptr), "");
+}
+
+// The main tick has work only while something can move; on a still scene
+// it runs none of its blocks, so the window may let it sleep.
+TEST(StartUp, TheTickHasWorkOnlyWhileSomethingMoves) {
+    auto p = testing_support::startedSimulator();
+    vesmora::Separacio& f = p->main;
+    EXPECT_FALSE(vesmora::TickHasWork(f));
+    f.solidItem(1).click();
+    EXPECT_FALSE(vesmora::TickHasWork(f));
+    f.MesclaDSolid.click();
+    EXPECT_TRUE(vesmora::TickHasWork(f));
 }

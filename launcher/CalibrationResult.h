@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace lumaret {
+
+// The particles a side of the simulator's solid block for a calibrated count,
+// as the simulator works it out: the cube root, rounded, from 4 to 6.
+int BlockSideFor(int count);
+
+// The line the title window shows about the calibration that has just ended.
+std::string CalibrationResult(int count, bool written);
+
+// The calibration's progress line: the measurement under way, at most
+// `last`, and the particles it moves.
+std::string CalibrationProgress(int measurement, int last, int count);
+
+}  // namespace lumaret

@@ -1,0 +1,74 @@
+// Both programs on a real X server with a window manager (Xvfb and openbox)
+// under a storm of random input: keys, mnemonics, clicks, drags, the wheel,
+// resizes and window states (tests/support/storm_probe.cpp). Each lives and
+// keeps answering to the end. BRIVANTO_STORM_SECONDS (60 by default) sets the
+// length, BRIVANTO_STORM_SEED the seed (else a new one, printed on failure).
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+int stormSeconds() {
+    bool ok = false;
+    const int s = qEnvironmentVariableIntValue("BRIVANTO_STORM_SECONDS", &ok);
+    return ok && s > 0 ? s : 60;
+}
+
+quint32 stormSeed() {
+    bool ok = false;
+    const int s = qEnvironmentVariableIntValue("BRIVANTO_STORM_SEED", &ok);
+    return ok ? static_cast<quint32>(s) : static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() % 1000000);
+}
+
+// The last lines of the probe's log of actions, for the failure message.
+std::string lastLines(const QByteArray& log, int n) {
+    const QList<QByteArray> lines = log.split('\n');
+    return lines.mid(std::max<qsizetype>(0, lines.size() - n)).join('\n').toStdString();
+}
+
+}  // namespace
+
+class InputStorm : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(InputStorm, TheProgramLivesAndAnswersToTheEnd) {
+    const QString xvfbRun = QStandardPaths::findExecutable("xvfb-run");
+    ASSERT_FALSE(xvfbRun.isEmpty());
+    ASSERT_FALSE(QStandardPaths::findExecutable("openbox").isEmpty());
+    const quint32 seed = stormSeed();
+    const int seconds = stormSeconds();
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    QDir(home.path()).mkpath("runtime");
+    QFile::setPermissions(home.filePath("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A home of its own: the report commands write their documents there.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+    env.insert("BRIVANTO_STORM_CALIBRATION", home.filePath("runtime/Optim_boles.txt"));
+    QFile suppressions(home.filePath("lsan.supp"));
+    ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly));
+    suppressions.write("leak:libdbus-1.so\n");
+    suppressions.close();
+    env.insert("LSAN_OPTIONS", "suppressions=" + suppressions.fileName());
+    QProcess p;
+    p.setProcessEnvironment(env);
+    const char* script =
+        "ready=$(mktemp -u); openbox --startup \"touch $ready\" >/dev/null 2>&1 &"
+        " while [ ! -e \"$ready\" ]; do sleep 0.05; done; rm -f \"$ready\"; exec \"$0\" \"$@\"";
+    const QString first = qEnvironmentVariable("BRIVANTO_XVFB_SERVER_NUM", "99");
+    p.start(xvfbRun, {"-a", "-n", first, "-s", "-screen 0 1366x768x24 -nolisten tcp", "sh", "-c", script, QStringLiteral(STORM_PROBE),
+                      GetParam(), QString::number(seconds), QString::number(seed)});
+    ASSERT_TRUE(p.waitForFinished((seconds + 120) * 1000));
+    const QByteArray log = p.readAllStandardError();
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << "seed " << seed << ", the last actions:\n" << lastLines(log, 40);
+    EXPECT_TRUE(p.readAllStandardOutput().contains("\"actions\"")) << "seed " << seed;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, InputStorm, ::testing::Values("vesmora", "lumaret"));

@@ -1,13 +1,14 @@
 #include "CalibrationResult.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "platform/model/Maths.h"
 
 namespace lumaret {
 
 int BlockSideFor(int count) {
     if (count <= 0) return 4;
-    return std::clamp(static_cast<int>(std::nearbyint(std::cbrt(static_cast<double>(count)))), 4, 6);
+    return std::clamp(platform::maths::nearestCubeRoot(count), 4, 6);
 }
 
 std::string CalibrationResult(int count, bool written) {

@@ -127,7 +127,7 @@ void fillContours(Raster& r, const Contours& contours, uint32_t argb) {
     // Points are taken to 1/64 of a pixel, towards zero, as a rasterizer's
     // fixed point takes them, so that a curve that only touches a pixel's
     // centre falls the same side of it.
-    auto fixed = [](Point p) { return Point{std::trunc(p.x * 64) / 64, std::trunc(p.y * 64) / 64}; };
+    auto fixed = [](Point p) { return Point{std::round(p.x * 64) / 64, std::round(p.y * 64) / 64}; };
     std::vector<Edge> edges;
     double top = 1e300, bottom = -1e300;
     for (const auto& c : contours) {
@@ -212,15 +212,18 @@ std::vector<Point> offsetLine(const std::vector<Point>& p, double d, bool closed
     return out;
 }
 
-// Half a turn of radius `radius` around `c`, from `from` (a point at that
-// distance) turning clockwise on screen... either way: the side given by `dir`.
+// A round end of radius `radius` around `c`, from `from` (a point at that
+// distance, on the pen's left) round the tip ahead to the right side: two
+// quarter curves, flattened as a painter flattens them.
 void addCap(std::vector<Point>& out, Point c, Point from, double radius) {
-    const double a0 = std::atan2(from.y - c.y, from.x - c.x);
-    constexpr int kSteps = 48;
-    for (int i = 1; i < kSteps; ++i) {
-        const double a = a0 + kPi * i / kSteps;
-        out.push_back({c.x + radius * std::cos(a), c.y + radius * std::sin(a)});
-    }
+    const Point n{(from.x - c.x) / radius, (from.y - c.y) / radius};  // the left normal
+    const Point t{-n.y, n.x};                                          // ahead
+    const double k = radius * kKappa;
+    const Point a = from, tip{c.x + t.x * radius, c.y + t.y * radius}, b{c.x - n.x * radius, c.y - n.y * radius};
+    const Cubic first{a, {a.x + t.x * k, a.y + t.y * k}, {tip.x + n.x * k, tip.y + n.y * k}, tip};
+    const Cubic second{tip, {tip.x - n.x * k, tip.y - n.y * k}, {b.x + t.x * k, b.y + t.y * k}, b};
+    flattenCoarsely(std::vector<Cubic>{first, second}, out);
+    out.pop_back();  // the right side starts there
 }
 
 }  // namespace

@@ -226,10 +226,8 @@ platform::Button* button(platform::Window& w, const std::string& name) {
 }
 
 // Runs the menus, buttons and ticks of every experiment script and draws the
-// scene box's calls both ways whenever they changed: tells how many pixels
-// differ (the outlines of pens two pixels wide follow the ideal curve where
-// the painter approximates it; a fill seeded in a sliver of one pixel then
-// reaches a little more or less), and that the drawing is checked at all.
+// scene box's calls both ways whenever they changed after a command: the
+// same pixels, or the calls after which they differ.
 TEST_P(ExperimentScripts, EveryDrawingCallPaintsThePaintersPixels) {
     QDir folder(QStringLiteral(BRIVANTO_SOURCE_DIR "/documents/experiments"));
     int checked = 0;
@@ -245,8 +243,9 @@ TEST_P(ExperimentScripts, EveryDrawingCallPaintsThePaintersPixels) {
             ++checked;
             std::string report;
             if (!sameButAtOutlines(f.Caja.surface(), report)) spread.insert(name.toStdString());
-            worst = std::max(worst, differing(f.Caja.surface()));
-            (void)where;
+            const int n = differing(f.Caja.surface());
+            worst = std::max(worst, n);
+            EXPECT_EQ(n, 0) << name.toStdString() << " " << where << "\n" << report;
         };
         std::ifstream in(folder.filePath(name).toStdString());
         std::string line;
@@ -314,14 +313,21 @@ TEST(RandomDrawingCalls, PaintThePaintersPixels) {
         const int slot = kind + 3 * (c.width - 1);
         ++total[slot];
         const Mismatch m = compare(painter, model);
-        if (c.width <= 2) EXPECT_TRUE(differsOnlyAtOutlines(painter, model, {c.color.argb()})) << describe(c);
+        if (c.width <= 2) {
+            EXPECT_TRUE(differsOnlyAtOutlines(painter, model, {c.color.argb()})) << describe(c);
+        }
         if (m.count != 0 && differing[slot]++ == 0)
             firstOf[slot] = describe(c) + ": " + std::to_string(m.count) + " pixels, first at " + std::to_string(m.x) + "," + std::to_string(m.y);
     }
     for (int k = 0; k < 9; ++k) {
         std::cout << kinds[k] << ": " << differing[k] << " of " << total[k] << " differ" << (firstOf[k].empty() ? "" : "; first ")
                   << firstOf[k] << "\n";
-        if (k == 0) EXPECT_EQ(differing[k], 0) << kinds[k] << ": " << firstOf[k];
+        // Lines are the same at every width; a curve may differ by a pixel
+        // of its edge where the painter's own approximations fall the other
+        // side of a pixel's centre.
+        if (k % 3 == 0) {
+            EXPECT_EQ(differing[k], 0) << kinds[k] << ": " << firstOf[k];
+        }
     }
 }
 
@@ -331,7 +337,7 @@ TEST(RandomDrawingCalls, PaintThePaintersPixels) {
 // border and fill, painted by the model and by the binding's painter.
 TEST(ShapesOnTheRaster, AreThePaintersPixels) {
     platform::PictureBox box("Caja");
-    box.surface().resizePixels(100, 100);
+    box.move(0, 0, 100 * 15, 100 * 15);
     platform::ShapeArray circles(box, "Cercle", platform::ShapeType::Circle);
     platform::ShapeArray rectangles(box, "Rect", platform::ShapeType::Rectangle);
     for (int look = 0; look < 4; ++look) {
@@ -339,7 +345,7 @@ TEST(ShapesOnTheRaster, AreThePaintersPixels) {
             for (int type = 0; type < 2; ++type) {
                 platform::Shape& s = type == 0 ? circles[0] : rectangles[0];
                 (type == 0 ? rectangles[0] : circles[0]).hide();
-                s.move(150.0f + d, 300.0f, d * 15.0f, (d + type * 3) * 15.0f);
+                s.move(150.0f, 300.0f, d * 15.0f, (d + type * 3) * 15.0f);
                 s.setBorderColor({200, 0, 0});
                 s.setFillColor({0, 0, 200});
                 s.setHasBorder(look & 1);
@@ -347,6 +353,7 @@ TEST(ShapesOnTheRaster, AreThePaintersPixels) {
                 s.show();
                 Raster model;
                 platform::paintPictureBox(box, model);
+                ASSERT_EQ(model.width(), 100);
                 QImage painter(model.width(), model.height(), QImage::Format_RGB32);
                 painter.fill(Qt::white);
                 QPainter p(&painter);
@@ -354,6 +361,9 @@ TEST(ShapesOnTheRaster, AreThePaintersPixels) {
                 p.end();
                 const Mismatch m = compare(painter, model);
                 EXPECT_EQ(m.count, 0) << (type ? "rectangle " : "circle ") << d << " look " << look << " at " << m.x << "," << m.y;
+                if ((look & 2) && d >= 3) {
+                    EXPECT_EQ(model.pixel(10 + d / 2, 20 + d / 2), (Rgb{0, 0, 200})) << d;
+                }
             }
         }
     }

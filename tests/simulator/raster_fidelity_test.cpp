@@ -12,7 +12,6 @@
 #include <cmath>
 #include <fstream>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -172,43 +171,30 @@ std::string describe(const DrawCall& c) {
     return o.str();
 }
 
-// Draws the calls of a surface since its last clear both ways, call by call.
-// What differs must be at the edge of an outline; the calls after which
-// pixels first differ are told in `report`, with the pixels of the whole.
-bool sameButAtOutlines(const platform::Surface& s, std::string& report) {
+// Draws the calls of a surface since its last clear both ways: the pixels
+// that differ at the end, and if any, the calls after which more differ.
+int differing(const platform::Surface& s, std::string& report) {
     const platform::SurfaceRaster& r = platform::SurfaceRaster::of(s);
-    QImage painter(r.clearWidth, r.clearHeight, QImage::Format_RGB32);
-    painter.fill(qtColor(r.clearColour));
-    Raster model(r.clearWidth, r.clearHeight, r.clearColour);
-    std::vector<QRgb> outlines;
-    int before = 0;
-    for (const DrawCall& c : r.calls) {
-        if (c.kind == DrawCall::Kind::Line || c.kind == DrawCall::Kind::Ellipse || c.kind == DrawCall::Kind::Arc)
-            outlines.push_back(c.color.argb());
-        painterDraw(painter, c);
-        platform::drawCallAt(model, 1.0, c);
-        const Mismatch m = compare(painter, model);
-        if (m.count > before) {
-            std::ostringstream o;
-            o << "  " << describe(c) << ": " << m.count << " pixels differ, first at " << m.x << "," << m.y << "\n";
-            report += o.str();
+    auto replay = [&](bool callByCall) {
+        QImage painter(r.clearWidth, r.clearHeight, QImage::Format_RGB32);
+        painter.fill(qtColor(r.clearColour));
+        Raster model(r.clearWidth, r.clearHeight, r.clearColour);
+        int before = 0;
+        for (const DrawCall& c : r.calls) {
+            painterDraw(painter, c);
+            platform::drawCallAt(model, 1.0, c);
+            if (!callByCall) continue;
+            const Mismatch m = compare(painter, model);
+            if (m.count > before)
+                report += "  " + describe(c) + ": " + std::to_string(m.count) + " pixels differ, first at " + std::to_string(m.x) +
+                          "," + std::to_string(m.y) + "\n";
+            before = m.count;
         }
-        before = m.count;
-    }
-    return differsOnlyAtOutlines(painter, model, outlines);
-}
-
-// How many pixels differ once all the calls since the last clear are drawn.
-int differing(const platform::Surface& s) {
-    const platform::SurfaceRaster& r = platform::SurfaceRaster::of(s);
-    QImage painter(r.clearWidth, r.clearHeight, QImage::Format_RGB32);
-    painter.fill(qtColor(r.clearColour));
-    Raster model(r.clearWidth, r.clearHeight, r.clearColour);
-    for (const DrawCall& c : r.calls) {
-        painterDraw(painter, c);
-        platform::drawCallAt(model, 1.0, c);
-    }
-    return compare(painter, model).count;
+        return compare(painter, model).count;
+    };
+    const int n = replay(false);
+    if (n != 0) replay(true);
+    return n;
 }
 
 // ---- The experiments ----
@@ -231,21 +217,16 @@ platform::Button* button(platform::Window& w, const std::string& name) {
 TEST_P(ExperimentScripts, EveryDrawingCallPaintsThePaintersPixels) {
     QDir folder(QStringLiteral(BRIVANTO_SOURCE_DIR "/documents/experiments"));
     int checked = 0;
-    std::set<std::string> spread;
     for (const QString& name : folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
         auto p = testing_support::startedSimulator(GetParam());
         vesmora::Separacio& f = p->main;
         uint64_t seen = 0;
-        int worst = 0;
         auto check = [&](const std::string& where) {
             if (f.Caja.surface().revision() == seen) return;
             seen = f.Caja.surface().revision();
             ++checked;
             std::string report;
-            if (!sameButAtOutlines(f.Caja.surface(), report)) spread.insert(name.toStdString());
-            const int n = differing(f.Caja.surface());
-            worst = std::max(worst, n);
-            EXPECT_EQ(n, 0) << name.toStdString() << " " << where << "\n" << report;
+            EXPECT_EQ(differing(f.Caja.surface(), report), 0) << name.toStdString() << " " << where << "\n" << report;
         };
         std::ifstream in(folder.filePath(name).toStdString());
         std::string line;
@@ -269,8 +250,6 @@ TEST_P(ExperimentScripts, EveryDrawingCallPaintsThePaintersPixels) {
             }
             check(line);
         }
-        std::cout << name.toStdString() << ": at most " << worst << " pixels differ"
-                  << (spread.count(name.toStdString()) ? ", some of them inside a fill\n" : ", all at outlines\n");
     }
     EXPECT_GT(checked, 0);
 }

@@ -178,7 +178,7 @@ void fillContours(Raster& r, const Contours& contours, uint32_t argb) {
             if (winding == 0) continue;
             const int a = std::max(0, static_cast<int>(std::floor(xs[i].x + 0.5)));
             const int b = std::min(r.width(), static_cast<int>(std::floor(xs[i + 1].x + 0.5)));
-            for (int x = a; x < b; ++x) line[x] = argb;
+            if (a < b) Raster::fillWords(line + a, static_cast<std::size_t>(b - a), argb);
         }
     }
 }
@@ -674,8 +674,7 @@ namespace {
 void span(Raster& r, int x, int y, int len, uint32_t argb) {
     if (y < 0 || y >= r.height() || len <= 0) return;
     const int a = std::max(0, x), b = std::min(r.width(), x + len);
-    uint32_t* line = r.row(y);
-    for (int i = a; i < b; ++i) line[i] = argb;
+    if (a < b) Raster::fillWords(r.row(y) + a, static_cast<std::size_t>(b - a), argb);
 }
 
 // The four places of one step of the midpoint walk, mirrored about the middle.

@@ -109,16 +109,6 @@ std::vector<Cubic> arcCurves(double x, double y, double w, double h, double star
     return out;
 }
 
-void flatten(const std::vector<Cubic>& curves, std::vector<Point>& out) {
-    for (const Cubic& c : curves) {
-        const double len = std::hypot(c.p1.x - c.p0.x, c.p1.y - c.p0.y) + std::hypot(c.p2.x - c.p1.x, c.p2.y - c.p1.y) +
-                           std::hypot(c.p3.x - c.p2.x, c.p3.y - c.p2.y);
-        const int n = std::clamp(static_cast<int>(std::ceil(len * 2)), 4, 4096);
-        if (out.empty()) out.push_back(c.p0);
-        for (int i = 1; i <= n; ++i) out.push_back(at(c, static_cast<double>(i) / n));
-    }
-}
-
 void fillContours(Raster& r, const Contours& contours, uint32_t argb) {
     struct Edge {
         double x0, y0, x1, y1;

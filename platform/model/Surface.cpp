@@ -97,12 +97,7 @@ void drawEllipse(Raster& image, double scale, const DrawCall& c) {
         paint::flattenCoarsely(curves, area);
         paint::fillContours(image, {area}, inside);
     }
-    if (!hasPen(c)) return;
-    if (pen <= 1) {
-        paint::thinCurves(image, curves, false, outline);
-        return;
-    }
-    paint::fillContours(image, paint::strokeCurvesOutline(curves, pen, true), outline);
+    if (hasPen(c)) strokeCurves(image, curves, pen, true, outline);
 }
 
 void drawArc(Raster& image, double scale, const DrawCall& c) {

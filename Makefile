@@ -9,6 +9,7 @@ FONTS := $(shell . /etc/os-release 2>/dev/null; [ "$${VERSION_ID:-12}" -ge 13 ] 
 # per concern. The same names on Debian 12 and 13.
 BUILD_PACKAGES := cmake g++ make git
 BUILD_PACKAGES += qt6-base-dev libgl-dev libgtest-dev
+BUILD_PACKAGES += libstb-dev
 BUILD_PACKAGES += dpkg-dev file lintian desktop-file-utils appstream
 PACKAGES := $(BUILD_PACKAGES)
 PACKAGES += libbenchmark-dev

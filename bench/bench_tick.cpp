@@ -9,6 +9,7 @@
 #include "platform/system/Random.h"
 #include "platform/model/Screen.h"
 #include "platform/model/ShapePainter.h"
+#include "platform/qt/ShapePainter.h"
 #include "simulator/app/Program.h"
 #include "simulator/app/ResetScene.h"
 #include "simulator/app/Tick.h"
@@ -44,12 +45,29 @@ void BM_RepaintSceneWith600Circles(benchmark::State& state) {
     QImage shown(s.pixelWidth(), s.pixelHeight(), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&shown);
-        platform::paintPictureBox(f.Caja, painter);
+        platform::qt::paintPictureBox(f.Caja, painter);
         f.Caja.repainted();
     }
     benchmark::DoNotOptimize(shown.bits());
 }
 BENCHMARK(BM_RepaintSceneWith600Circles)->Unit(benchmark::kMillisecond);
+
+// The same whole picture of the box without Qt, on the model's own raster.
+void BM_RepaintSceneWith600CirclesOnTheModelRaster(benchmark::State& state) {
+    auto p = releasedLargestBlock(1);
+    vesmora::Separacio& f = p->main;
+    for (int k = 343; k < 600; ++k) {
+        f.Cercle[k].move(400 + 250.0f * (k % 20), 300 + 250.0f * ((k - 343) / 20), 256, 256);
+        f.Cercle[k].show();
+    }
+    platform::Raster shown;
+    for (auto _ : state) {
+        platform::paintPictureBox(f.Caja, shown);
+        f.Caja.repainted();
+    }
+    benchmark::DoNotOptimize(shown.data());
+}
+BENCHMARK(BM_RepaintSceneWith600CirclesOnTheModelRaster)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -73,7 +73,7 @@ void drawText(Raster& target, const Font& font, const std::string& text, const P
     if (look.mnemonic) shown = withoutMarks(shown, underlined);
     const std::vector<std::u32string> lines = look.wrap ? wrapLines(font, shown, box.w * 64) : wrapLines(font, shown, 1 << 30);
     const LineMetrics m = lineMetrics(font);
-    const int total64 = int(lines.size()) * m.pitch64() - m.leading64;
+    const int total64 = m.linesHeight64(int(lines.size()));
     const double top = box.y + (look.centredVertically ? (box.h - total64 / 64.0) / 2 : 0.0);
     std::size_t first = 0;  // index in `shown` of the line's first character
     for (std::size_t i = 0; i < lines.size(); ++i) {

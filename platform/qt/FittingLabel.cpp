@@ -55,7 +55,7 @@ bool FittingLabel::fits(const QFont& f, const QRect& room) const {
         while (!line.empty() && line.back() == U' ') line.pop_back();
         widest = std::max(widest, shapeLine(font, line).width64);
     }
-    const int height64 = int(lines.size()) * m.pitch64() - m.leading64;
+    const int height64 = m.linesHeight64(int(lines.size()));
     return height64 <= room.height() * 64 && widest <= room.width() * 64;
 }
 

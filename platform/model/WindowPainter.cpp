@@ -1,12 +1,10 @@
 #include "WindowPainter.h"
 
-#include <QImage>
-#include <QPainter>
-
 #include <algorithm>
 
 #include "Label.h"
 #include "PictureBox.h"
+#include "PictureFile.h"
 #include "Screen.h"
 #include "ScrollBar.h"
 #include "ShapePainter.h"
@@ -152,21 +150,17 @@ void paintTextBox(Raster& r, const TextBox& t, const PixelBox& b, const PixelBox
     drawText(r, t.font(), t.caption(), text, t.enabled() ? t.foreColor() : kMenuGreyText, look, intersect(text, clip));
 }
 
-// The box's raster with its shapes over it, as its own painter shows them.
+// The box's raster with its shapes over it, as its own painter shows them;
+// beyond the raster (a rounding pixel at the edge), the box's back colour.
 void paintBoxPicture(Raster& r, const PictureBox& box, const PixelBox& b, const PixelBox& clip) {
     if (b.w <= 0 || b.h <= 0) return;
-    QImage picture(b.w, b.h, QImage::Format_RGB32);
-    const Rgb back = box.backColor();
-    picture.fill(QColor(back.r, back.g, back.b));
-    {
-        QPainter p(&picture);
-        paintPictureBox(box, p);
-    }
+    Raster picture;
+    paintPictureBox(box, picture);
     const PixelBox shown = intersect(intersect(b, clip), {0, 0, r.width(), r.height()});
-    for (int y = shown.y; y < shown.y + shown.h; ++y) {
-        const auto* line = reinterpret_cast<const uint32_t*>(picture.constScanLine(y - b.y));
-        for (int x = shown.x; x < shown.x + shown.w; ++x) r.set(x, y, 0xFF000000u | line[x - b.x]);
-    }
+    const uint32_t back = box.backColor().argb();
+    for (int y = shown.y; y < shown.y + shown.h; ++y)
+        for (int x = shown.x; x < shown.x + shown.w; ++x)
+            r.set(x, y, picture.contains(x - b.x, y - b.y) ? 0xFF000000u | picture.at(x - b.x, y - b.y) : back);
 }
 
 void paintChildren(Raster& r, const Container& parent, int originX, int originY, const PixelBox& clip);
@@ -246,7 +240,8 @@ Raster paintWindow(const Window& w) {
         }
     }
     Raster r(std::max(1, width), std::max(1, height + menu), w.backColor());
-    const Raster picture = readPicture(w.picture());
+    Raster picture;
+    if (!w.picture().empty()) loadPicture(w.picture(), picture);
     for (int y = 0; y < picture.height() && y + menu < r.height(); ++y)
         for (int x = 0; x < picture.width() && x < r.width(); ++x) r.set(x, y + menu, picture.at(x, y));
     paintChildren(r, w, 0, menu, {0, menu, r.width(), r.height() - menu});

@@ -14,6 +14,8 @@ BUILD_PACKAGES += dpkg-dev file lintian desktop-file-utils appstream
 PACKAGES := $(BUILD_PACKAGES)
 PACKAGES += libbenchmark-dev
 PACKAGES += xvfb xauth $(FONTS) imagemagick
+# The free fonts the program's fonts map to, for the model's text.
+PACKAGES += fonts-dejavu-core fonts-urw-base35
 PACKAGES += openbox
 PACKAGES += debootstrap
 PACKAGES += xdg-utils libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils

@@ -1,16 +1,15 @@
 #include "FittingLabel.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
+
+#include "platform/model/TextFit.h"
 
 namespace platform::qt {
 
 namespace {
 
 constexpr int kFlags = Qt::TextWordWrap;
-// The font is made smaller in steps of 1 %, at most to 60 % of its size.
-constexpr int kSteps = 40;
 
 QFont scaled(const QFont& f, double factor) {
     QFont out = f;
@@ -21,6 +20,9 @@ QFont scaled(const QFont& f, double factor) {
     return out;
 }
 
+// The model's font for a font the binding made from one (qtFont), scaled or not.
+Font modelFont(const QFont& f) { return {f.family().toStdString(), static_cast<float>(f.pointSizeF()), f.bold(), f.italic()}; }
+
 }  // namespace
 
 QRect FittingLabel::visibleTextRect() const {
@@ -29,27 +31,13 @@ QRect FittingLabel::visibleTextRect() const {
     return r;
 }
 
-bool FittingLabel::fits(const QFont& f, const QRect& room) const {
-    const QFontMetricsF m(f, this);
-    if (!wordWrap()) {
-        // A line sized to its text: it fits unless it needs a whole pixel more.
-        return m.horizontalAdvance(text()) < room.width() + 1 && m.height() < room.height() + 1;
-    }
-    const QRectF need = m.boundingRect(QRectF(0, 0, room.width(), 1e6), kFlags, text());
-    return need.height() <= room.height() && need.width() <= room.width();
-}
-
 QFont FittingLabel::shownFont() const {
     const QRect room = visibleTextRect();
     if (text().isEmpty() || room.isEmpty()) return font();
     if (cache_.valid && cache_.text == text() && cache_.font == font() && cache_.room == room) return cache_.shown;
-    QFont shown = font();
-    if (!fits(shown, room)) {
-        for (int k = 1; k <= kSteps; ++k) {
-            shown = scaled(font(), 1.0 - 0.01 * k);
-            if (fits(shown, room)) break;
-        }
-    }
+    // Decided by the model, so that every front end draws the label alike.
+    const double factor = fittingScale(modelFont(font()), text().toStdString(), room.width(), room.height(), wordWrap());
+    const QFont shown = factor == 1.0 ? font() : scaled(font(), factor);
     cache_ = {text(), font(), room, shown, true};
     return shown;
 }

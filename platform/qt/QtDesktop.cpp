@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -10,14 +9,18 @@
 #include "WidgetSync.h"
 #include "platform/model/Desktop.h"
 #include "platform/model/Screen.h"
-#include "platform/model/TextMetrics.h"
 #include "platform/model/Twips.h"
 
 namespace platform::qt {
 
 namespace {
 
+// The free fonts that stand in for the program's fonts, the same the model
+// measures with (platform/model/FontFace), so that Qt draws what the model sized.
 void substituteFonts() {
+    static bool done = false;
+    if (done) return;
+    done = true;
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Arial Black", {"Liberation Sans", "DejaVu Sans"});
@@ -33,12 +36,6 @@ void readScreen() {
     }
 }
 
-TextExtent measure(const Font& f, const std::string& text) {
-    const QFontMetricsF m(qtFont(f));
-    const QString shown = shownText(f, text);
-    return {pixelsToTwips(1) * static_cast<float>(m.horizontalAdvance(shown)), pixelsToTwips(1) * static_cast<float>(m.height())};
-}
-
 void applyPointer(Pointer p) {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     if (p == Pointer::Busy) QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -52,7 +49,6 @@ void installDesktop() {
     substituteFonts();
     QApplication::setFont(QFont("MS Sans Serif", 9));
     readScreen();
-    setTextMeasurer(measure);
     Desktop& d = desktop();
     d.messageBox = [](const std::string& text, const std::string& title) {
         QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title.empty() ? QApplication::applicationName().toStdString() : title),
@@ -67,6 +63,7 @@ void installDesktop() {
 }
 
 WindowWidget& Binding::bind(Window& w) {
+    substituteFonts();
     auto& slot = widgets_[&w];
     if (!slot) slot = std::make_unique<WindowWidget>(w);
     return *slot;

@@ -1,7 +1,5 @@
 #include "WindowPainter.h"
 
-#include <QImage>
-#include <QPainter>
 
 #include <algorithm>
 
@@ -9,7 +7,9 @@
 #include "PictureBox.h"
 #include "Screen.h"
 #include "ScrollBar.h"
+#include "RasterPaint.h"
 #include "ShapePainter.h"
+#include "SurfaceRaster.h"
 #include "TextBox.h"
 #include "TextLayout.h"
 #include "TextPainter.h"
@@ -138,16 +138,12 @@ void paintTextBox(Raster& r, const TextBox& t, const PixelBox& b, const PixelBox
 // The box's raster with its shapes over it, as its own painter shows them.
 void paintBoxPicture(Raster& r, const PictureBox& box, const PixelBox& b, const PixelBox& clip) {
     if (b.w <= 0 || b.h <= 0) return;
-    QImage picture(b.w, b.h, QImage::Format_RGB32);
-    const Rgb back = box.backColor();
-    picture.fill(QColor(back.r, back.g, back.b));
-    {
-        QPainter p(&picture);
-        paintPictureBox(box, p);
-    }
+    Raster picture(b.w, b.h, box.backColor());
+    paint::blit(picture, 0, 0, raster(box.surface()));
+    paintShapes(box, picture);
     const PixelBox shown = intersect(intersect(b, clip), {0, 0, r.width(), r.height()});
     for (int y = shown.y; y < shown.y + shown.h; ++y) {
-        const auto* line = reinterpret_cast<const uint32_t*>(picture.constScanLine(y - b.y));
+        const uint32_t* line = picture.row(y - b.y);
         for (int x = shown.x; x < shown.x + shown.w; ++x) r.set(x, y, 0xFF000000u | line[x - b.x]);
     }
 }

@@ -202,7 +202,7 @@ void paintMenuBar(Raster& r, const Window& w) {
     TextLook look;
     look.mnemonic = true;
     look.centredVertically = true;
-    double x = kMenuTextStart;
+    int x = kMenuTextStart;
     for (const auto& item : w.menuBar().items()) {
         if (!item->visible()) continue;
         std::u32string shown = shownCharacters(kMenuFont, item->caption());
@@ -211,8 +211,9 @@ void paintMenuBar(Raster& r, const Window& w) {
             if (shown[i] == U'&' && i + 1 < shown.size()) ++i;
             plain.push_back(shown[i]);
         }
-        const double width = shapeLine(kMenuFont, plain).width64 / 64.0;
-        const PixelBox box{static_cast<int>(x), 0, static_cast<int>(width) + 2, kMenuFaceHeight};
+        // Each caption takes its width in whole pixels, rounded up, as the bar lays them out.
+        const int width = (shapeLine(kMenuFont, plain).width64 + 63) / 64;
+        const PixelBox box{x, 0, width + 2, kMenuFaceHeight};
         drawText(r, kMenuFont, item->caption(), box, item->enabled() ? Rgb{0, 0, 0} : kMenuGreyText, look);
         x += width + kMenuGap;
     }

@@ -3,16 +3,19 @@
 // differ from one library (and version) to another in the last bit, and a
 // last bit is enough to move a particle by a pixel some ticks later. These
 // give the same bits everywhere: they use only + - * / on doubles, which
-// IEEE 754 rounds exactly, compiled without fused multiply-add
-// (-ffp-contract=off) and without excess precision (SSE2, not x87).
+// IEEE 754 rounds exactly, in a fixed order, compiled without fused
+// multiply-add (-ffp-contract=off) and without excess precision (SSE2 or
+// WebAssembly, not x87).
 //
-// Each function reduces its argument the classic way (Cody and Waite's
-// subtraction of n pi/2 in pieces, Payne and Hanek's exact product with the
-// bits of 2/pi for huge arguments; atan(x) = atan(c) + atan((x - c)/(1 + xc))
-// with c = k/8, and pi/2 - atan(1/x) above 1) and sums the Taylor series of
-// the reduced argument, its large terms in double-double arithmetic, so that
-// the error stays below about 2^-70 of the result: the result is the
-// correctly rounded one but for arguments a hair from a rounding boundary.
+// They are the classic minimax kernels: the argument of the sine and cosine
+// is reduced to [-pi/4, pi/4] as n pi/2 + r, r carried as a sum of two
+// doubles (Cody and Waite's subtraction of n pi/2 in pieces, Payne and
+// Hanek's exact product with the bits of 2/pi from 2^20 up), and a
+// polynomial of degree 13 (sine) or 14 (cosine) in r gives the result; the
+// arctangent takes atan(x) = atan(c) + atan((x - c)/(1 + cx)) with c = 0,
+// 1/2, 1, 3/2 or infinity by where x lies, and a polynomial of degree 23.
+// Every result is within one unit in the last place of the true value, and
+// nearly always the correctly rounded one.
 #include <bit>
 #include <cstdint>
 
@@ -59,15 +62,6 @@ inline Double2 operator+(Double2 a, Double2 b) {
     return quickTwoSum(s.hi, s.lo + t.lo);
 }
 
-// a + b when no cancellation is to be feared (|a| well above |b|, or the same sign).
-inline Double2 sumWithoutCancellation(Double2 a, Double2 b) {
-    const Double2 s = twoSum(a.hi, b.hi);
-    return quickTwoSum(s.hi, s.lo + (a.lo + b.lo));
-}
-
-inline Double2 operator-(Double2 a) { return {-a.hi, -a.lo}; }
-inline Double2 operator-(Double2 a, Double2 b) { return a + -b; }
-
 inline Double2 operator*(Double2 a, Double2 b) {
     const Double2 p = twoProduct(a.hi, b.hi);
     return quickTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
@@ -78,23 +72,7 @@ inline Double2 operator*(Double2 a, double b) {
     return quickTwoSum(p.hi, p.lo + a.lo * b);
 }
 
-// a / b to about 104 bits: the quotient of the leading parts, corrected once.
-inline Double2 operator/(Double2 a, Double2 b) {
-    const double q1 = a.hi / b.hi;
-    const Double2 p = b * q1;
-    Double2 r = twoSum(a.hi, -p.hi);
-    r.lo = (r.lo - p.lo) + a.lo;
-    const double q2 = (r.hi + r.lo) / b.hi;
-    return quickTwoSum(q1, q2);
-}
-
 inline constexpr Double2 kHalfPi = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
-inline constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
-inline constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
-// pi/2 in four pieces, the first three of 33 bits, so that n times each of
-// them is exact for n < 2^20.
-inline constexpr double kHalfPi1 = 0x1.921fb544p+0, kHalfPi2 = 0x1.0b4611a6p-34, kHalfPi3 = 0x1.3198a2ep-69,
-                        kHalfPi4 = 0x1.b839a252049c1p-104;
 
 // The bits of 2/pi after the point, 32 to a word: enough for every finite double.
 inline constexpr uint32_t kTwoOverPiBits[48] = {
@@ -106,92 +84,39 @@ inline constexpr uint32_t kTwoOverPiBits[48] = {
     0xA9E39161, 0x5EE61B08, 0x6599855F, 0x14A06840, 0x8DFFD880, 0x4D732731, 0x06061556, 0xCA73A8C9,
 };
 
-// (-1)^k / (2k+1)! and (-1)^k / (2k)!, for |r| <= pi/4: the first five in
-// double-double, the rest, whose terms are below 2^-21 of the sum, in double.
-inline constexpr Double2 kSineTerms[5] = {
-    {0x1.0000000000000p+0, 0},
-    {-0x1.5555555555555p-3, -0x1.5555555555555p-57},
-    {0x1.1111111111111p-7, 0x1.1111111111111p-63},
-    {-0x1.a01a01a01a01ap-13, -0x1.a01a01a01a01ap-73},
-    {0x1.71de3a556c734p-19, -0x1.c154f8ddc6c00p-73},
+// The minimax polynomials of the kernels, on |r| <= pi/4 (sine and cosine,
+// less than 2^-58 from the function there) and |t| <= 7/16 (arctangent).
+inline constexpr double kS1 = -0x1.5555555555549p-3, kS2 = 0x1.111111110f8a6p-7, kS3 = -0x1.a01a019c161d5p-13,
+                        kS4 = 0x1.71de357b1fe7dp-19, kS5 = -0x1.ae5e68a2b9cebp-26, kS6 = 0x1.5d93a5acfd57cp-33;
+inline constexpr double kC1 = 0x1.555555555554cp-5, kC2 = -0x1.6c16c16c15177p-10, kC3 = 0x1.a01a019cb1590p-16,
+                        kC4 = -0x1.27e4f809c52adp-22, kC5 = 0x1.1ee9ebdb4b1c4p-29, kC6 = -0x1.8fae9be8838d4p-37;
+inline constexpr double kArctangentTerms[11] = {
+    0x1.555555555550dp-2,  -0x1.999999998ebc4p-3, 0x1.24924920083ffp-3,  -0x1.c71c6fe231671p-4,
+    0x1.745cdc54c206ep-4,  -0x1.3b0f2af749a6dp-4, 0x1.10d66a0d03d51p-4,  -0x1.dde2d52defd9ap-5,
+    0x1.97b4b24760debp-5,  -0x1.2b4442c6a6c2fp-5, 0x1.0ad3ae322da11p-6,
 };
-inline constexpr double kSineTail[10] = {
-    -0x1.ae64567f544e4p-26,
-    0x1.6124613a86d09p-33,
-    -0x1.ae7f3e733b81fp-41,
-    0x1.952c77030ad4ap-49,
-    -0x1.2f49b46814157p-57,
-    0x1.71b8ef6dcf572p-66,
-    -0x1.761b41316381ap-75,
-    0x1.3f3ccdd165fa9p-84,
-    -0x1.d1ab1c2dccea3p-94,
-    0x1.259f98b4358adp-103,
-};
-inline constexpr Double2 kCosineTerms[5] = {
-    {0x1.0000000000000p+0, 0},
-    {-0x1.0000000000000p-1, 0},
-    {0x1.5555555555555p-5, 0x1.5555555555555p-59},
-    {-0x1.6c16c16c16c17p-10, 0x1.f49f49f49f49fp-65},
-    {0x1.a01a01a01a01ap-16, 0x1.a01a01a01a01ap-76},
-};
-inline constexpr double kCosineTail[11] = {
-    -0x1.27e4fb7789f5cp-22,
-    0x1.1eed8eff8d898p-29,
-    -0x1.93974a8c07c9dp-37,
-    0x1.ae7f3e733b81fp-45,
-    -0x1.6827863b97d97p-53,
-    0x1.e542ba4020225p-62,
-    -0x1.0ce396db7f853p-70,
-    0x1.f2cf01972f578p-80,
-    -0x1.88e85fc6a4e5ap-89,
-    0x1.0a18a2635085dp-98,
-    -0x1.3932c5047d60ep-108,
-};
-// (-1)^k / (2k+1), the series of the arctangent for |t| <= 1/16: the first
-// three in double-double, the rest below 2^-26 of the sum.
-inline constexpr Double2 kArctangentTerms[3] = {
-    {0x1.0000000000000p+0, 0},
-    {-0x1.5555555555555p-2, -0x1.5555555555555p-56},
-    {0x1.999999999999ap-3, -0x1.999999999999ap-57},
-};
-inline constexpr double kArctangentTail[11] = {
-    -0x1.2492492492492p-3,
-    0x1.c71c71c71c71cp-4,
-    -0x1.745d1745d1746p-4,
-    0x1.3b13b13b13b14p-4,
-    -0x1.1111111111111p-4,
-    0x1.e1e1e1e1e1e1ep-5,
-    -0x1.af286bca1af28p-5,
-    0x1.8618618618618p-5,
-    -0x1.642c8590b2164p-5,
-    0x1.47ae147ae147bp-5,
-    -0x1.2f684bda12f68p-5,
-};
-// atan(k/8) for k = 0 to 8.
-inline constexpr Double2 kArctangentOfEighths[9] = {
-    {0, 0},
-    {0x1.fd5ba9aac2f6ep-4, -0x1.cd37686760c17p-59},
-    {0x1.f5b75f92c80ddp-3, 0x1.8ab6e3cf7afbdp-57},
-    {0x1.6f61941e4def1p-2, -0x1.c63aae6f6e918p-56},
-    {0x1.dac670561bb4fp-2, 0x1.a2b7f222f65e2p-56},
-    {0x1.1e00babdefeb4p-1, -0x1.928df287a668fp-58},
-    {0x1.4978fa3269ee1p-1, 0x1.2419a87f2a458p-56},
-    {0x1.700a7c5784634p-1, -0x1.8c34d25aadef6p-56},
-    {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
-};
+// atan(1/2), atan(1), atan(3/2) and pi/2, each as the double nearest and the rest.
+inline constexpr double kArctangentHigh[4] = {0x1.dac670561bb4fp-2, 0x1.921fb54442d18p-1, 0x1.f730bd281f69bp-1,
+                                              0x1.921fb54442d18p+0};
+inline constexpr double kArctangentLow[4] = {0x1.a2b7f222f65e2p-56, 0x1.1a62633145c07p-55, 0x1.007887af0cbbdp-56,
+                                             0x1.1a62633145c07p-54};
 
-// sum of terms[k] z^k, the tail in double, the rest in double-double.
-template <int N, int M>
-Double2 series(const Double2 (&terms)[N], const double (&tail)[M], Double2 z) {
-    double t = tail[M - 1];
-    for (int k = M - 2; k >= 0; --k) t = tail[k] + z.hi * t;
-    Double2 sum = {t, 0};
-    for (int k = N - 1; k >= 0; --k) sum = sumWithoutCancellation(terms[k], z * sum);
-    return sum;
+// sin(x + y) for |x| <= pi/4 and |y| <= half an ulp of x.
+inline double sineKernel(double x, double y) {
+    const double z = x * x, v = z * x;
+    const double r = kS2 + z * (kS3 + z * (kS4 + z * (kS5 + z * kS6)));
+    if (y == 0) return x + v * (kS1 + z * r);
+    return x - ((z * (0.5 * y - v * r) - y) - v * kS1);
 }
 
-inline Double2 sineOfReduced(Double2 r) { return r * series(kSineTerms, kSineTail, r * r); }
-inline Double2 cosineOfReduced(Double2 r) { return series(kCosineTerms, kCosineTail, r * r); }
+// cos(x + y) for |x| <= pi/4 and |y| <= half an ulp of x: 1 - x^2/2 is
+// worked out with its rounding error kept.
+inline double cosineKernel(double x, double y) {
+    const double z = x * x, zz = z * z;
+    const double r = z * (kC1 + z * (kC2 + z * kC3)) + zz * zz * (kC4 + z * (kC5 + z * kC6));
+    const double halfZ = 0.5 * z, w = 1 - halfZ;
+    return w + (((1 - w) - halfZ) + (z * r - x * y));
+}
 
 // A finite a >= 0 as n pi/2 + r with |r| <= pi/4 (a hair more when n is
 // rounded the other way); n is returned modulo 4.
@@ -258,20 +183,50 @@ inline Reduced reduceHuge(double a) {
     return {quadrant & 3, fraction * kHalfPi * sign};
 }
 
+inline int exponentOf(double x) { return int(std::bit_cast<uint64_t>(x) >> 52) & 0x7ff; }
+
+inline constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
+inline constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
+// pi/2 in pieces of 33 bits, so that n times each of them is exact for
+// n < 2^20, and the rest after each.
+inline constexpr double kHalfPi1 = 0x1.921fb544p+0, kHalfPi1Rest = 0x1.0b4611a626331p-34;
+inline constexpr double kHalfPi2 = 0x1.0b4611a6p-34, kHalfPi2Rest = 0x1.3198a2e037073p-69;
+inline constexpr double kHalfPi3 = 0x1.3198a2ep-69, kHalfPi3Rest = 0x1.b839a252049c1p-104;
+
+// Cody and Waite for a < 2^20: a - n pi/2 with the first piece, exact; a
+// second and a third piece only when the first cancelled so many bits that
+// the rest would not be good to the bits the kernels need.
+inline Reduced reduceMedium(double a) {
+    const double n = static_cast<double>(static_cast<int64_t>(a * kTwoOverPi + 0.5));
+    double r = a - n * kHalfPi1;  // exact: within a factor of 2 of each other
+    double w = n * kHalfPi1Rest;
+    double hi = r - w;
+    const int e = exponentOf(a);
+    if (e - exponentOf(hi) > 16) {
+        double t = r;
+        w = n * kHalfPi2;
+        r = t - w;
+        w = n * kHalfPi2Rest - ((t - r) - w);
+        hi = r - w;
+        if (e - exponentOf(hi) > 49) {
+            t = r;
+            w = n * kHalfPi3;
+            r = t - w;
+            w = n * kHalfPi3Rest - ((t - r) - w);
+            hi = r - w;
+        }
+    }
+    return {int(static_cast<int64_t>(n) & 3), {hi, (r - hi) - w}};
+}
+
 inline Reduced reduce(double a) {
     if (a <= kQuarterPi) return {0, {a, 0}};
-    if (a >= 0x1p20) return reduceHuge(a);
-    const double n = static_cast<double>(static_cast<int64_t>(a * kTwoOverPi + 0.5));
-    Double2 r = twoSum(a, -n * kHalfPi1);
-    r = r - Double2{n * kHalfPi2, 0};
-    r = r - Double2{n * kHalfPi3, 0};
-    r = r - twoProduct(n, kHalfPi4);
-    return {int(static_cast<int64_t>(n) & 3), r};
+    if (a < 0x1p20) return reduceMedium(a);
+    return reduceHuge(a);
 }
 
 inline bool isNaNOrInfinite(double x) { return (std::bit_cast<uint64_t>(x) & 0x7ff0000000000000u) == 0x7ff0000000000000u; }
 inline double magnitude(double x) { return std::bit_cast<double>(std::bit_cast<uint64_t>(x) & 0x7fffffffffffffffu); }
-inline double rounded(Double2 v) { return v.hi + v.lo; }
 
 }  // namespace detail
 
@@ -281,9 +236,9 @@ inline double sin(double x) {
     const double a = magnitude(x);
     if (a < 0x1p-26) return x;  // sin x = x - x^3/6 rounds to x
     const Reduced q = reduce(a);
-    Double2 v = q.quadrant % 2 == 0 ? sineOfReduced(q.r) : cosineOfReduced(q.r);
+    double v = q.quadrant % 2 == 0 ? sineKernel(q.r.hi, q.r.lo) : cosineKernel(q.r.hi, q.r.lo);
     if (q.quadrant >= 2) v = -v;
-    return x < 0 ? -rounded(v) : rounded(v);
+    return x < 0 ? -v : v;
 }
 
 inline double cos(double x) {
@@ -292,9 +247,9 @@ inline double cos(double x) {
     const double a = magnitude(x);
     if (a < 0x1p-27) return 1;  // cos x = 1 - x^2/2 rounds to 1
     const Reduced q = reduce(a);
-    Double2 v = q.quadrant % 2 == 0 ? cosineOfReduced(q.r) : sineOfReduced(q.r);
+    double v = q.quadrant % 2 == 0 ? cosineKernel(q.r.hi, q.r.lo) : sineKernel(q.r.hi, q.r.lo);
     if (q.quadrant == 1 || q.quadrant == 2) v = -v;
-    return rounded(v);
+    return v;
 }
 
 inline double atan(double x) {
@@ -302,22 +257,29 @@ inline double atan(double x) {
     if (x != x) return x + x;
     const double a = magnitude(x);
     if (a < 0x1p-27) return x;  // atan x = x - x^3/3 rounds to x
-    // Beyond 2^60, pi/2 - 1/x rounds to the double nearest pi/2.
-    if (a >= 0x1p60) return x < 0 ? -kHalfPi.hi : kHalfPi.hi;
-    // atan a = atan c + atan t with c = k/8 nearest a (or 1/a, and then from
-    // pi/2): t = (a - c)/(1 + ac), or (1 - ca)/(a + c) = (1/a - c)/(1 + c/a).
-    const bool inverted = a > 1;
-    const int k = static_cast<int>((inverted ? 1 / a : a) * 8 + 0.5);
-    const double c = k / 8.0;
-    Double2 t;
-    if (!inverted)
-        // a - c is exact: c/2 <= a <= 2c unless c = 0.
-        t = Double2{a - c, 0} / (Double2{1, 0} + twoProduct(a, c));
-    else
-        t = (Double2{1, 0} - twoProduct(c, a)) / twoSum(a, c);
-    Double2 angle = sumWithoutCancellation(kArctangentOfEighths[k], t * series(kArctangentTerms, kArctangentTail, t * t));
-    if (inverted) angle = kHalfPi - angle;
-    return x < 0 ? -rounded(angle) : rounded(angle);
+    // From 2^66, pi/2 - 1/x rounds to the double nearest pi/2.
+    if (a >= 0x1p66) return x < 0 ? -kArctangentHigh[3] : kArctangentHigh[3];
+    // atan a = atan c + atan t, t = (a - c)/(1 + ca), |t| <= 7/16.
+    int k;
+    double t;
+    if (a < 0.4375) {
+        k = -1, t = a;
+    } else if (a < 0.6875) {
+        k = 0, t = (2 * a - 1) / (2 + a);
+    } else if (a < 1.1875) {
+        k = 1, t = (a - 1) / (a + 1);
+    } else if (a < 2.4375) {
+        k = 2, t = (a - 1.5) / (1 + 1.5 * a);
+    } else {
+        k = 3, t = -1 / a;
+    }
+    // The series t - t^3/3 + t^5/5 - ..., its odd and even halves in t^4.
+    const double z = t * t, w = z * z;
+    const double* c = kArctangentTerms;
+    const double odd = z * (c[0] + w * (c[2] + w * (c[4] + w * (c[6] + w * (c[8] + w * c[10])))));
+    const double even = w * (c[1] + w * (c[3] + w * (c[5] + w * (c[7] + w * c[9]))));
+    const double angle = k < 0 ? t - t * (odd + even) : kArctangentHigh[k] - ((t * (odd + even) - kArctangentLow[k]) - t);
+    return x < 0 ? -angle : angle;
 }
 
 // The nearest integer to the cube root of n >= 0, exactly: the number of

@@ -1,6 +1,8 @@
 #include "Projection.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "SeparacioData.h"
 #include "platform/model/Maths.h"
@@ -8,13 +10,29 @@
 
 namespace vesmora {
 
+const ObliqueDirection& ObliqueDirectionOf(float obliqueAngle) {
+    struct Cached {
+        bool known = false;
+        uint32_t angleBits = 0;
+        ObliqueDirection direction{};
+    };
+    thread_local Cached cached;
+    const uint32_t bits = std::bit_cast<uint32_t>(obliqueAngle);
+    if (!cached.known || cached.angleBits != bits) {
+        const double angle = obliqueAngle;
+        cached = {true, bits, {platform::maths::cos(angle), platform::maths::sin(angle)}};
+    }
+    return cached.direction;
+}
+
 // Double constants make the expressions double; results are stored as single.
 void ProjectParticle(World& w, int i, float s, float sDivisor) {
     const double z = w.PosZ[i];
     w.DrawSize[i] = static_cast<float>(s * std::fabs(1.0 - 0.1 * z / (w.SceneDepth - s)));
     const float d = static_cast<float>(z / (w.SceneDepth - sDivisor));
-    w.ScreenLeft[i] = static_cast<float>(w.PosX[i] + d * w.ObliqueLength * platform::maths::cos(static_cast<double>(w.ObliqueAngle)));
-    w.ScreenTop[i] = static_cast<float>(w.PosY[i] - d * w.ObliqueLength * platform::maths::sin(static_cast<double>(w.ObliqueAngle)));
+    const ObliqueDirection& oblique = ObliqueDirectionOf(w.ObliqueAngle);
+    w.ScreenLeft[i] = static_cast<float>(w.PosX[i] + d * w.ObliqueLength * oblique.cosAngle);
+    w.ScreenTop[i] = static_cast<float>(w.PosY[i] - d * w.ObliqueLength * oblique.sinAngle);
 }
 
 void PlaceCircleKeepingSize(SeparacioData& f, platform::ShapeArray& Cercle, int i) {

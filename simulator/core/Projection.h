@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "World.h"
-#include "platform/model/Maths.h"
 
 namespace platform {
 class ShapeArray;
@@ -15,14 +14,23 @@ namespace vesmora {
 // size in the projection's divisor.
 void ProjectParticle(World& w, int i, float s, float sDivisor);
 
-// ProjectParticle with the cosine and sine of the oblique angle computed once,
-// for the loops that project every dissolved particle in a tick. Gives
-// exactly what ProjectParticle gives: the same expressions in the same
-// precision.
+// The cosine and sine of the oblique angle in double. The angle is set once
+// per scene, so they are worked out again only when it changes (down to its
+// bits, the sign of a zero included).
+struct ObliqueDirection {
+    double cosAngle, sinAngle;
+};
+const ObliqueDirection& ObliqueDirectionOf(float obliqueAngle);
+
+// ProjectParticle for the loops that project every dissolved particle in a
+// tick. Gives exactly what ProjectParticle gives: the same expressions in the
+// same precision.
 struct ObliqueProjection {
-    explicit ObliqueProjection(const World& w)
-        : cosAngle(platform::maths::cos(static_cast<double>(w.ObliqueAngle))),
-          sinAngle(platform::maths::sin(static_cast<double>(w.ObliqueAngle))) {}
+    explicit ObliqueProjection(const World& w) {
+        const ObliqueDirection& d = ObliqueDirectionOf(w.ObliqueAngle);
+        cosAngle = d.cosAngle;
+        sinAngle = d.sinAngle;
+    }
 
     void project(World& w, int i, float s, float sDivisor) const {
         w.DrawSize[i] = sizeAtDepth(w, i, s);

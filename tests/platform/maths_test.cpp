@@ -1,15 +1,23 @@
-// The model's own sine, cosine and arctangent: the same bits on every
-// machine, correctly rounded (checked against values worked out to 300 bits),
-// and never more than one unit in the last place from the C library's.
+// The model's own sine, cosine and arctangent: never a unit in the last
+// place from the true value (measured against a double-double reference,
+// itself checked against values worked out to 300 bits), never more than one
+// unit from the C library's, and every single-precision result the model
+// keeps the same as the correctly rounded function gives.
 #include "platform/model/Maths.h"
 
 #include <gtest/gtest.h>
 
+#include "maths_reference.h"
+
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <iostream>
 #include <limits>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -21,11 +29,17 @@ double ours(Function f, double x) {
     return f == Function::Sin ? maths::sin(x) : f == Function::Cos ? maths::cos(x) : maths::atan(x);
 }
 
-double library(Function f, double x) { return f == Function::Sin ? std::sin(x) : f == Function::Cos ? std::cos(x) : std::atan(x); }
-
-long double libraryLong(Function f, long double x) {
-    return f == Function::Sin ? std::sin(x) : f == Function::Cos ? std::cos(x) : std::atan(x);
+// The true value to about 2^-70, as hi + lo.
+maths_reference::detail::Double2 reference(Function f, double x) {
+    return f == Function::Sin ? maths_reference::sin(x) : f == Function::Cos ? maths_reference::cos(x) : maths_reference::atan(x);
 }
+
+double correctlyRounded(Function f, double x) {
+    const maths_reference::detail::Double2 v = reference(f, x);
+    return v.hi + v.lo;
+}
+
+double library(Function f, double x) { return f == Function::Sin ? std::sin(x) : f == Function::Cos ? std::cos(x) : std::atan(x); }
 
 // Distance in units in the last place, counting across zero.
 int64_t ulpsBetween(double a, double b) {
@@ -37,13 +51,25 @@ int64_t ulpsBetween(double a, double b) {
     return d < 0 ? -d : d;
 }
 
+// How far a result lies from the true value, in units in the last place of
+// the correctly rounded result (below a power of two, the unit below it).
+double errorInUlps(double mine, maths_reference::detail::Double2 exact) {
+    const double rounded = exact.hi + exact.lo, size = std::fabs(rounded);
+    if (size == 0) return mine == 0 ? 0 : std::numeric_limits<double>::infinity();
+    double unit = std::nextafter(size, std::numeric_limits<double>::infinity()) - size;
+    if (std::fabs(mine) < size && size == std::ldexp(1.0, std::ilogb(size))) unit /= 2;
+    return std::fabs(((mine - exact.hi) - exact.lo) / unit);
+}
+
 const char* nameOf(Function f) { return f == Function::Sin ? "sin" : f == Function::Cos ? "cos" : "atan"; }
 
 // The correctly rounded results, worked out with 300-bit arithmetic: plain
 // arguments, the multiples of pi/2 nearest a double, huge arguments (the last
 // sine and cosine argument is the double nearest a multiple of pi/2 of all),
-// and arguments at which the C library of the build machine rounds the other way.
-TEST(Maths, GivesTheCorrectlyRoundedBits) {
+// and arguments at which the C library of the build machine rounds the other
+// way. The reference rounds to each; ours is that or, where the true value
+// lies nearer halfway, the other neighbour, always less than a unit away.
+TEST(Maths, IsWithinAUnitOfTheCorrectlyRoundedBits) {
     struct Case {
         Function f;
         double x, expected;
@@ -98,9 +124,13 @@ TEST(Maths, GivesTheCorrectlyRoundedBits) {
         {Function::Atan, 0x1.8c679241aeef6p-4, 0x1.8b2c84afd952cp-4},
         {Function::Atan, 0x1.f08e788a9e3c0p-3, 0x1.e727da8c9a468p-3},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(std::bit_cast<uint64_t>(ours(c.f, c.x)), std::bit_cast<uint64_t>(c.expected))
-            << nameOf(c.f) << "(" << std::hexfloat << c.x << ") = " << ours(c.f, c.x) << ", not " << c.expected;
+    for (const Case& c : cases) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(correctlyRounded(c.f, c.x)), std::bit_cast<uint64_t>(c.expected))
+            << "reference " << nameOf(c.f) << "(" << std::hexfloat << c.x << ")";
+        const double mine = ours(c.f, c.x);
+        EXPECT_LE(ulpsBetween(mine, c.expected), 1) << nameOf(c.f) << "(" << std::hexfloat << c.x << ") = " << mine;
+        EXPECT_LT(errorInUlps(mine, reference(c.f, c.x)), 1) << nameOf(c.f) << "(" << std::hexfloat << c.x << ") = " << mine;
+    }
 }
 
 TEST(Maths, SpecialArguments) {
@@ -136,38 +166,92 @@ TEST(Maths, SpecialArguments) {
 
 // Over a million arguments of each range the model uses (angles of the agitation
 // and of the walls, degrees of the velocities turned into radians, the oblique
-// angle, slopes of every size), and a range of large arguments: never more than
-// one unit from the C library, and where the two differ, ours is the nearer to
-// the library's long double result (when that decides; x86's long double has
-// eleven bits more).
-TEST(Maths, AgreesWithTheLibraryToTheLastBit) {
+// angle, slopes of every size), and ranges of large arguments: less than a unit
+// from the true value and never more than one unit from the C library. The
+// report gives, per range, how often the result is not the correctly rounded
+// one and how often it differs from the C library's, and the largest error.
+TEST(Maths, StaysWithinAUnitOfTheTrueValue) {
     struct Range {
         Function f;
         double low, high;
         bool singleArguments;
     };
     const Range ranges[] = {
-        {Function::Sin, -1.6, 4.8, true},   {Function::Cos, -1.6, 4.8, true},     {Function::Cos, 0, 6.3, false},
-        {Function::Sin, -1e5, 1e5, false},  {Function::Cos, 1e6, 1e20, false},    {Function::Atan, -1, 1, false},
-        {Function::Atan, -64, 64, true},    {Function::Atan, -1e8, 1e8, true},
+        {Function::Sin, -1.6, 4.8, true},  {Function::Cos, -1.6, 4.8, true}, {Function::Cos, 0, 6.3, false},
+        {Function::Sin, -1e5, 1e5, false}, {Function::Cos, 1e6, 1e20, false}, {Function::Sin, 0, 1e300, false},
+        {Function::Atan, -1, 1, false},    {Function::Atan, -3, 3, false},    {Function::Atan, -64, 64, true},
+        {Function::Atan, -1e8, 1e8, true},
     };
-    const bool longIsLonger = std::numeric_limits<long double>::digits > std::numeric_limits<double>::digits;
     std::mt19937_64 random(20240601);
     for (const Range& range : ranges) {
         std::uniform_real_distribution<double> argument(range.low, range.high);
-        for (int i = 0; i < 1000000; ++i) {
+        int notCorrectlyRounded = 0, notTheLibrarys = 0;
+        double largestError = 0;
+        constexpr int kArguments = 1000000;
+        for (int i = 0; i < kArguments; ++i) {
             const double x = range.singleArguments ? double(float(argument(random))) : argument(random);
+            const maths_reference::detail::Double2 exact = reference(range.f, x);
             const double mine = ours(range.f, x), theirs = library(range.f, x);
+            const double error = errorInUlps(mine, exact);
+            ASSERT_LT(error, 1) << nameOf(range.f) << "(" << std::hexfloat << x << ") = " << mine;
+            largestError = std::max(largestError, error);
+            if (mine != exact.hi + exact.lo) ++notCorrectlyRounded;
             if (mine == theirs) continue;
+            ++notTheLibrarys;
             ASSERT_EQ(ulpsBetween(mine, theirs), 1) << nameOf(range.f) << "(" << std::hexfloat << x << ")";
-            if (!longIsLonger) continue;
-            const long double exact = libraryLong(range.f, x);
-            const long double toMine = std::fabs(exact - mine), toTheirs = std::fabs(exact - theirs);
-            // Nearly halfway: the long double cannot tell.
-            if (std::fabs(toMine - toTheirs) < 16 * std::numeric_limits<long double>::epsilon() * std::fabs(exact)) continue;
-            EXPECT_LT(toMine, toTheirs) << nameOf(range.f) << "(" << std::hexfloat << x << ")";
         }
+        std::cout << nameOf(range.f) << " on [" << range.low << ", " << range.high << "]"
+                  << (range.singleArguments ? " (single arguments)" : "") << ": " << notCorrectlyRounded
+                  << " of " << kArguments << " not correctly rounded, " << notTheLibrarys
+                  << " not the C library's, largest error " << largestError << " ulp\n";
     }
+}
+
+// Arguments spread over every binade from 2^low to 2^high, as singles.
+std::vector<float> singlesOverBinades(std::mt19937_64& random, int low, int high, int count) {
+    std::uniform_real_distribution<double> exponent(low, high);
+    std::vector<float> values;
+    for (int i = 0; i < count; ++i) values.push_back(static_cast<float>(std::exp2(exponent(random))));
+    return values;
+}
+
+// The single-precision values the model keeps, worked out as the model works
+// them out, with ours and with the correctly rounded functions: the same for
+// every argument tried, so that no result of the programs moves.
+TEST(Maths, KeepsTheModelsSingleResults) {
+    std::mt19937_64 random(20240602);
+    constexpr double kPi = 3.14159265358979;  // the model's own pi
+    const auto rounded = [](Function f, double x) { return static_cast<float>(correctlyRounded(f, x)); };
+    const auto mine = [](Function f, double x) { return static_cast<float>(ours(f, x)); };
+    // The polar angle and the oblique angle: the arctangent of a single slope.
+    for (const float slope : singlesOverBinades(random, -30, 30, 1000000))
+        for (const float s : {slope, -slope})
+            ASSERT_EQ(mine(Function::Atan, s), rounded(Function::Atan, s)) << std::hexfloat << s;
+    // The velocities' direction cosines: single degrees to double radians.
+    std::uniform_real_distribution<float> degrees(0, 270);
+    for (int i = 0; i < 1000000; ++i) {
+        const double x = degrees(random) * kPi / 180;
+        ASSERT_EQ(mine(Function::Cos, x), rounded(Function::Cos, x)) << std::hexfloat << x;
+    }
+    // The wall's and the agitation's places: cosine and sine of a single angle.
+    std::uniform_real_distribution<float> angle(-kPi / 2, 3 * kPi / 2);
+    for (int i = 0; i < 1000000; ++i) {
+        const double x = angle(random);
+        ASSERT_EQ(mine(Function::Cos, x), rounded(Function::Cos, x)) << std::hexfloat << x;
+        ASSERT_EQ(mine(Function::Sin, x), rounded(Function::Sin, x)) << std::hexfloat << x;
+    }
+    // The reflection at the wall: sin^2 - cos^2 and sin cos of the bearing,
+    // the arctangent of a single slope in double, pi added behind the axis.
+    const auto reflection = [](double (*function)(Function, double), float slope, bool behind) {
+        const double theta = function(Function::Atan, slope) + (behind ? kPi : 0);
+        const double sn = function(Function::Sin, theta), cs = function(Function::Cos, theta);
+        return std::pair{static_cast<float>(sn * sn - cs * cs), static_cast<float>(sn * cs)};
+    };
+    for (const float slope : singlesOverBinades(random, -24, 24, 500000))
+        for (const float s : {slope, -slope})
+            for (const bool behind : {false, true})
+                ASSERT_EQ(reflection(ours, s, behind), reflection(correctlyRounded, s, behind))
+                    << std::hexfloat << s << (behind ? " behind the axis" : "");
 }
 
 // Every count the calibration file can hold gives the side of the cube that

@@ -228,8 +228,9 @@ const char* kRtfStart = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\
 QString rtfHeading(const QString& text) { return "\\pard\\keepn\\sb240\\sa100\\b\\fs26 " + rtf(text) + "\\b0\\fs22\\par\n"; }
 QString rtfParagraph(const QString& text) { return "\\pard\\sa80 " + rtf(text) + "\\par\n"; }
 
-// A table row of cells of the given widths (twips), `height` twips high at least.
-QString rtfRow(const QStringList& cells, const QList<int>& widths, int height, bool header) {
+// A table row of cells of the given widths (twips), `height` twips high at least;
+// `keepNext` keeps it on the page of the row after it, so a table is not split.
+QString rtfRow(const QStringList& cells, const QList<int>& widths, int height, bool header, bool keepNext = false) {
     QString row = QString("\\trowd\\trgaph80\\trrh%1").arg(height);
     if (header) row += "\\trhdr";
     row += "\\trkeep";
@@ -240,7 +241,7 @@ QString rtfRow(const QStringList& cells, const QList<int>& widths, int height, b
         if (header) row += "\\clcbpat2";
         row += QString("\\cellx%1").arg(right);
     }
-    row += "\n\\pard\\intbl ";
+    row += keepNext ? "\n\\pard\\intbl\\keepn " : "\n\\pard\\intbl ";
     for (const QString& c : cells) row += (header ? "{\\b " + rtf(c) + "}" : rtf(c)) + "\\cell ";
     return row + "\\row\n";
 }
@@ -272,11 +273,11 @@ QString blankForm(const QList<Experiment>& all) {
         doc += rtfBox("Predicció (abans de començar):", 1100);
         if (!e.columns.isEmpty()) {
             const QList<int> widths = columnWidths(e.columns.size());
-            doc += rtfRow(e.columns, widths, 400, true);
-            for (const QString& v : e.values) {
-                QStringList cells{v};
+            doc += rtfRow(e.columns, widths, 400, true, true);
+            for (int k = 0; k < e.values.size(); ++k) {
+                QStringList cells{e.values[k]};
                 for (int i = 1; i < e.columns.size(); ++i) cells << "";
-                doc += rtfRow(cells, widths, 560, false);
+                doc += rtfRow(cells, widths, 560, false, k + 1 < e.values.size());
             }
         } else {
             doc += rtfBox("Observacions (dibuixa el camí de la partícula):", 3200);
@@ -295,21 +296,22 @@ bool exampleReport(const QList<Experiment>& all, const QString& runs, QString& d
     doc += rtfParagraph("Observar amb el model de partícules com es dissol un sòlid en aigua i com es separen els components d'una mescla per sedimentació, filtració, evaporació i cristal·lització.");
     for (const Experiment& e : all) {
         doc += rtfHeading(QString("Experiència %1. %2").arg(e.number).arg(e.title));
-        doc += rtfParagraph("**Pregunta.** " + e.question);
+        // The question goes with its results, and the heading with the question.
+        doc += "\\pard\\keepn\\sa80 " + rtf("**Pregunta.** " + e.question) + "\\par\n";
         if (!e.columns.isEmpty()) {
             QStringList columns;
             QList<int> keep;
             for (int i = 0; i < e.columns.size(); ++i)
                 if (i == 0 || !e.row[i].isEmpty()) columns << e.columns[i], keep << i;
             const QList<int> widths = columnWidths(columns.size());
-            doc += "\\pard\\keepn\\sa40 " + rtf("**Resultats.**") + "\\par\n" + rtfRow(columns, widths, 300, true);
+            doc += "\\pard\\keepn\\sa40 " + rtf("**Resultats.**") + "\\par\n" + rtfRow(columns, widths, 300, true, true);
             for (int k = 0; k < e.values.size(); ++k) {
                 const QString path = runFolder(runs, e, k) + "/final.json";
                 const QJsonObject final = QJsonDocument::fromJson(readText(path).toUtf8()).object();
                 if (final.isEmpty()) return fail("no results in " + path);
                 QStringList cells;
                 for (int i : keep) cells << documents::cell(e.row[i], e.values[k], final);
-                doc += rtfRow(cells, widths, 300, false);
+                doc += rtfRow(cells, widths, 300, false, k + 1 < e.values.size());
             }
         }
         doc += "\\pard\\sb80\\sa80 " + rtf("**Conclusió.** " + e.answer) + "\\par\n";
@@ -333,7 +335,9 @@ bool writeFile(const QString& path, const QString& text) {
 // Where the layout would split a table row, or leave a heading alone at the
 // foot of a page, the table or the heading starts the next page instead.
 // False when a row crosses a page even so (a table taller than a page).
-bool keepTogether(QTextDocument& doc) {
+// `moved` tells whether anything had to start a new page.
+bool keepTogether(QTextDocument& doc, bool& movedAny) {
+    movedAny = false;
     const double page = doc.pageSize().height();
     auto pageOf = [&](double y) { return static_cast<int>(y / page); };
     auto rectOf = [&](const QTextBlock& b) { return doc.documentLayout()->blockBoundingRect(b); };
@@ -385,6 +389,7 @@ bool keepTogether(QTextDocument& doc) {
             }
         }
         if (!moved) return true;
+        movedAny = true;
     }
     return false;
 }
@@ -397,7 +402,7 @@ bool writePdf(const QString& html, const QString& pictures, const QString& outpu
         writer.setTitle(QString::fromUtf8(title));
         writer.setCreator("make-documents");
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(18, 14, 18, 14), QPageLayout::Millimeter);
+        writer.setPageMargins(QMarginsF(18, 11, 18, 11), QPageLayout::Millimeter);
         writer.setResolution(300);
         QTextDocument doc;
         doc.setDefaultFont(QFont("DejaVu Sans", 10));
@@ -408,10 +413,17 @@ bool writePdf(const QString& html, const QString& pictures, const QString& outpu
         // The page as QTextDocument::print lays it out: the printable area at 96 dots an inch.
         const QSizeF inches = writer.pageLayout().paintRect(QPageLayout::Inch).size();
         doc.setPageSize(QSizeF(inches.width() * 96, inches.height() * 96));
-        if (!keepTogether(doc)) return fail(QString("a table row of %1 crosses a page").arg(name));
-        // The changed formats are laid out afresh in a copy, which is what is printed.
+        // The changed formats are laid out afresh in a copy, which is what is printed; a fresh
+        // layout can fall otherwise than the one it was checked on, so the copy is checked again
+        // until it is laid out as it was checked.
         std::unique_ptr<QTextDocument> laidOut(doc.clone());
-        laidOut->setPageSize(doc.pageSize());
+        for (int round = 0;; ++round) {
+            laidOut->setPageSize(doc.pageSize());
+            bool moved = false;
+            if (round == 8 || !keepTogether(*laidOut, moved)) return fail(QString("a table row of %1 crosses a page").arg(name));
+            if (!moved) break;
+            laidOut.reset(laidOut->clone());
+        }
         laidOut->print(&writer);
     }  // the file is complete once the writer is gone
     const bool ok = QFileInfo(path).size() > 0;

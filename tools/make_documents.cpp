@@ -9,7 +9,7 @@
 //       lists the folders, one a line
 //   make-documents SOURCES PICTURES RUNS OUTPUT
 //       SOURCES   folder with T_Separa.html, P_Separa.html, G_Separa.html and experiments/
-//       PICTURES  folder of the pictures the documents show; solubilitat.png is drawn there
+//       PICTURES  folder of the pictures the documents show; the solubility curves are drawn there
 //       RUNS      the runs' folders, each with the final.json its script wrote
 //       OUTPUT    folder for the PDF files and the two report templates (Arxius_models)
 #include <QAbstractTextDocumentLayout>
@@ -55,10 +55,22 @@ QString runFolder(const QString& runs, const Experiment& e, int k) {
     return QDir(runs).filePath(e.id + "/" + QString::number(k));
 }
 
+// How the curves are drawn: for the printed page, or large for a slide seen
+// from the back of the room (bigger letters and symbols, the legend without
+// the formulas, the picture as wide as its frame on the slide).
+struct PlotLook {
+    int width, height, letters, line, marker;
+    bool shortLabels;
+    const char* axisTitle;
+};
+constexpr PlotLook kPagePlot{2000, 1300, 40, 6, 13, false, "Solubilitat (g de solut per 100 g d'aigua)"};
+constexpr PlotLook kSlidePlot{2000, 1500, 68, 10, 22, true, "Solubilitat (g/100 g d'aigua)"};
+
 // The solubility curves of the three soluble solids, told apart by line style
 // and marker as well as by colour, so that they read in black and white.
-bool drawPlot(const QString& path) {
-    const int W = 2000, H = 1300, left = 190, right = 60, top = 60, bottom = 170;
+bool drawPlot(const QString& path, const PlotLook& look) {
+    const int W = look.width, H = look.height, left = 30 + 4 * look.letters, right = 60, top = 60,
+              bottom = 30 + 3 * look.letters;
     const double maxS = 250;
     QImage image(W, H, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -69,7 +81,7 @@ bool drawPlot(const QString& path) {
     auto Y = [&](double s) { return plot.bottom() - s / maxS * plot.height(); };
 
     QFont font("DejaVu Sans");
-    font.setPixelSize(40);
+    font.setPixelSize(look.letters);
     p.setFont(font);
     p.setPen(QPen(QColor(200, 200, 200), 2));
     for (int t = 0; t <= 100; t += 10) p.drawLine(QPointF(X(t), plot.top()), QPointF(X(t), plot.bottom()));
@@ -77,21 +89,24 @@ bool drawPlot(const QString& path) {
     p.setPen(QPen(Qt::black, 3));
     p.drawRect(plot);
     for (int t = 0; t <= 100; t += 10)
-        p.drawText(QRectF(X(t) - 60, plot.bottom() + 10, 120, 50), Qt::AlignCenter, QString::number(t));
+        p.drawText(QRectF(X(t) - 3 * look.letters / 2, plot.bottom() + 10, 3 * look.letters, look.letters * 5 / 4),
+                   Qt::AlignCenter, QString::number(t));
     for (int s = 0; s <= maxS; s += 50)
-        p.drawText(QRectF(0, Y(s) - 25, left - 20, 50), Qt::AlignRight | Qt::AlignVCenter, QString::number(s));
-    p.drawText(QRectF(plot.left(), H - 80, plot.width(), 60), Qt::AlignCenter, QString::fromUtf8("Temperatura (°C)"));
+        p.drawText(QRectF(0, Y(s) - look.letters, left - 20, 2 * look.letters), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(s));
+    p.drawText(QRectF(plot.left(), H - 2 * look.letters, plot.width(), 3 * look.letters / 2), Qt::AlignCenter,
+               QString::fromUtf8("Temperatura (°C)"));
     p.save();
-    p.translate(45, plot.center().y());
+    p.translate(10 + 3 * look.letters / 4, plot.center().y());
     p.rotate(-90);
-    p.drawText(QRectF(-plot.height() / 2, -30, plot.height(), 60), Qt::AlignCenter,
-               QString::fromUtf8("Solubilitat (g de solut per 100 g d'aigua)"));
+    p.drawText(QRectF(-plot.height() / 2, -3 * look.letters / 4, plot.height(), 3 * look.letters / 2), Qt::AlignCenter,
+               QString::fromUtf8(look.axisTitle));
     p.restore();
 
     int row = 0;
     for (const solubility::Curve& c : solubility::kCurves) {
         if (!c.plotted) continue;
-        QPen pen(Qt::black, 6, c.style, Qt::RoundCap, Qt::RoundJoin);
+        QPen pen(Qt::black, look.line, c.style, Qt::RoundCap, Qt::RoundJoin);
         QPainterPath path;
         for (int i = 0; i < c.points; ++i) {
             const QPointF pt(X(c.data[i].t), Y(c.data[i].s));
@@ -102,20 +117,25 @@ bool drawPlot(const QString& path) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
         auto marker = [&](QPointF at) {
-            p.setPen(QPen(Qt::black, 4));
+            const double m = look.marker;
+            p.setPen(QPen(Qt::black, look.line * 2 / 3));
             p.setBrush(c.marker == solubility::Marker::Square ? QBrush(Qt::white) : QBrush(Qt::black));
-            if (c.marker == solubility::Marker::Circle) p.drawEllipse(at, 13, 13);
-            else if (c.marker == solubility::Marker::Square) p.drawRect(QRectF(at.x() - 13, at.y() - 13, 26, 26));
-            else p.drawPolygon(QPolygonF({at + QPointF(0, -17), at + QPointF(16, 12), at + QPointF(-16, 12)}));
+            if (c.marker == solubility::Marker::Circle) p.drawEllipse(at, m, m);
+            else if (c.marker == solubility::Marker::Square) p.drawRect(QRectF(at.x() - m, at.y() - m, 2 * m, 2 * m));
+            else p.drawPolygon(QPolygonF({at + QPointF(0, -1.3 * m), at + QPointF(1.2 * m, 0.9 * m), at + QPointF(-1.2 * m, 0.9 * m)}));
         };
         for (int i = 0; i < c.points; ++i) marker(QPointF(X(c.data[i].t), Y(c.data[i].s)));
         // The legend, in the empty upper left corner of the plot.
-        const double y = plot.top() + 60 + row++ * 70;
+        const double y = plot.top() + 1.5 * look.letters + row++ * 1.75 * look.letters;
+        const double span = 3.25 * look.letters;
         p.setPen(pen);
-        p.drawLine(QPointF(plot.left() + 40, y), QPointF(plot.left() + 170, y));
-        marker(QPointF(plot.left() + 105, y));
+        p.drawLine(QPointF(plot.left() + 40, y), QPointF(plot.left() + 40 + span, y));
+        marker(QPointF(plot.left() + 40 + span / 2, y));
         p.setPen(Qt::black);
-        p.drawText(QRectF(plot.left() + 190, y - 30, 900, 60), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(c.label));
+        QString label = QString::fromUtf8(c.label);
+        if (look.shortLabels) label = label.section(", ", 0, 0);
+        p.drawText(QRectF(plot.left() + 60 + span, y - look.letters, 25 * look.letters, 2 * look.letters),
+                   Qt::AlignLeft | Qt::AlignVCenter, label);
     }
     p.end();
     return image.save(path, "PNG");
@@ -453,7 +473,9 @@ bool writeDocuments(const QString& sources, const QString& pictures, const QStri
     if (all.isEmpty()) return fail(error.isEmpty() ? "no experiments" : error);
     QDir().mkpath(pictures);
     QDir().mkpath(output);
-    if (!drawPlot(QDir(pictures).filePath("solubilitat.png"))) return fail("cannot draw the solubility curves");
+    if (!drawPlot(QDir(pictures).filePath("solubilitat.png"), kPagePlot) ||
+        !drawPlot(QDir(pictures).filePath("solubilitat_diapositiva.png"), kSlidePlot))
+        return fail("cannot draw the solubility curves");
     QString answers;
     if (!answersHtml(all, runs, answers)) return false;
     const QString theory = readText(QDir(sources).filePath("T_Separa.html")),

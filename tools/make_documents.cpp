@@ -215,6 +215,7 @@ bool answersHtml(const QList<Experiment>& all, const QString& runs, QString& htm
             html += "</table>";
         }
         html += "<p><b>Resposta.</b> " + documents::html(e.answer) + "</p>";
+        if (!e.teacherNote.isEmpty()) html += "<p><b>Per al professorat.</b> " + documents::html(e.teacherNote) + "</p>";
     }
     return true;
 }

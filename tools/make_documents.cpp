@@ -158,7 +158,7 @@ QString solubilityTable() {
 }
 
 QString pictureHtml(const documents::Picture& p, int width) {
-    return QString("<p align=\"center\"><img src=\"%1\" width=\"%2\"></p><p class=\"peu\">%3</p>")
+    return QString("<p align=\"center\" style=\"margin-top: 10px\"><img src=\"%1\" width=\"%2\"></p><p class=\"peu\">%3</p>")
         .arg(p.file)
         .arg(width)
         .arg(documents::html(p.caption));

@@ -353,66 +353,80 @@ bool writeFile(const QString& path, const QString& text) {
     return true;
 }
 
-// Where the layout would split a table row, or leave a heading alone at the
-// foot of a page, the table or the heading starts the next page instead.
+// Where the layout would split a table row, or leave a table's heading row or a
+// heading alone at the foot of a page, the table (with the heading, and the one
+// paragraph, that introduce it) or the heading starts the next page instead.
+// One place is mended at a time, the topmost, so that a break set lower down is
+// never made needless by one set above it; `moved` tells whether one was.
 // False when a row crosses a page even so (a table taller than a page).
-// `moved` tells whether anything had to start a new page.
-bool keepTogether(QTextDocument& doc, bool& movedAny) {
-    movedAny = false;
+bool keepTogether(QTextDocument& doc, bool& moved) {
+    moved = false;
     const double page = doc.pageSize().height();
     auto pageOf = [&](double y) { return static_cast<int>(y / page); };
     auto rectOf = [&](const QTextBlock& b) { return doc.documentLayout()->blockBoundingRect(b); };
-    for (int pass = 0; pass < 40; ++pass) {
-        bool moved = false;
-        for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
-            auto* table = qobject_cast<QTextTable*>(frame);
-            if (!table) continue;
-            for (int r = 0; r < table->rows() && !moved; ++r) {
-                int first = INT_MAX, last = -1;
-                for (int c = 0; c < table->columns(); ++c) {
-                    const QTextTableCell cell = table->cellAt(r, c);
-                    for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b.position() <= cell.lastPosition(); b = b.next()) {
-                        const QRectF rect = rectOf(b);
-                        first = std::min(first, pageOf(rect.top() + 1));
-                        last = std::max(last, pageOf(rect.bottom() - 1));
-                    }
-                }
-                if (last > first) {
-                    // A heading just above the table goes with it.
-                    const QTextBlock above = doc.findBlock(table->firstPosition() - 1);
-                    const bool headed = above.isValid() && above.blockFormat().headingLevel() > 0;
-                    if ((table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ||
-                        (headed && (above.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)))
-                        return false;  // already at the top of a page
-                    if (headed) {
-                        QTextCursor cursor(above);
-                        QTextBlockFormat format = above.blockFormat();
-                        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                        cursor.setBlockFormat(format);
-                    } else {
-                        QTextTableFormat format = table->format();
-                        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                        table->setFormat(format);
-                    }
-                    moved = true;
+    auto inRoot = [&](const QTextBlock& b) { return doc.frameAt(b.position()) == doc.rootFrame(); };
+    auto isHeading = [&](const QTextBlock& b) { return b.isValid() && inRoot(b) && b.blockFormat().headingLevel() > 0; };
+    auto startsPage = [](const QTextBlock& b) {
+        return (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0;
+    };
+
+    // The topmost place to mend: a block to start a page, or else a table.
+    int best = INT_MAX;
+    QTextBlock blockToMove;
+    QTextTable* tableToMove = nullptr;
+    for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        int headerLast = -1;  // the page the heading row ends on
+        for (int r = 0; r < table->rows(); ++r) {
+            int first = INT_MAX, last = -1;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b.position() <= cell.lastPosition(); b = b.next()) {
+                    const QRectF rect = rectOf(b);
+                    first = std::min(first, pageOf(rect.top() + 1));
+                    last = std::max(last, pageOf(rect.bottom() - 1));
                 }
             }
-            if (moved) break;
-        }
-        for (QTextBlock b = doc.begin(); b.isValid() && !moved; b = b.next()) {
-            if (b.blockFormat().headingLevel() == 0 || !b.next().isValid()) continue;
-            if (pageOf(rectOf(b).top() + 1) != pageOf(rectOf(b.next()).bottom() - 1)) {
-                QTextCursor cursor(b);
-                QTextBlockFormat format = b.blockFormat();
-                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                cursor.setBlockFormat(format);
-                moved = true;
+            if (r == 0) headerLast = last;
+            if (last <= first && !(r == 1 && first > headerLast)) continue;
+            // A row across a page, or the heading row alone at the foot of one.
+            QTextBlock above = doc.findBlock(table->firstPosition() - 1);
+            if (!isHeading(above) && above.isValid() && inRoot(above) && isHeading(above.previous())) above = above.previous();
+            if (isHeading(above)) {
+                if (startsPage(above)) return false;  // already at the top of a page
+                if (above.position() < best) best = above.position(), blockToMove = above, tableToMove = nullptr;
+            } else {
+                if (table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return false;
+                if (table->firstPosition() < best) best = table->firstPosition(), tableToMove = table, blockToMove = {};
             }
+            break;
         }
-        if (!moved) return true;
-        movedAny = true;
     }
-    return false;
+    for (QTextBlock b = doc.begin(); b.isValid() && b.position() < best; b = b.next()) {
+        if (!isHeading(b) || !b.next().isValid() || startsPage(b)) continue;
+        // What the heading must share its page with: the block after it, and the
+        // first row of a table that the one paragraph after it introduces.
+        QTextBlock with = b.next();
+        if (inRoot(with) && with.next().isValid() && !inRoot(with.next()) && !isHeading(with)) with = with.next();
+        if (pageOf(rectOf(b).top() + 1) != pageOf(rectOf(with).bottom() - 1)) {
+            best = b.position(), blockToMove = b, tableToMove = nullptr;
+            break;
+        }
+    }
+    if (tableToMove) {
+        QTextTableFormat format = tableToMove->format();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        tableToMove->setFormat(format);
+        moved = true;
+    } else if (blockToMove.isValid()) {
+        QTextCursor cursor(blockToMove);
+        QTextBlockFormat format = blockToMove.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.setBlockFormat(format);
+        moved = true;
+    }
+    return true;
 }
 
 bool writePdf(const QString& html, const QString& pictures, const QString& output, const char* name, const char* title) {
@@ -441,7 +455,7 @@ bool writePdf(const QString& html, const QString& pictures, const QString& outpu
         for (int round = 0;; ++round) {
             laidOut->setPageSize(doc.pageSize());
             bool moved = false;
-            if (round == 8 || !keepTogether(*laidOut, moved)) return fail(QString("a table row of %1 crosses a page").arg(name));
+            if (round == 80 || !keepTogether(*laidOut, moved)) return fail(QString("a table row of %1 crosses a page").arg(name));
             if (!moved) break;
             laidOut.reset(laidOut->clone());
         }

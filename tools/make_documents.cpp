@@ -429,6 +429,29 @@ bool keepTogether(QTextDocument& doc, bool& moved) {
     return true;
 }
 
+// Prints a paginated document page by page, as QTextDocument::print does, but
+// each page draws only the lines that begin on it: a line that ends a page,
+// touching the next one, is not written a second time, unseen, into the next
+// page's text (which the reader would find twice when copying or searching).
+void printPages(QTextDocument& doc, QPdfWriter& writer) {
+    QPainter painter(&writer);
+    const double scale = writer.resolution() / 96.0;  // the layout is at 96 dots an inch
+    painter.scale(scale, scale);
+    const QSizeF page = doc.pageSize();
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        if (i > 0) writer.newPage();
+        painter.save();
+        painter.translate(0, -i * page.height());
+        const QRectF view(0, i * page.height(), page.width(), page.height());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view.adjusted(0, 2, 0, 0);
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
+}
+
 bool writePdf(const QString& html, const QString& pictures, const QString& output, const char* name, const char* title) {
     const QString path = QDir(output).filePath(QString(name) + ".pdf");
     QFile::remove(path);
@@ -459,7 +482,7 @@ bool writePdf(const QString& html, const QString& pictures, const QString& outpu
             if (!moved) break;
             laidOut.reset(laidOut->clone());
         }
-        laidOut->print(&writer);
+        printPages(*laidOut, writer);
     }  // the file is complete once the writer is gone
     const bool ok = QFileInfo(path).size() > 0;
     std::printf("%s %lld bytes %s\n", qPrintable(path), static_cast<long long>(QFileInfo(path).size()), ok ? "written" : "FAILED");

@@ -117,6 +117,7 @@ Experiment readExperiment(const QString& path, QString* error) {
         else if (key == "prediction") e.prediction = text;
         else if (key == "conclusion") e.conclusion = text;
         else if (key == "answer") e.answer = text;
+        else if (key == "teacher") e.teacherNote = text;
         else if (key == "vary") {
             const int equals = text.indexOf('=');
             if (equals < 0) return fail("vary: NAME = VALUE | VALUE ...");

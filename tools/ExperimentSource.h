@@ -2,7 +2,7 @@
 // One experiment of the work proposals, written once in documents/experiments/:
 // the question, the prediction, the steps the pupil follows (each with the
 // runner commands that do it), the table to fill, the conclusion and its
-// answer. The printed steps and the scripts the tests and the pictures run
+// answer (and a note only the teacher's guide prints). The printed steps and the scripts the tests and the pictures run
 // both come from it, one script for each value of the thing the pupil varies.
 #include <QJsonObject>
 #include <QList>
@@ -28,6 +28,7 @@ struct Experiment {
     QString id;  // the file's base name
     int number = 0;
     QString title, question, prediction, conclusion, answer, aim;
+    QString teacherNote;    // for the guide only, not for the pupils' example report
     QString vary;           // what the pupil varies (the first column)
     QStringList values;     // one run for each; a single empty value when nothing varies
     QStringList columns;    // headings of the table to fill (the first is `vary`)

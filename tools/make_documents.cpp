@@ -9,7 +9,7 @@
 //       lists the folders, one a line
 //   make-documents SOURCES PICTURES RUNS OUTPUT
 //       SOURCES   folder with T_Separa.html, P_Separa.html, G_Separa.html and experiments/
-//       PICTURES  folder of the pictures the documents show; solubilitat.png is drawn there
+//       PICTURES  folder of the pictures the documents show; the solubility curves are drawn there
 //       RUNS      the runs' folders, each with the final.json its script wrote
 //       OUTPUT    folder for the PDF files and the two report templates (Arxius_models)
 #include <QAbstractTextDocumentLayout>
@@ -55,10 +55,22 @@ QString runFolder(const QString& runs, const Experiment& e, int k) {
     return QDir(runs).filePath(e.id + "/" + QString::number(k));
 }
 
+// How the curves are drawn: for the printed page, or large for a slide seen
+// from the back of the room (bigger letters and symbols, the legend without
+// the formulas, the picture as wide as its frame on the slide).
+struct PlotLook {
+    int width, height, letters, line, marker;
+    bool shortLabels;
+    const char* axisTitle;
+};
+constexpr PlotLook kPagePlot{2000, 1300, 40, 6, 13, false, "Solubilitat (g de solut per 100 g d'aigua)"};
+constexpr PlotLook kSlidePlot{2000, 1500, 68, 10, 22, true, "Solubilitat (g/100 g d'aigua)"};
+
 // The solubility curves of the three soluble solids, told apart by line style
 // and marker as well as by colour, so that they read in black and white.
-bool drawPlot(const QString& path) {
-    const int W = 2000, H = 1300, left = 190, right = 60, top = 60, bottom = 170;
+bool drawPlot(const QString& path, const PlotLook& look) {
+    const int W = look.width, H = look.height, left = 30 + 4 * look.letters, right = 60, top = 60,
+              bottom = 30 + 3 * look.letters;
     const double maxS = 250;
     QImage image(W, H, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -69,7 +81,7 @@ bool drawPlot(const QString& path) {
     auto Y = [&](double s) { return plot.bottom() - s / maxS * plot.height(); };
 
     QFont font("DejaVu Sans");
-    font.setPixelSize(40);
+    font.setPixelSize(look.letters);
     p.setFont(font);
     p.setPen(QPen(QColor(200, 200, 200), 2));
     for (int t = 0; t <= 100; t += 10) p.drawLine(QPointF(X(t), plot.top()), QPointF(X(t), plot.bottom()));
@@ -77,21 +89,24 @@ bool drawPlot(const QString& path) {
     p.setPen(QPen(Qt::black, 3));
     p.drawRect(plot);
     for (int t = 0; t <= 100; t += 10)
-        p.drawText(QRectF(X(t) - 60, plot.bottom() + 10, 120, 50), Qt::AlignCenter, QString::number(t));
+        p.drawText(QRectF(X(t) - 3 * look.letters / 2, plot.bottom() + 10, 3 * look.letters, look.letters * 5 / 4),
+                   Qt::AlignCenter, QString::number(t));
     for (int s = 0; s <= maxS; s += 50)
-        p.drawText(QRectF(0, Y(s) - 25, left - 20, 50), Qt::AlignRight | Qt::AlignVCenter, QString::number(s));
-    p.drawText(QRectF(plot.left(), H - 80, plot.width(), 60), Qt::AlignCenter, QString::fromUtf8("Temperatura (°C)"));
+        p.drawText(QRectF(0, Y(s) - look.letters, left - 20, 2 * look.letters), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(s));
+    p.drawText(QRectF(plot.left(), H - 2 * look.letters, plot.width(), 3 * look.letters / 2), Qt::AlignCenter,
+               QString::fromUtf8("Temperatura (°C)"));
     p.save();
-    p.translate(45, plot.center().y());
+    p.translate(10 + 3 * look.letters / 4, plot.center().y());
     p.rotate(-90);
-    p.drawText(QRectF(-plot.height() / 2, -30, plot.height(), 60), Qt::AlignCenter,
-               QString::fromUtf8("Solubilitat (g de solut per 100 g d'aigua)"));
+    p.drawText(QRectF(-plot.height() / 2, -3 * look.letters / 4, plot.height(), 3 * look.letters / 2), Qt::AlignCenter,
+               QString::fromUtf8(look.axisTitle));
     p.restore();
 
     int row = 0;
     for (const solubility::Curve& c : solubility::kCurves) {
         if (!c.plotted) continue;
-        QPen pen(Qt::black, 6, c.style, Qt::RoundCap, Qt::RoundJoin);
+        QPen pen(Qt::black, look.line, c.style, Qt::RoundCap, Qt::RoundJoin);
         QPainterPath path;
         for (int i = 0; i < c.points; ++i) {
             const QPointF pt(X(c.data[i].t), Y(c.data[i].s));
@@ -102,20 +117,25 @@ bool drawPlot(const QString& path) {
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
         auto marker = [&](QPointF at) {
-            p.setPen(QPen(Qt::black, 4));
+            const double m = look.marker;
+            p.setPen(QPen(Qt::black, look.line * 2 / 3));
             p.setBrush(c.marker == solubility::Marker::Square ? QBrush(Qt::white) : QBrush(Qt::black));
-            if (c.marker == solubility::Marker::Circle) p.drawEllipse(at, 13, 13);
-            else if (c.marker == solubility::Marker::Square) p.drawRect(QRectF(at.x() - 13, at.y() - 13, 26, 26));
-            else p.drawPolygon(QPolygonF({at + QPointF(0, -17), at + QPointF(16, 12), at + QPointF(-16, 12)}));
+            if (c.marker == solubility::Marker::Circle) p.drawEllipse(at, m, m);
+            else if (c.marker == solubility::Marker::Square) p.drawRect(QRectF(at.x() - m, at.y() - m, 2 * m, 2 * m));
+            else p.drawPolygon(QPolygonF({at + QPointF(0, -1.3 * m), at + QPointF(1.2 * m, 0.9 * m), at + QPointF(-1.2 * m, 0.9 * m)}));
         };
         for (int i = 0; i < c.points; ++i) marker(QPointF(X(c.data[i].t), Y(c.data[i].s)));
         // The legend, in the empty upper left corner of the plot.
-        const double y = plot.top() + 60 + row++ * 70;
+        const double y = plot.top() + 1.5 * look.letters + row++ * 1.75 * look.letters;
+        const double span = 3.25 * look.letters;
         p.setPen(pen);
-        p.drawLine(QPointF(plot.left() + 40, y), QPointF(plot.left() + 170, y));
-        marker(QPointF(plot.left() + 105, y));
+        p.drawLine(QPointF(plot.left() + 40, y), QPointF(plot.left() + 40 + span, y));
+        marker(QPointF(plot.left() + 40 + span / 2, y));
         p.setPen(Qt::black);
-        p.drawText(QRectF(plot.left() + 190, y - 30, 900, 60), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(c.label));
+        QString label = QString::fromUtf8(c.label);
+        if (look.shortLabels) label = label.section(", ", 0, 0);
+        p.drawText(QRectF(plot.left() + 60 + span, y - look.letters, 25 * look.letters, 2 * look.letters),
+                   Qt::AlignLeft | Qt::AlignVCenter, label);
     }
     p.end();
     return image.save(path, "PNG");
@@ -138,7 +158,7 @@ QString solubilityTable() {
 }
 
 QString pictureHtml(const documents::Picture& p, int width) {
-    return QString("<p align=\"center\"><img src=\"%1\" width=\"%2\"></p><p class=\"peu\">%3</p>")
+    return QString("<p align=\"center\" style=\"margin-top: 10px\"><img src=\"%1\" width=\"%2\"></p><p class=\"peu\">%3</p>")
         .arg(p.file)
         .arg(width)
         .arg(documents::html(p.caption));
@@ -195,6 +215,7 @@ bool answersHtml(const QList<Experiment>& all, const QString& runs, QString& htm
             html += "</table>";
         }
         html += "<p><b>Resposta.</b> " + documents::html(e.answer) + "</p>";
+        if (!e.teacherNote.isEmpty()) html += "<p><b>Per al professorat.</b> " + documents::html(e.teacherNote) + "</p>";
     }
     return true;
 }
@@ -228,8 +249,9 @@ const char* kRtfStart = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\
 QString rtfHeading(const QString& text) { return "\\pard\\keepn\\sb240\\sa100\\b\\fs26 " + rtf(text) + "\\b0\\fs22\\par\n"; }
 QString rtfParagraph(const QString& text) { return "\\pard\\sa80 " + rtf(text) + "\\par\n"; }
 
-// A table row of cells of the given widths (twips), `height` twips high at least.
-QString rtfRow(const QStringList& cells, const QList<int>& widths, int height, bool header) {
+// A table row of cells of the given widths (twips), `height` twips high at least;
+// `keepNext` keeps it on the page of the row after it, so a table is not split.
+QString rtfRow(const QStringList& cells, const QList<int>& widths, int height, bool header, bool keepNext = false) {
     QString row = QString("\\trowd\\trgaph80\\trrh%1").arg(height);
     if (header) row += "\\trhdr";
     row += "\\trkeep";
@@ -240,7 +262,7 @@ QString rtfRow(const QStringList& cells, const QList<int>& widths, int height, b
         if (header) row += "\\clcbpat2";
         row += QString("\\cellx%1").arg(right);
     }
-    row += "\n\\pard\\intbl ";
+    row += keepNext ? "\n\\pard\\intbl\\keepn " : "\n\\pard\\intbl ";
     for (const QString& c : cells) row += (header ? "{\\b " + rtf(c) + "}" : rtf(c)) + "\\cell ";
     return row + "\\row\n";
 }
@@ -272,11 +294,11 @@ QString blankForm(const QList<Experiment>& all) {
         doc += rtfBox("Predicció (abans de començar):", 1100);
         if (!e.columns.isEmpty()) {
             const QList<int> widths = columnWidths(e.columns.size());
-            doc += rtfRow(e.columns, widths, 400, true);
-            for (const QString& v : e.values) {
-                QStringList cells{v};
+            doc += rtfRow(e.columns, widths, 400, true, true);
+            for (int k = 0; k < e.values.size(); ++k) {
+                QStringList cells{e.values[k]};
                 for (int i = 1; i < e.columns.size(); ++i) cells << "";
-                doc += rtfRow(cells, widths, 560, false);
+                doc += rtfRow(cells, widths, 560, false, k + 1 < e.values.size());
             }
         } else {
             doc += rtfBox("Observacions (dibuixa el camí de la partícula):", 3200);
@@ -295,21 +317,22 @@ bool exampleReport(const QList<Experiment>& all, const QString& runs, QString& d
     doc += rtfParagraph("Observar amb el model de partícules com es dissol un sòlid en aigua i com es separen els components d'una mescla per sedimentació, filtració, evaporació i cristal·lització.");
     for (const Experiment& e : all) {
         doc += rtfHeading(QString("Experiència %1. %2").arg(e.number).arg(e.title));
-        doc += rtfParagraph("**Pregunta.** " + e.question);
+        // The question goes with its results, and the heading with the question.
+        doc += "\\pard\\keepn\\sa80 " + rtf("**Pregunta.** " + e.question) + "\\par\n";
         if (!e.columns.isEmpty()) {
             QStringList columns;
             QList<int> keep;
             for (int i = 0; i < e.columns.size(); ++i)
                 if (i == 0 || !e.row[i].isEmpty()) columns << e.columns[i], keep << i;
             const QList<int> widths = columnWidths(columns.size());
-            doc += "\\pard\\keepn\\sa40 " + rtf("**Resultats.**") + "\\par\n" + rtfRow(columns, widths, 300, true);
+            doc += "\\pard\\keepn\\sa40 " + rtf("**Resultats.**") + "\\par\n" + rtfRow(columns, widths, 300, true, true);
             for (int k = 0; k < e.values.size(); ++k) {
                 const QString path = runFolder(runs, e, k) + "/final.json";
                 const QJsonObject final = QJsonDocument::fromJson(readText(path).toUtf8()).object();
                 if (final.isEmpty()) return fail("no results in " + path);
                 QStringList cells;
                 for (int i : keep) cells << documents::cell(e.row[i], e.values[k], final);
-                doc += rtfRow(cells, widths, 300, false);
+                doc += rtfRow(cells, widths, 300, false, k + 1 < e.values.size());
             }
         }
         doc += "\\pard\\sb80\\sa80 " + rtf("**Conclusió.** " + e.answer) + "\\par\n";
@@ -330,63 +353,103 @@ bool writeFile(const QString& path, const QString& text) {
     return true;
 }
 
-// Where the layout would split a table row, or leave a heading alone at the
-// foot of a page, the table or the heading starts the next page instead.
+// Where the layout would split a table row, or leave a table's heading row or a
+// heading alone at the foot of a page, the table (with the heading, and the one
+// paragraph, that introduce it) or the heading starts the next page instead.
+// One place is mended at a time, the topmost, so that a break set lower down is
+// never made needless by one set above it; `moved` tells whether one was.
 // False when a row crosses a page even so (a table taller than a page).
-bool keepTogether(QTextDocument& doc) {
+bool keepTogether(QTextDocument& doc, bool& moved) {
+    moved = false;
     const double page = doc.pageSize().height();
     auto pageOf = [&](double y) { return static_cast<int>(y / page); };
     auto rectOf = [&](const QTextBlock& b) { return doc.documentLayout()->blockBoundingRect(b); };
-    for (int pass = 0; pass < 40; ++pass) {
-        bool moved = false;
-        for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
-            auto* table = qobject_cast<QTextTable*>(frame);
-            if (!table) continue;
-            for (int r = 0; r < table->rows() && !moved; ++r) {
-                int first = INT_MAX, last = -1;
-                for (int c = 0; c < table->columns(); ++c) {
-                    const QTextTableCell cell = table->cellAt(r, c);
-                    for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b.position() <= cell.lastPosition(); b = b.next()) {
-                        const QRectF rect = rectOf(b);
-                        first = std::min(first, pageOf(rect.top() + 1));
-                        last = std::max(last, pageOf(rect.bottom() - 1));
-                    }
-                }
-                if (last > first) {
-                    // A heading just above the table goes with it.
-                    const QTextBlock above = doc.findBlock(table->firstPosition() - 1);
-                    const bool headed = above.isValid() && above.blockFormat().headingLevel() > 0;
-                    if ((table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ||
-                        (headed && (above.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)))
-                        return false;  // already at the top of a page
-                    if (headed) {
-                        QTextCursor cursor(above);
-                        QTextBlockFormat format = above.blockFormat();
-                        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                        cursor.setBlockFormat(format);
-                    } else {
-                        QTextTableFormat format = table->format();
-                        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                        table->setFormat(format);
-                    }
-                    moved = true;
+    auto inRoot = [&](const QTextBlock& b) { return doc.frameAt(b.position()) == doc.rootFrame(); };
+    auto isHeading = [&](const QTextBlock& b) { return b.isValid() && inRoot(b) && b.blockFormat().headingLevel() > 0; };
+    auto startsPage = [](const QTextBlock& b) {
+        return (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0;
+    };
+
+    // The topmost place to mend: a block to start a page, or else a table.
+    int best = INT_MAX;
+    QTextBlock blockToMove;
+    QTextTable* tableToMove = nullptr;
+    for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        int headerLast = -1;  // the page the heading row ends on
+        for (int r = 0; r < table->rows(); ++r) {
+            int first = INT_MAX, last = -1;
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b.position() <= cell.lastPosition(); b = b.next()) {
+                    const QRectF rect = rectOf(b);
+                    first = std::min(first, pageOf(rect.top() + 1));
+                    last = std::max(last, pageOf(rect.bottom() - 1));
                 }
             }
-            if (moved) break;
-        }
-        for (QTextBlock b = doc.begin(); b.isValid() && !moved; b = b.next()) {
-            if (b.blockFormat().headingLevel() == 0 || !b.next().isValid()) continue;
-            if (pageOf(rectOf(b).top() + 1) != pageOf(rectOf(b.next()).bottom() - 1)) {
-                QTextCursor cursor(b);
-                QTextBlockFormat format = b.blockFormat();
-                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                cursor.setBlockFormat(format);
-                moved = true;
+            if (r == 0) headerLast = last;
+            if (last <= first && !(r == 1 && first > headerLast)) continue;
+            // A row across a page, or the heading row alone at the foot of one.
+            QTextBlock above = doc.findBlock(table->firstPosition() - 1);
+            if (!isHeading(above) && above.isValid() && inRoot(above) && isHeading(above.previous())) above = above.previous();
+            if (isHeading(above)) {
+                if (startsPage(above)) return false;  // already at the top of a page
+                if (above.position() < best) best = above.position(), blockToMove = above, tableToMove = nullptr;
+            } else {
+                if (table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return false;
+                if (table->firstPosition() < best) best = table->firstPosition(), tableToMove = table, blockToMove = {};
             }
+            break;
         }
-        if (!moved) return true;
     }
-    return false;
+    for (QTextBlock b = doc.begin(); b.isValid() && b.position() < best; b = b.next()) {
+        if (!isHeading(b) || !b.next().isValid() || startsPage(b)) continue;
+        // What the heading must share its page with: the block after it, and the
+        // first row of a table that the one paragraph after it introduces.
+        QTextBlock with = b.next();
+        if (inRoot(with) && with.next().isValid() && !inRoot(with.next()) && !isHeading(with)) with = with.next();
+        if (pageOf(rectOf(b).top() + 1) != pageOf(rectOf(with).bottom() - 1)) {
+            best = b.position(), blockToMove = b, tableToMove = nullptr;
+            break;
+        }
+    }
+    if (tableToMove) {
+        QTextTableFormat format = tableToMove->format();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        tableToMove->setFormat(format);
+        moved = true;
+    } else if (blockToMove.isValid()) {
+        QTextCursor cursor(blockToMove);
+        QTextBlockFormat format = blockToMove.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        cursor.setBlockFormat(format);
+        moved = true;
+    }
+    return true;
+}
+
+// Prints a paginated document page by page, as QTextDocument::print does, but
+// each page draws only the lines that begin on it: a line that ends a page,
+// touching the next one, is not written a second time, unseen, into the next
+// page's text (which the reader would find twice when copying or searching).
+void printPages(QTextDocument& doc, QPdfWriter& writer) {
+    QPainter painter(&writer);
+    const double scale = writer.resolution() / 96.0;  // the layout is at 96 dots an inch
+    painter.scale(scale, scale);
+    const QSizeF page = doc.pageSize();
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        if (i > 0) writer.newPage();
+        painter.save();
+        painter.translate(0, -i * page.height());
+        const QRectF view(0, i * page.height(), page.width(), page.height());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view.adjusted(0, 2, 0, 0);
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&painter, context);
+        painter.restore();
+    }
 }
 
 bool writePdf(const QString& html, const QString& pictures, const QString& output, const char* name, const char* title) {
@@ -397,7 +460,7 @@ bool writePdf(const QString& html, const QString& pictures, const QString& outpu
         writer.setTitle(QString::fromUtf8(title));
         writer.setCreator("make-documents");
         writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(18, 14, 18, 14), QPageLayout::Millimeter);
+        writer.setPageMargins(QMarginsF(18, 11, 18, 11), QPageLayout::Millimeter);
         writer.setResolution(300);
         QTextDocument doc;
         doc.setDefaultFont(QFont("DejaVu Sans", 10));
@@ -408,11 +471,18 @@ bool writePdf(const QString& html, const QString& pictures, const QString& outpu
         // The page as QTextDocument::print lays it out: the printable area at 96 dots an inch.
         const QSizeF inches = writer.pageLayout().paintRect(QPageLayout::Inch).size();
         doc.setPageSize(QSizeF(inches.width() * 96, inches.height() * 96));
-        if (!keepTogether(doc)) return fail(QString("a table row of %1 crosses a page").arg(name));
-        // The changed formats are laid out afresh in a copy, which is what is printed.
+        // The changed formats are laid out afresh in a copy, which is what is printed; a fresh
+        // layout can fall otherwise than the one it was checked on, so the copy is checked again
+        // until it is laid out as it was checked.
         std::unique_ptr<QTextDocument> laidOut(doc.clone());
-        laidOut->setPageSize(doc.pageSize());
-        laidOut->print(&writer);
+        for (int round = 0;; ++round) {
+            laidOut->setPageSize(doc.pageSize());
+            bool moved = false;
+            if (round == 80 || !keepTogether(*laidOut, moved)) return fail(QString("a table row of %1 crosses a page").arg(name));
+            if (!moved) break;
+            laidOut.reset(laidOut->clone());
+        }
+        printPages(*laidOut, writer);
     }  // the file is complete once the writer is gone
     const bool ok = QFileInfo(path).size() > 0;
     std::printf("%s %lld bytes %s\n", qPrintable(path), static_cast<long long>(QFileInfo(path).size()), ok ? "written" : "FAILED");
@@ -441,7 +511,9 @@ bool writeDocuments(const QString& sources, const QString& pictures, const QStri
     if (all.isEmpty()) return fail(error.isEmpty() ? "no experiments" : error);
     QDir().mkpath(pictures);
     QDir().mkpath(output);
-    if (!drawPlot(QDir(pictures).filePath("solubilitat.png"))) return fail("cannot draw the solubility curves");
+    if (!drawPlot(QDir(pictures).filePath("solubilitat.png"), kPagePlot) ||
+        !drawPlot(QDir(pictures).filePath("solubilitat_diapositiva.png"), kSlidePlot))
+        return fail("cannot draw the solubility curves");
     QString answers;
     if (!answersHtml(all, runs, answers)) return false;
     const QString theory = readText(QDir(sources).filePath("T_Separa.html")),

@@ -81,4 +81,42 @@ TEST(DocumentsBuild, ScreenshotsArePrintedLargeEnoughToReadTheirLabels) {
     }
 }
 
+// How far down a page of a PDF its content reaches, as a share of the page's
+// height: the page rendered in grey at a low resolution, its lowest row with
+// a dark pixel.
+QList<double> pageFills(const QString& pdf) {
+    QTemporaryDir dir;
+    QProcess p;
+    p.start("pdftoppm", {"-r", "30", "-gray", pdf, dir.filePath("page")});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0) << pdf.toStdString();
+    QList<double> fills;
+    for (const QString& name : QDir(dir.path()).entryList({"page*.pgm"}, QDir::Files, QDir::Name)) {
+        const QByteArray data = bytes(dir.filePath(name));
+        // P5 WIDTH HEIGHT 255, then one byte a pixel.
+        const QList<QByteArray> header = data.left(40).simplified().split(' ');
+        const int width = header.value(1).toInt(), height = header.value(2).toInt();
+        const qsizetype start = data.size() - qsizetype(width) * height;
+        int lowest = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (static_cast<unsigned char>(data[start + qsizetype(y) * width + x]) < 160) lowest = y;
+        fills << double(lowest) / height;
+    }
+    return fills;
+}
+
+// No page is left half empty: every page but the last is filled at least half
+// way down (a picture or a table that does not fit any more starts the next
+// page, and what was left behind must not be a line or two).
+TEST(DocumentsBuild, NoPageButTheLastIsHalfEmpty) {
+    for (const char* pdf : {"T_Separa.pdf", "P_Separa.pdf", "G_Separa.pdf"}) {
+        SCOPED_TRACE(pdf);
+        const QList<double> fills = pageFills(BRIVANTO_SOURCE_DIR "/Arxius_models/" + QString(pdf));
+        ASSERT_GT(fills.size(), 1);
+        for (int page = 0; page + 1 < fills.size(); ++page)
+            EXPECT_GE(fills[page], 0.5) << "page " << page + 1 << " is filled only to " << fills[page];
+    }
+}
+
 }  // namespace

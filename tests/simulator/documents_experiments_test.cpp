@@ -167,8 +167,8 @@ TEST_F(DocumentExperiments, ThreeWarmerWaterLeavesLessCopperSulphateOnTheFloor) 
 
 TEST_F(DocumentExperiments, FourStirringDissolvesNothingMore) {
     EXPECT_GT(field("4_agitacio", "sense remenar", "Undissolved"), 0);
-    EXPECT_EQ(field("4_agitacio", "sense remenar", "Undissolved"), field("4_agitacio", "remenant", "Undissolved"));
-    EXPECT_EQ(run("4_agitacio", "remenant").final["MixState"].toInt(), 0);  // the stirring is over
+    EXPECT_EQ(field("4_agitacio", "sense remenar", "Undissolved"), field("4_agitacio", "després de remenar", "Undissolved"));
+    EXPECT_EQ(run("4_agitacio", "després de remenar").final["MixState"].toInt(), 0);  // the stirring is over
 }
 
 TEST_F(DocumentExperiments, FiveTheFilterKeepsWhatDidNotDissolveAndLetsThroughWhatDid) {

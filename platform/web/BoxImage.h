@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/model/PictureBox.h"
+
+namespace platform::web {
+
+// A picture box as it is shown, at `scale` device pixels a model pixel: its
+// drawing and its visible shapes in z-order, as RGBA bytes for a canvas.
+void renderBox(const PictureBox& box, double scale, std::vector<uint8_t>& rgba, int& width, int& height);
+
+}  // namespace platform::web

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/model/Maths.h"
 #include "platform/system/Random.h"
 #include "platform/model/Twips.h"
 
@@ -16,7 +17,7 @@ float drawCoordinate(float world, float diameter) {
     return std::floor((world - diameter - 1.0f) * platform::rnd());
 }
 
-float cosineOfDegrees(float degrees) { return static_cast<float>(std::cos(platform::degreesToRadians(degrees))); }
+float cosineOfDegrees(float degrees) { return static_cast<float>(platform::maths::cos(platform::degreesToRadians(degrees))); }
 
 // Velocity components are stored in a 16-bit integer when they are exchanged:
 // the fraction is lost, halves going to the even neighbour. The components
@@ -33,14 +34,14 @@ ParticleBox::ParticleBox(platform::PictureBox& Caja)
 
 void ParticleBox::ConfigureOblique() {
     ObliqueLength = static_cast<float>(std::sqrt(double(ObliqueDX) * ObliqueDX + double(ObliqueDY) * ObliqueDY));
-    ObliqueAngle = static_cast<float>(std::atan(double(ObliqueDY / ObliqueDX)));
+    ObliqueAngle = static_cast<float>(platform::maths::atan(double(ObliqueDY / ObliqueDX)));
 }
 
 float ParticleBox::ProjectParticle(int i) {
     const float f = PosZ[i] / (WorldZ - Diameter);
     const double along = f * ObliqueLength;
-    ScreenLeft[i] = static_cast<float>(along * std::cos(double(ObliqueAngle)) + PosX[i]);
-    ScreenTop[i] = static_cast<float>(double(PosY[i] + ObliqueDY) - along * std::sin(double(ObliqueAngle)));
+    ScreenLeft[i] = static_cast<float>(along * platform::maths::cos(double(ObliqueAngle)) + PosX[i]);
+    ScreenTop[i] = static_cast<float>(double(PosY[i] + ObliqueDY) - along * platform::maths::sin(double(ObliqueAngle)));
     const float size = Diameter * std::fabs(1.0f - f * DepthShrink);
     if (DepthShrink != 0) DrawSize[i] = size;
     return size;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFontMetricsF>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -10,7 +9,6 @@
 #include "WidgetSync.h"
 #include "platform/model/Desktop.h"
 #include "platform/model/Screen.h"
-#include "platform/model/TextMetrics.h"
 #include "platform/model/Twips.h"
 
 namespace platform::qt {
@@ -33,12 +31,6 @@ void readScreen() {
     }
 }
 
-TextExtent measure(const Font& f, const std::string& text) {
-    const QFontMetricsF m(qtFont(f));
-    const QString shown = shownText(f, text);
-    return {pixelsToTwips(1) * static_cast<float>(m.horizontalAdvance(shown)), pixelsToTwips(1) * static_cast<float>(m.height())};
-}
-
 void applyPointer(Pointer p) {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     if (p == Pointer::Busy) QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -52,7 +44,6 @@ void installDesktop() {
     substituteFonts();
     QApplication::setFont(QFont("MS Sans Serif", 9));
     readScreen();
-    setTextMeasurer(measure);
     Desktop& d = desktop();
     d.messageBox = [](const std::string& text, const std::string& title) {
         QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title.empty() ? QApplication::applicationName().toStdString() : title),

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/model/Maths.h"
 #include "platform/system/TextFile.h"
 
 namespace vesmora {
@@ -37,7 +38,8 @@ std::optional<int16_t> perSideFrom(const std::string& countText, World& w) {
     if (!count) return std::nullopt;
     w.CalibratedCount = *count;
     if (*count < 0) return std::nullopt;  // no real cube root
-    return toInt16(std::pow(static_cast<double>(*count), 1.0 / 3.0));
+    // The nearest integer to the cube root, in integers: at most 32.
+    return static_cast<int16_t>(platform::maths::nearestCubeRoot(*count));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "World.h"
+#include "platform/model/Maths.h"
 
 namespace platform {
 class ShapeArray;
@@ -18,7 +19,8 @@ struct SeparacioData;
 // precision.
 struct ObliqueProjection {
     explicit ObliqueProjection(const World& w)
-        : cosAngle(std::cos(static_cast<double>(w.ObliqueAngle))), sinAngle(std::sin(static_cast<double>(w.ObliqueAngle))) {}
+        : cosAngle(platform::maths::cos(static_cast<double>(w.ObliqueAngle))),
+          sinAngle(platform::maths::sin(static_cast<double>(w.ObliqueAngle))) {}
 
     void project(World& w, int i, float s, float sDivisor) const {
         w.DrawSize[i] = sizeAtDepth(w, i, s);

@@ -4,6 +4,7 @@
 
 #include "SeparacioData.h"
 #include "World.h"
+#include "platform/model/Maths.h"
 #include "platform/system/Random.h"
 #include "platform/model/Twips.h"
 
@@ -11,7 +12,7 @@ namespace vesmora {
 
 namespace {
 
-float cosDegrees(float degrees) { return static_cast<float>(std::cos(degrees * platform::kPi / 180)); }
+float cosDegrees(float degrees) { return static_cast<float>(platform::maths::cos(degrees * platform::kPi / 180)); }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "Motion.h"
 #include "SeparacioData.h"
+#include "platform/model/Maths.h"
 #include "platform/model/Shape.h"
 #include "platform/model/Twips.h"
 
@@ -19,7 +20,7 @@ inline double bearing(float dx, float dz) {
     double angle;
     if (dx != 0) {
         const float slope = dz / dx;
-        angle = std::atan(static_cast<double>(slope));
+        angle = platform::maths::atan(static_cast<double>(slope));
         if (dx < 0) angle += platform::kPi;
     } else {
         angle = dz > 0 ? platform::kPi / 2 : dz < 0 ? -platform::kPi / 2 : 0.0;
@@ -33,7 +34,7 @@ inline float polarAngle(float dx, float dz) {
     float angle;
     if (dx != 0) {
         const float slope = dz / dx;
-        angle = static_cast<float>(std::atan(static_cast<double>(slope)));
+        angle = static_cast<float>(platform::maths::atan(static_cast<double>(slope)));
     } else {
         angle = static_cast<float>(dz > 0 ? platform::kPi / 2 : dz < 0 ? -platform::kPi / 2 : 0.0);
     }
@@ -49,7 +50,7 @@ inline float polarRadius(float dx, float dz) { return std::sqrt(dx * dx + dz * d
 // centre (dx, dz) from the axis.
 inline void reflect(float dx, float dz, float& vx, float& vz) {
     const double theta = bearing(dx, dz);
-    const double sn = std::sin(theta), cs = std::cos(theta);
+    const double sn = platform::maths::sin(theta), cs = platform::maths::cos(theta);
     const float A = static_cast<float>(sn * sn - cs * cs);
     const float B = static_cast<float>(sn * cs);
     const float x = vx, z = vz;
@@ -105,8 +106,8 @@ inline void MoveInVessel(SeparacioData& f, const WallStepSizes& k, int i, float 
         f.PolarDZ = polarDZ;
         f.PolarAngle = angle;
         f.PolarRadius = k.inner;
-        x = static_cast<float>(k.R + v.left + k.inner * std::cos(static_cast<double>(angle)) - k.half);
-        z = static_cast<float>(k.inner * std::sin(static_cast<double>(angle)) + k.R - k.half);
+        x = static_cast<float>(k.R + v.left + k.inner * platform::maths::cos(static_cast<double>(angle)) - k.half);
+        z = static_cast<float>(k.inner * platform::maths::sin(static_cast<double>(angle)) + k.R - k.half);
     }
     if (y < v.surface) y = v.surface;
     if (y > floorY) y = floorY;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "SceneBox.h"
+#include "platform/model/Maths.h"
 
 namespace vesmora {
 
@@ -15,7 +16,7 @@ void ComputeSceneGeometry(SeparacioData& f) {
     w.ObliqueDX = BD * w.ObliqueRatio;
     w.ObliqueDY = static_cast<float>(BD * 1.5 * w.ObliqueRatio);
     w.ObliqueLength = static_cast<float>(std::sqrt(double(w.ObliqueDY) * w.ObliqueDY + double(w.ObliqueDX) * w.ObliqueDX));
-    w.ObliqueAngle = static_cast<float>(std::atan(double(w.ObliqueDY) / w.ObliqueDX));
+    w.ObliqueAngle = static_cast<float>(platform::maths::atan(double(w.ObliqueDY) / w.ObliqueDX));
     w.SceneWidth = static_cast<float>((f.FiltrationSetup ? 2.8 : 1.5) * BD + w.ObliqueDX + 40 * LU);
 
     f.BeakerDrawX = 14 * LU + w.ObliqueDX / 2;

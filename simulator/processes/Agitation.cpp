@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "FallRelease.h"
+#include "platform/model/Maths.h"
 #include "platform/model/Twips.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
@@ -43,8 +44,8 @@ void AgitateStep(SceneBox& f) {
         // A uniform radius, so the particles crowd towards the axis.
         f.PolarRadius = (f.BeakerRadius - half) * platform::rnd();
         f.PolarAngle = static_cast<float>(360 * platform::rnd() * platform::kPi / 180);
-        w.PosX[i] = static_cast<float>(f.BeakerLeft + f.BeakerRadius + f.PolarRadius * std::cos(double(f.PolarAngle)) - half);
-        w.PosZ[i] = static_cast<float>(f.PolarRadius * std::sin(double(f.PolarAngle)) + f.BeakerRadius - half);
+        w.PosX[i] = static_cast<float>(f.BeakerLeft + f.BeakerRadius + f.PolarRadius * platform::maths::cos(double(f.PolarAngle)) - half);
+        w.PosZ[i] = static_cast<float>(f.PolarRadius * platform::maths::sin(double(f.PolarAngle)) + f.BeakerRadius - half);
         w.PosY[i] = std::floor((w.LiquidHeight - w.Diameter - 1) * platform::rnd()) + f.BeakerSurfaceY;
         PlaceCircleKeepingSize(f, f.Cercle, i);
     }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "dissolution_support.h"
+#include "platform/model/Maths.h"
 #include "platform/model/Twips.h"
 #include "simulator/core/Motion.h"
 #include "simulator/solid/PrepareSolid.h"
@@ -43,13 +44,14 @@ void referenceReflect(const Scene& sc, Particle& p, float left) {
     double theta;
     if (dx != 0) {
         const float q = dz / dx;
-        theta = std::atan(static_cast<double>(q));
+        theta = platform::maths::atan(static_cast<double>(q));
         if (dx < 0) theta = theta + kPi;
     } else {
         theta = dz > 0 ? kPi / 2 : -kPi / 2;
     }
-    const float A = static_cast<float>(std::sin(theta) * std::sin(theta) - std::cos(theta) * std::cos(theta));
-    const float B = static_cast<float>(std::sin(theta) * std::cos(theta));
+    const double sn = platform::maths::sin(theta), cs = platform::maths::cos(theta);
+    const float A = static_cast<float>(sn * sn - cs * cs);
+    const float B = static_cast<float>(sn * cs);
     const float vx = p.vx, vz = p.vz;
     p.vx = vx * A - 2 * vz * B;
     p.vz = -2 * vx * B - vz * A;
@@ -62,7 +64,7 @@ Polar referencePolar(const Scene& sc, const Particle& p, float s, float left) {
     r.radius = static_cast<float>(std::sqrt(static_cast<double>(r.dx * r.dx + r.dz * r.dz)));
     if (r.dx != 0) {
         const float q = r.dz / r.dx;
-        r.angle = static_cast<float>(std::atan(static_cast<double>(q)));
+        r.angle = static_cast<float>(platform::maths::atan(static_cast<double>(q)));
     } else {
         const int sign = r.dz > 0 ? 1 : r.dz < 0 ? -1 : 0;
         r.angle = static_cast<float>(kPi / 2 * sign);
@@ -90,15 +92,15 @@ bool referenceWallStep(const Scene& sc, Particle& p, Polar& polar, float s, floa
     if (polar.radius > R - s / 2) {
         clamped = true;
         polar.radius = R - s / 2;
-        p.x = static_cast<float>(R + left + polar.radius * std::cos(static_cast<double>(polar.angle)) - s / 2);
-        p.z = static_cast<float>(polar.radius * std::sin(static_cast<double>(polar.angle)) + R - s / 2);
+        p.x = static_cast<float>(R + left + polar.radius * platform::maths::cos(static_cast<double>(polar.angle)) - s / 2);
+        p.z = static_cast<float>(polar.radius * platform::maths::sin(static_cast<double>(polar.angle)) + R - s / 2);
     }
     if (p.y < surface) p.y = surface;
     if (p.y > surface + height - s) p.y = surface + height - s;
     p.size = static_cast<float>(s * std::fabs(1 - 0.1 * p.z / (sc.depth - s)));
     const float d = p.z / (sc.depth - p.size);
-    p.left = static_cast<float>(p.x + d * sc.obliqueLength * std::cos(static_cast<double>(sc.obliqueAngle)));
-    p.top = static_cast<float>(p.y - d * sc.obliqueLength * std::sin(static_cast<double>(sc.obliqueAngle)));
+    p.left = static_cast<float>(p.x + d * sc.obliqueLength * platform::maths::cos(static_cast<double>(sc.obliqueAngle)));
+    p.top = static_cast<float>(p.y - d * sc.obliqueLength * platform::maths::sin(static_cast<double>(sc.obliqueAngle)));
     return clamped;
 }
 
@@ -144,8 +146,8 @@ Particle randomParticle(const Scene& sc, float s, const vesmora::Vessel& v) {
     const float angle = platform::rnd() < 0.1f ? static_cast<float>(kPi / 2 * std::floor(4 * platform::rnd()))
                                                : uniform(0, static_cast<float>(2 * kPi));
     Particle p{};
-    p.x = static_cast<float>(v.left + sc.R + radius * std::cos(angle) - s / 2);
-    p.z = static_cast<float>(sc.R + radius * std::sin(angle) - s / 2);
+    p.x = static_cast<float>(v.left + sc.R + radius * platform::maths::cos(angle) - s / 2);
+    p.z = static_cast<float>(sc.R + radius * platform::maths::sin(angle) - s / 2);
     if (platform::rnd() < 0.05f) p.x = v.left + sc.R - s / 2;  // centre straight in front of or behind the axis
     const float floorY = v.surface + v.height - s;
     const float where = platform::rnd();

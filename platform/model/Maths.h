@@ -1,0 +1,297 @@
+#pragma once
+// The model's own transcendental functions. A C library's sin, cos and atan
+// differ from one library (and version) to another in the last bit, and a
+// last bit is enough to move a particle by a pixel some ticks later. These
+// give the same bits everywhere: they use only + - * / on doubles, which
+// IEEE 754 rounds exactly, compiled without fused multiply-add
+// (-ffp-contract=off) and without excess precision (SSE2, not x87).
+//
+// Each function reduces its argument the classic way (Cody and Waite's
+// subtraction of n pi/2 in pieces, Payne and Hanek's exact product with the
+// bits of 2/pi for huge arguments; atan(x) = atan(c) + atan((x - c)/(1 + xc))
+// with c = k/8, and pi/2 - atan(1/x) above 1) and sums the Taylor series of
+// the reduced argument in double-double arithmetic, about 100 bits, so the
+// result is the correctly rounded one but for arguments a hair from a
+// rounding boundary.
+#include <bit>
+#include <cstdint>
+
+namespace platform::maths {
+
+namespace detail {
+
+// An unevaluated sum hi + lo with |lo| <= half an ulp of hi.
+struct Double2 {
+    double hi, lo;
+};
+
+// a + b exactly (Knuth).
+inline Double2 twoSum(double a, double b) {
+    const double s = a + b;
+    const double bb = s - a;
+    return {s, (a - (s - bb)) + (b - bb)};
+}
+
+// a + b exactly, for |a| >= |b| (Dekker).
+inline Double2 quickTwoSum(double a, double b) {
+    const double s = a + b;
+    return {s, b - (s - a)};
+}
+
+// a split into two halves of 26 bits, for exact products (Veltkamp).
+inline Double2 split(double a) {
+    const double t = 134217729.0 * a;  // 2^27 + 1
+    const double hi = t - (t - a);
+    return {hi, a - hi};
+}
+
+// a * b exactly (Dekker), without a fused multiply-add.
+inline Double2 twoProduct(double a, double b) {
+    const double p = a * b;
+    const Double2 x = split(a), y = split(b);
+    return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
+}
+
+inline Double2 operator+(Double2 a, Double2 b) {
+    Double2 s = twoSum(a.hi, b.hi);
+    const Double2 t = twoSum(a.lo, b.lo);
+    s = quickTwoSum(s.hi, s.lo + t.hi);
+    return quickTwoSum(s.hi, s.lo + t.lo);
+}
+
+inline Double2 operator-(Double2 a) { return {-a.hi, -a.lo}; }
+inline Double2 operator-(Double2 a, Double2 b) { return a + -b; }
+
+inline Double2 operator*(Double2 a, Double2 b) {
+    const Double2 p = twoProduct(a.hi, b.hi);
+    return quickTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
+}
+
+inline Double2 operator*(Double2 a, double b) {
+    const Double2 p = twoProduct(a.hi, b);
+    return quickTwoSum(p.hi, p.lo + a.lo * b);
+}
+
+inline Double2 operator/(Double2 a, Double2 b) {
+    const double q1 = a.hi / b.hi;
+    Double2 r = a - b * q1;
+    const double q2 = r.hi / b.hi;
+    r = r - b * q2;
+    const double q3 = r.hi / b.hi;
+    return quickTwoSum(q1, q2) + Double2{q3, 0};
+}
+
+inline constexpr Double2 kHalfPi = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
+inline constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
+inline constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
+// pi/2 in four pieces, the first three of 33 bits, so that n times each of
+// them is exact for n < 2^20.
+inline constexpr double kHalfPi1 = 0x1.921fb544p+0, kHalfPi2 = 0x1.0b4611a6p-34, kHalfPi3 = 0x1.3198a2ep-69,
+                        kHalfPi4 = 0x1.b839a252049c1p-104;
+
+// The bits of 2/pi after the point, 32 to a word: enough for every finite double.
+inline constexpr uint32_t kTwoOverPiBits[48] = {
+    0xA2F9836E, 0x4E441529, 0xFC2757D1, 0xF534DDC0, 0xDB629599, 0x3C439041, 0xFE5163AB, 0xDEBBC561,
+    0xB7246E3A, 0x424DD2E0, 0x06492EEA, 0x09D1921C, 0xFE1DEB1C, 0xB129A73E, 0xE88235F5, 0x2EBB4484,
+    0xE99C7026, 0xB45F7E41, 0x3991D639, 0x835339F4, 0x9C845F8B, 0xBDF9283B, 0x1FF897FF, 0xDE05980F,
+    0xEF2F118B, 0x5A0A6D1F, 0x6D367ECF, 0x27CB09B7, 0x4F463F66, 0x9E5FEA2D, 0x7527BAC7, 0xEBE5F17B,
+    0x3D0739F7, 0x8A5292EA, 0x6BFB5FB1, 0x1F8D5D08, 0x56033046, 0xFC7B6BAB, 0xF0CFBC20, 0x9AF4361D,
+    0xA9E39161, 0x5EE61B08, 0x6599855F, 0x14A06840, 0x8DFFD880, 0x4D732731, 0x06061556, 0xCA73A8C9,
+};
+
+// (-1)^k / (2k+1)! and (-1)^k / (2k)!: the first eight in double-double, the
+// rest, whose terms are below 2^-45 of the sum, in double.
+inline constexpr Double2 kSineTerms[8] = {
+    {0x1p+0, 0},
+    {-0x1.5555555555555p-3, -0x1.5555555555555p-57},
+    {0x1.1111111111111p-7, 0x1.1111111111111p-63},
+    {-0x1.a01a01a01a01ap-13, -0x1.a01a01a01a01ap-73},
+    {0x1.71de3a556c734p-19, -0x1.c154f8ddc6c00p-73},
+    {-0x1.ae64567f544e4p-26, 0x1.c062e06d1f209p-80},
+    {0x1.6124613a86d09p-33, 0x1.f28e0cc748ebep-87},
+    {-0x1.ae7f3e733b81fp-41, -0x1.1d8656b0ee8cbp-97},
+};
+inline constexpr double kSineTail[7] = {0x1.952c77030ad4ap-49,  -0x1.2f49b46814157p-57, 0x1.71b8ef6dcf572p-66,
+                                        -0x1.761b41316381ap-75, 0x1.3f3ccdd165fa9p-84,  -0x1.d1ab1c2dccea3p-94,
+                                        0x1.259f98b4358adp-103};
+inline constexpr Double2 kCosineTerms[8] = {
+    {0x1p+0, 0},
+    {-0x1p-1, 0},
+    {0x1.5555555555555p-5, 0x1.5555555555555p-59},
+    {-0x1.6c16c16c16c17p-10, 0x1.f49f49f49f49fp-65},
+    {0x1.a01a01a01a01ap-16, 0x1.a01a01a01a01ap-76},
+    {-0x1.27e4fb7789f5cp-22, -0x1.cbbc05b4fa99ap-76},
+    {0x1.1eed8eff8d898p-29, -0x1.2aec959e14c06p-83},
+    {-0x1.93974a8c07c9dp-37, -0x1.05d6f8a2efd1fp-92},
+};
+inline constexpr double kCosineTail[8] = {0x1.ae7f3e733b81fp-45,  -0x1.6827863b97d97p-53, 0x1.e542ba4020225p-62,
+                                          -0x1.0ce396db7f853p-70, 0x1.f2cf01972f578p-80,  -0x1.88e85fc6a4e5ap-89,
+                                          0x1.0a18a2635085dp-98,  -0x1.3932c5047d60ep-108};
+
+// (-1)^k / (2k+1), the series of the arctangent.
+inline constexpr Double2 kArctangentTerms[5] = {
+    {0x1p+0, 0},
+    {-0x1.5555555555555p-2, -0x1.5555555555555p-56},
+    {0x1.999999999999ap-3, -0x1.999999999999ap-57},
+    {-0x1.2492492492492p-3, -0x1.2492492492492p-57},
+    {0x1.c71c71c71c71cp-4, 0x1.c71c71c71c71cp-58},
+};
+inline constexpr double kArctangentTail[9] = {-0x1.745d1745d1746p-4, 0x1.3b13b13b13b14p-4,  -0x1.1111111111111p-4,
+                                              0x1.e1e1e1e1e1e1ep-5,  -0x1.af286bca1af28p-5, 0x1.8618618618618p-5,
+                                              -0x1.642c8590b2164p-5, 0x1.47ae147ae147bp-5,  -0x1.2f684bda12f68p-5};
+// atan(k/8) for k = 0 to 8.
+inline constexpr Double2 kArctangentOfEighths[9] = {
+    {0, 0},
+    {0x1.fd5ba9aac2f6ep-4, -0x1.cd37686760c17p-59},
+    {0x1.f5b75f92c80ddp-3, 0x1.8ab6e3cf7afbdp-57},
+    {0x1.6f61941e4def1p-2, -0x1.c63aae6f6e918p-56},
+    {0x1.dac670561bb4fp-2, 0x1.a2b7f222f65e2p-56},
+    {0x1.1e00babdefeb4p-1, -0x1.928df287a668fp-58},
+    {0x1.4978fa3269ee1p-1, 0x1.2419a87f2a458p-56},
+    {0x1.700a7c5784634p-1, -0x1.8c34d25aadef6p-56},
+    {0x1.921fb54442d18p-1, 0x1.1a62633145c07p-55},
+};
+
+// sum of terms[k] z^k, the tail in double, the rest in double-double.
+template <int N, int M>
+Double2 series(const Double2 (&terms)[N], const double (&tail)[M], Double2 z) {
+    double t = tail[M - 1];
+    for (int k = M - 2; k >= 0; --k) t = tail[k] + z.hi * t;
+    Double2 sum = {t, 0};
+    for (int k = N - 1; k >= 0; --k) sum = terms[k] + z * sum;
+    return sum;
+}
+
+inline Double2 sineOfReduced(Double2 r) { return r * series(kSineTerms, kSineTail, r * r); }
+inline Double2 cosineOfReduced(Double2 r) { return series(kCosineTerms, kCosineTail, r * r); }
+
+// A finite a >= 0 as n pi/2 + r with |r| <= pi/4 (a hair more when n is
+// rounded the other way); n is returned modulo 4.
+struct Reduced {
+    int quadrant;
+    Double2 r;
+};
+
+// The bits [position, position + 64) of a number of ten 32-bit words, lowest first.
+inline uint64_t bitsAt(const uint32_t (&words)[10], int position) {
+    const int first = position / 32, shift = position % 32;
+    uint64_t bits = 0;
+    for (int i = 0; i < 3 && first + i < 10; ++i) {
+        const int at = 32 * i - shift;
+        if (at < 0)
+            bits |= uint64_t(words[first + i]) >> -at;
+        else if (at < 64)
+            bits |= uint64_t(words[first + i]) << at;
+    }
+    return bits;
+}
+
+// Payne and Hanek: a = m 2^e times 2/pi, modulo 4, from the 256 bits of 2/pi
+// that can reach the quadrant and the first 128 bits of the fraction.
+inline Reduced reduceHuge(double a) {
+    const uint64_t bits = std::bit_cast<uint64_t>(a);
+    const uint64_t m = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+    const int e = int(bits >> 52) - 1075;
+    // Bits of 2/pi of weight 2^-i with i < e - 1 give multiples of 4.
+    const int first = e - 1 > 1 ? e - 1 : 1;
+    uint32_t window[8];  // most significant first
+    const int word = (first - 1) / 32, shift = (first - 1) % 32;
+    for (int j = 0; j < 8; ++j)
+        window[j] = (kTwoOverPiBits[word + j] << shift) |
+                    (shift ? kTwoOverPiBits[word + j + 1] >> (32 - shift) : 0);
+    uint32_t product[10] = {};  // lowest first
+    const uint64_t mWords[2] = {m & 0xffffffffu, m >> 32};
+    for (int i = 0; i < 2; ++i) {
+        uint64_t carry = 0;
+        for (int j = 0; j < 8; ++j) {
+            const uint64_t cell = mWords[i] * window[7 - j] + product[i + j] + carry;
+            product[i + j] = uint32_t(cell);
+            carry = cell >> 32;
+        }
+        for (int k = i + 8; carry; ++k) {
+            const uint64_t cell = product[k] + carry;
+            product[k] = uint32_t(cell);
+            carry = cell >> 32;
+        }
+    }
+    const int point = first + 255 - e;  // bits after the binary point
+    int quadrant = int(bitsAt(product, point) & 3);
+    uint64_t high = bitsAt(product, point - 64), low = bitsAt(product, point - 128);
+    double sign = 1;
+    if (high >> 63) {  // the fraction is 1/2 or more: the next quadrant, less the rest
+        ++quadrant;
+        sign = -1;
+        low = ~low + 1;
+        high = ~high + (low == 0 ? 1 : 0);
+    }
+    const Double2 fraction =
+        twoSum(double(high >> 21) * 0x1p-43, double(((high & 0x1fffff) << 22) | (low >> 42)) * 0x1p-86) +
+        Double2{double(low & 0x3ffffffffff) * 0x1p-128, 0};
+    return {quadrant & 3, fraction * kHalfPi * sign};
+}
+
+inline Reduced reduce(double a) {
+    if (a <= kQuarterPi) return {0, {a, 0}};
+    if (a >= 0x1p20) return reduceHuge(a);
+    const double n = static_cast<double>(static_cast<int64_t>(a * kTwoOverPi + 0.5));
+    Double2 r = twoSum(a, -n * kHalfPi1);
+    r = r - Double2{n * kHalfPi2, 0};
+    r = r - Double2{n * kHalfPi3, 0};
+    r = r - twoProduct(n, kHalfPi4);
+    return {int(static_cast<int64_t>(n) & 3), r};
+}
+
+inline bool isNaNOrInfinite(double x) { return (std::bit_cast<uint64_t>(x) & 0x7ff0000000000000u) == 0x7ff0000000000000u; }
+inline double magnitude(double x) { return std::bit_cast<double>(std::bit_cast<uint64_t>(x) & 0x7fffffffffffffffu); }
+inline double rounded(Double2 v) { return v.hi + v.lo; }
+
+}  // namespace detail
+
+inline double sin(double x) {
+    using namespace detail;
+    if (isNaNOrInfinite(x)) return x - x;
+    const double a = magnitude(x);
+    if (a < 0x1p-26) return x;  // sin x = x - x^3/6 rounds to x
+    const Reduced q = reduce(a);
+    Double2 v = q.quadrant % 2 == 0 ? sineOfReduced(q.r) : cosineOfReduced(q.r);
+    if (q.quadrant >= 2) v = -v;
+    return x < 0 ? -rounded(v) : rounded(v);
+}
+
+inline double cos(double x) {
+    using namespace detail;
+    if (isNaNOrInfinite(x)) return x - x;
+    const double a = magnitude(x);
+    if (a < 0x1p-27) return 1;  // cos x = 1 - x^2/2 rounds to 1
+    const Reduced q = reduce(a);
+    Double2 v = q.quadrant % 2 == 0 ? cosineOfReduced(q.r) : sineOfReduced(q.r);
+    if (q.quadrant == 1 || q.quadrant == 2) v = -v;
+    return rounded(v);
+}
+
+inline double atan(double x) {
+    using namespace detail;
+    if (x != x) return x + x;
+    const double a = magnitude(x);
+    if (a < 0x1p-27) return x;  // atan x = x - x^3/3 rounds to x
+    // Beyond 2^60, pi/2 - 1/x rounds to the double nearest pi/2.
+    if (a >= 0x1p60) return x < 0 ? -kHalfPi.hi : kHalfPi.hi;
+    const bool inverted = a > 1;
+    const Double2 v = inverted ? Double2{1, 0} / Double2{a, 0} : Double2{a, 0};
+    const int k = static_cast<int>(v.hi * 8 + 0.5);
+    const double c = k / 8.0;
+    const Double2 t = k == 0 ? v : (v - Double2{c, 0}) / (Double2{1, 0} + v * c);
+    Double2 angle = kArctangentOfEighths[k] + t * series(kArctangentTerms, kArctangentTail, t * t);
+    if (inverted) angle = kHalfPi - angle;
+    return x < 0 ? -rounded(angle) : rounded(angle);
+}
+
+// The nearest integer to the cube root of n >= 0, exactly: the number of
+// j >= 1 with (j - 1/2)^3 <= n. No cube root of an integer lies halfway.
+inline int nearestCubeRoot(int64_t n) {
+    int k = 0;
+    while ((2 * int64_t(k) + 1) * (2 * k + 1) * (2 * k + 1) <= 8 * n) ++k;
+    return k;
+}
+
+}  // namespace platform::maths

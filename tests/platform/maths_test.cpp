@@ -1,0 +1,182 @@
+// The model's own sine, cosine and arctangent: the same bits on every
+// machine, correctly rounded (checked against values worked out to 300 bits),
+// and never more than one unit in the last place from the C library's.
+#include "platform/model/Maths.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+namespace {
+
+namespace maths = platform::maths;
+
+enum class Function { Sin, Cos, Atan };
+
+double ours(Function f, double x) {
+    return f == Function::Sin ? maths::sin(x) : f == Function::Cos ? maths::cos(x) : maths::atan(x);
+}
+
+double library(Function f, double x) { return f == Function::Sin ? std::sin(x) : f == Function::Cos ? std::cos(x) : std::atan(x); }
+
+long double libraryLong(Function f, long double x) {
+    return f == Function::Sin ? std::sin(x) : f == Function::Cos ? std::cos(x) : std::atan(x);
+}
+
+// Distance in units in the last place, counting across zero.
+int64_t ulpsBetween(double a, double b) {
+    const auto ordered = [](double v) {
+        const int64_t bits = std::bit_cast<int64_t>(v);
+        return bits < 0 ? std::numeric_limits<int64_t>::min() - bits : bits;
+    };
+    const int64_t d = ordered(a) - ordered(b);
+    return d < 0 ? -d : d;
+}
+
+const char* nameOf(Function f) { return f == Function::Sin ? "sin" : f == Function::Cos ? "cos" : "atan"; }
+
+// The correctly rounded results, worked out with 300-bit arithmetic: plain
+// arguments, the multiples of pi/2 nearest a double, huge arguments (the last
+// sine and cosine argument is the double nearest a multiple of pi/2 of all),
+// and arguments at which the C library of the build machine rounds the other way.
+TEST(Maths, GivesTheCorrectlyRoundedBits) {
+    struct Case {
+        Function f;
+        double x, expected;
+    };
+    const Case cases[] = {
+        {Function::Sin, 0x1.0000000000000p-1, 0x1.eaee8744b05f0p-2},
+        {Function::Sin, 0x1.0000000000000p+0, 0x1.aed548f090ceep-1},
+        {Function::Sin, 0x1.0000000000000p+1, 0x1.d18f6ead1b446p-1},
+        {Function::Sin, 0x1.8000000000000p+1, 0x1.210386db6d55bp-3},
+        {Function::Sin, 0x1.921fb54442d18p+0, 0x1.0000000000000p+0},
+        {Function::Sin, 0x1.921fb54442d18p+1, 0x1.1a62633145c07p-53},
+        {Function::Sin, 0x1.921fb54442d18p+2, -0x1.1a62633145c07p-52},
+        {Function::Sin, -0x1.0624dd2f1a9fcp-10, -0x1.0624da5218a62p-10},
+        {Function::Sin, 0x1.e848000000000p+19, -0x1.6664b2568d867p-2},
+        {Function::Sin, 0x1.0f0cf064dd592p+73, -0x1.b453ab76bf397p-1},
+        {Function::Sin, 0x1.7e43c8800759cp+996, -0x1.a2c16b010e385p-1},
+        {Function::Sin, 0x1.fffffffffffffp+1023, 0x1.452fc98b34e97p-8},
+        {Function::Sin, 0x1.6ac5b262ca1ffp+849, 0x1.0000000000000p+0},
+        {Function::Sin, 0x1.9a1d39a5d04e7p-3, 0x1.9760f1bb69df3p-3},
+        {Function::Sin, 0x1.f4d55b7f8ee6cp+1, -0x1.64d9ba9f1aae5p-1},
+        {Function::Sin, 0x1.16929268bc9b2p+1, 0x1.a4f5d9ba553a7p-1},
+        {Function::Sin, 0x1.ffb2548fceec4p+1, -0x1.82b043d963c71p-1},
+        {Function::Cos, 0x1.0000000000000p-1, 0x1.c1528065b7d50p-1},
+        {Function::Cos, 0x1.0000000000000p+0, 0x1.14a280fb5068cp-1},
+        {Function::Cos, 0x1.0000000000000p+1, -0x1.aa22657537205p-2},
+        {Function::Cos, 0x1.8000000000000p+1, -0x1.fae04be85e5d2p-1},
+        {Function::Cos, 0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54},
+        {Function::Cos, 0x1.921fb54442d18p+1, -0x1.0000000000000p+0},
+        {Function::Cos, 0x1.921fb54442d18p+2, 0x1.0000000000000p+0},
+        {Function::Cos, -0x1.0624dd2f1a9fcp-10, 0x1.ffffef390876cp-1},
+        {Function::Cos, 0x1.e848000000000p+19, 0x1.df9df9906d32cp-1},
+        {Function::Cos, 0x1.0f0cf064dd592p+73, 0x1.0be2cef01c8f4p-1},
+        {Function::Cos, 0x1.7e43c8800759cp+996, -0x1.2699022adc4c1p-1},
+        {Function::Cos, 0x1.fffffffffffffp+1023, -0x1.fffe62ecfab75p-1},
+        {Function::Cos, 0x1.6ac5b262ca1ffp+849, -0x1.14ae72e6ba22fp-61},
+        {Function::Cos, 0x1.0aa4e140da654p+0, 0x1.027cce12d0dafp-1},
+        {Function::Cos, 0x1.5cfc773d27290p+0, 0x1.a60e294009a45p-3},
+        {Function::Cos, 0x1.d701c5a89b6cap+25, 0x1.79f5e7d4f3f93p-2},
+        {Function::Cos, 0x1.384d7b7ce7dffp+2, 0x1.551d8c3e32fd7p-3},
+        {Function::Atan, 0x1.999999999999ap-4, 0x1.983e282e2cc4dp-4},
+        {Function::Atan, 0x1.0000000000000p-1, 0x1.dac670561bb4fp-2},
+        {Function::Atan, 0x1.0000000000000p+0, 0x1.921fb54442d18p-1},
+        {Function::Atan, 0x1.0000000000000p+1, 0x1.1b6e192ebbe44p+0},
+        {Function::Atan, 0x1.4000000000000p+3, 0x1.789bd2c160054p+0},
+        {Function::Atan, -0x1.8000000000000p+1, -0x1.3fc176b7a8560p+0},
+        {Function::Atan, 0x1.2a05f20000000p+33, 0x1.921fb543d4de0p+0},
+        {Function::Atan, 0x1.0000000000000p-4, 0x1.ff55bb72cfdeap-5},
+        {Function::Atan, 0x1.e000000000000p-1, 0x1.819d0b7158a4dp-1},
+        {Function::Atan, 0x1.0000000000000p-26, 0x1.fffffffffffffp-27},
+        {Function::Atan, 0x1.9415768f7faa0p-2, 0x1.80dfd8ff1cda1p-2},
+        {Function::Atan, 0x1.6d567817c8ef5p+2, 0x1.65ba6975604dbp+0},
+        {Function::Atan, 0x1.8c679241aeef6p-4, 0x1.8b2c84afd952cp-4},
+        {Function::Atan, 0x1.f08e788a9e3c0p-3, 0x1.e727da8c9a468p-3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::bit_cast<uint64_t>(ours(c.f, c.x)), std::bit_cast<uint64_t>(c.expected))
+            << nameOf(c.f) << "(" << std::hexfloat << c.x << ") = " << ours(c.f, c.x) << ", not " << c.expected;
+}
+
+TEST(Maths, SpecialArguments) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const double tiny = std::numeric_limits<double>::denorm_min(), halfPi = 0x1.921fb54442d18p+0;
+    struct Case {
+        Function f;
+        double x, expected;
+    };
+    const Case cases[] = {
+        {Function::Sin, 0.0, 0.0},        {Function::Sin, -0.0, -0.0},     {Function::Sin, tiny, tiny},
+        {Function::Sin, -tiny, -tiny},    {Function::Sin, 0x1p-30, 0x1p-30}, {Function::Cos, 0.0, 1.0},
+        {Function::Cos, -0.0, 1.0},       {Function::Cos, tiny, 1.0},      {Function::Cos, -0x1p-30, 1.0},
+        {Function::Atan, 0.0, 0.0},       {Function::Atan, -0.0, -0.0},    {Function::Atan, tiny, tiny},
+        {Function::Atan, inf, halfPi},    {Function::Atan, -inf, -halfPi}, {Function::Atan, 0x1p60, halfPi},
+        {Function::Atan, -1e300, -halfPi}, {Function::Atan, -1.0, -halfPi / 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(std::bit_cast<uint64_t>(ours(c.f, c.x)), std::bit_cast<uint64_t>(c.expected))
+            << nameOf(c.f) << "(" << std::hexfloat << c.x << ")";
+    for (const double x : {inf, -inf, nan}) {
+        EXPECT_TRUE(std::isnan(maths::sin(x))) << x;
+        EXPECT_TRUE(std::isnan(maths::cos(x))) << x;
+    }
+    EXPECT_TRUE(std::isnan(maths::atan(nan)));
+    // Odd and even: the sign of the argument only mirrors the result.
+    for (const double x : {0.3, 2.5, 1e5, 1e200}) {
+        EXPECT_EQ(maths::sin(-x), -maths::sin(x)) << x;
+        EXPECT_EQ(maths::cos(-x), maths::cos(x)) << x;
+        EXPECT_EQ(maths::atan(-x), -maths::atan(x)) << x;
+    }
+}
+
+// Over a million arguments of each range the model uses (angles of the agitation
+// and of the walls, degrees of the velocities turned into radians, the oblique
+// angle, slopes of every size), and a range of large arguments: never more than
+// one unit from the C library, and where the two differ, ours is the nearer to
+// the library's long double result (when that decides; x86's long double has
+// eleven bits more).
+TEST(Maths, AgreesWithTheLibraryToTheLastBit) {
+    struct Range {
+        Function f;
+        double low, high;
+        bool singleArguments;
+    };
+    const Range ranges[] = {
+        {Function::Sin, -1.6, 4.8, true},   {Function::Cos, -1.6, 4.8, true},     {Function::Cos, 0, 6.3, false},
+        {Function::Sin, -1e5, 1e5, false},  {Function::Cos, 1e6, 1e20, false},    {Function::Atan, -1, 1, false},
+        {Function::Atan, -64, 64, true},    {Function::Atan, -1e8, 1e8, true},
+    };
+    const bool longIsLonger = std::numeric_limits<long double>::digits > std::numeric_limits<double>::digits;
+    std::mt19937_64 random(20240601);
+    for (const Range& range : ranges) {
+        std::uniform_real_distribution<double> argument(range.low, range.high);
+        for (int i = 0; i < 1000000; ++i) {
+            const double x = range.singleArguments ? double(float(argument(random))) : argument(random);
+            const double mine = ours(range.f, x), theirs = library(range.f, x);
+            if (mine == theirs) continue;
+            ASSERT_EQ(ulpsBetween(mine, theirs), 1) << nameOf(range.f) << "(" << std::hexfloat << x << ")";
+            if (!longIsLonger) continue;
+            const long double exact = libraryLong(range.f, x);
+            const long double toMine = std::fabs(exact - mine), toTheirs = std::fabs(exact - theirs);
+            // Nearly halfway: the long double cannot tell.
+            if (std::fabs(toMine - toTheirs) < 16 * std::numeric_limits<long double>::epsilon() * std::fabs(exact)) continue;
+            EXPECT_LT(toMine, toTheirs) << nameOf(range.f) << "(" << std::hexfloat << x << ")";
+        }
+    }
+}
+
+// Every count the calibration file can hold gives the side of the cube that
+// the double cube root rounded to the nearest integer gave.
+TEST(Maths, NearestCubeRootOfEveryCount) {
+    for (int n = 0; n <= 32767; ++n)
+        ASSERT_EQ(maths::nearestCubeRoot(n), static_cast<int>(std::nearbyint(std::pow(double(n), 1.0 / 3.0)))) << n;
+    for (const int k : {0, 1, 2, 31, 32, 1000})
+        EXPECT_EQ(maths::nearestCubeRoot(int64_t(k) * k * k), k) << k;
+}
+
+}  // namespace

@@ -126,7 +126,7 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
 }
 
 void keepInStorage(const std::string& path, const std::string& key) {
-    Kept k{path, key};
+    Kept k{path, key, false, {}};
     if (char* stored = js_storageGet(key.c_str())) {
         const std::string text(stored);
         std::free(stored);

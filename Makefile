@@ -12,16 +12,23 @@ PACKAGES += openbox
 PACKAGES += dpkg-dev file lintian desktop-file-utils appstream debootstrap
 PACKAGES += xdg-utils libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils
 PACKAGES += qt6-translations-l10n
+# The browser: em++ and node for the WebAssembly build, the browsers of its tests.
+PACKAGES += emscripten chromium firefox-esr
 BUILD    := build
 DIST     := dist
 JOBS     := $(shell nproc)
 # Extra CMake options, e.g. -DBRIVANTO_WERROR=ON (as CI builds).
 CMAKE_OPTIONS :=
 SUDO     := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+BUILD_WEB := build-web
+DIST_WEB  := dist-web
+# emscripten's own scripts find their node modules (acorn) there, whichever node runs them.
+WEB_ENV   := NODE_PATH=/usr/share/nodejs
 PREFIX   := /usr/local
 
 .PHONY: deps configure build dist run test bench sanitize clean
 .PHONY: install uninstall package install-test screenshots documents
+.PHONY: web web-page web-test-deps bench-web
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -32,6 +39,7 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+	@command -v npm > /dev/null || { $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends npm; }
 
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_OPTIONS) > /dev/null
@@ -89,5 +97,24 @@ screenshots: build
 documents: build
 	bash tools/make_documents.sh $(BUILD)
 
+# The page: dist-web/brivanto.html (one file), dist-web/site/ (the offline web
+# app) and build-web/vesmora-headless.js (the runner for node). `web-page`
+# builds only these, with the icons of the native build when it has them.
+web: build
+	$(MAKE) web-page
+
+web-page:
+	$(WEB_ENV) emcmake cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release \
+	  -DBRIVANTO_DIST_WEB=$(CURDIR)/$(DIST_WEB) -DBRIVANTO_ICON_DIR=$(CURDIR)/$(BUILD)/packaging/icons > /dev/null
+	$(WEB_ENV) cmake --build $(BUILD_WEB) -j$(JOBS)
+
+# The browser tests' node modules, exactly as the lock file pins them.
+web-test-deps: deps
+	cd tests/web && { [ -d node_modules ] && npm ls --silent > /dev/null 2>&1 || npm ci --no-audit --no-fund --silent; }
+
+# The page's figures in Chromium beside the native ones, in one run.
+bench-web: web web-test-deps
+	node tests/web/bench.mjs --page $(DIST_WEB)/brivanto.html --native $(BUILD)/bench/brivanto_bench
+
 clean:
-	rm -rf $(BUILD) build-asan $(DIST)
+	rm -rf $(BUILD) build-asan $(DIST) $(BUILD_WEB) $(DIST_WEB)

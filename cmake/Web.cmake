@@ -48,13 +48,18 @@ set_property(TARGET brivanto-web APPEND PROPERTY LINK_DEPENDS
 # dist-web/brivanto.html and dist-web/site/: the script, the binding's own
 # script and style and the page put together by tools/web/pack.mjs.
 set(BRIVANTO_DIST_WEB ${CMAKE_SOURCE_DIR}/dist-web CACHE PATH "Where make web puts the page")
+set(BRIVANTO_ICON_DIR "" CACHE PATH "The icon theme's folders the native build drew (the site's icons)")
+set(icon_option)
+if(BRIVANTO_ICON_DIR)
+  set(icon_option --icons ${BRIVANTO_ICON_DIR})
+endif()
 file(GLOB web_page_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/page/*)
 add_custom_command(
   OUTPUT ${BRIVANTO_DIST_WEB}/brivanto.html
   COMMAND node ${CMAKE_SOURCE_DIR}/tools/web/pack.mjs
           --script $<TARGET_FILE:brivanto-web>
           --page ${CMAKE_SOURCE_DIR}/platform/web/page
-          --out ${BRIVANTO_DIST_WEB}
+          --out ${BRIVANTO_DIST_WEB} ${icon_option}
   DEPENDS brivanto-web ${web_page_sources} ${CMAKE_SOURCE_DIR}/tools/web/pack.mjs
   COMMENT "Putting the page together in ${BRIVANTO_DIST_WEB}")
 add_custom_target(web-page ALL DEPENDS ${BRIVANTO_DIST_WEB}/brivanto.html)

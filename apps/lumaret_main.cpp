@@ -3,6 +3,7 @@
 
 #include "launcher/Program.h"
 #include "platform/system/Programs.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/qt/QtDesktop.h"
 
 int main(int argc, char** argv) {
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Lumaret");
     platform::qt::installDesktop();
+    platform::desktop::installServices();
 
     lumaret::Program program;
     platform::qt::Binding binding;

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "platform/system/Programs.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/qt/QtDesktop.h"
 #include "simulator/Program.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vesmora");
     platform::qt::installDesktop();
+    platform::desktop::installServices();
 
     vesmora::Program program;
     platform::qt::Binding binding;

@@ -7,6 +7,8 @@
 #include <iostream>
 #include <unistd.h>
 
+#include "platform/system/Deferred.h"
+
 namespace headless {
 
 std::optional<long long> integer(const std::string& text, long long lo, long long hi) {
@@ -68,6 +70,7 @@ bool writeOutput(const std::string& text, const std::string& path) {
 }
 
 void deliverPostedEvents() {
+    platform::runPendingTasks();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

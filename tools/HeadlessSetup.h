@@ -45,8 +45,9 @@ std::string writeScreenConfig(const std::string& prefix, int width, int height);
 // empty; false when the file cannot be written.
 bool writeOutput(const std::string& text, const std::string& path);
 
-// Delivers what the binding posted (repaint requests, deferred deletions), as
-// the event loop would between two commands; timers are not run.
+// Runs the tasks left for after the command and delivers what the binding
+// posted (repaint requests, deferred deletions), as the event loop would
+// between two commands; timers are not run.
 void deliverPostedEvents();
 
 // The menu item under `root` (itself included) of that name or caption without the "&".

@@ -24,6 +24,7 @@
 #include "platform/model/Desktop.h"
 #include "platform/model/Label.h"
 #include "platform/model/Shape.h"
+#include "platform/system/Programs.h"
 #include "platform/system/Random.h"
 #include "platform/model/Screen.h"
 #include "platform/model/ScrollBar.h"
@@ -441,6 +442,10 @@ int main(int argc, char** argv) {
     };
     bool quit = false;
     platform::desktop().quit = [&quit] { quit = true; };
+    // No application is started for a document: the request is told instead.
+    platform::setDocumentOpener([](const std::string& path, platform::OpenFailed) {
+        std::cerr << "vesmora-headless: document handed to the desktop: " << path << "\n";
+    });
 
     std::ifstream file;
     if (o.input != "-") {

@@ -1,154 +1,142 @@
 #include "Programs.h"
 
+#include "Folders.h"
 #include "PathSeparator.h"
 
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QUrl>
-
-#ifndef Q_OS_WIN
 #include <cerrno>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace platform {
 
 namespace {
 
-QString absolutePath(const std::string& path) { return QFileInfo(QString::fromStdString(path)).absoluteFilePath(); }
-
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-// xdg-open tells by its exit status whether an application took the file; it
-// may keep running as long as that application does, so it is watched from
-// the event loop and never waited for. Its output goes nowhere: no pipe is
-// left to the application it starts.
-void desktopOpen(const std::string& path, OpenFailed failed) {
-    auto* opener = new QProcess(QCoreApplication::instance());
-    opener->setProgram(QString::fromLatin1(kDesktopOpener));
-    opener->setArguments({absolutePath(path)});
-    opener->setStandardInputFile(QProcess::nullDevice());
-    opener->setStandardOutputFile(QProcess::nullDevice());
-    opener->setStandardErrorFile(QProcess::nullDevice());
-    auto report = [failed] {
-        if (failed) failed();
-    };
-    QObject::connect(opener, &QProcess::finished, opener, [opener, report](int code, QProcess::ExitStatus status) {
-        if (status != QProcess::NormalExit || code != 0) report();
-        opener->deleteLater();
-    });
-    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, report](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart) return;  // the others end in finished()
-        report();
-        opener->deleteLater();
-    });
-    opener->start();
-}
-#else
-void desktopOpen(const std::string& path, OpenFailed failed) {
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath(path))) && failed) failed();
-}
-#endif
-
-// Starts the program detached, in the current working folder.
-bool systemStart(const std::string& path, std::string* error) {
-    QProcess process;
-    process.setProgram(QString::fromStdString(path));
-    process.setWorkingDirectory(QDir::currentPath());
-    qint64 pid = 0;
-    if (process.startDetached(&pid)) return true;
-    if (error) *error = process.errorString().toStdString();
+// Without a desktop nothing can be started nor shown.
+bool noStart(const std::string&, std::string* error) {
+    if (error) *error = kNoProgramStarter;
     return false;
 }
 
-ProgramStarter& starter() {
-    static ProgramStarter s = systemStart;
+void noOpen(const std::string&, OpenFailed failed) {
+    if (failed) failed();
+}
+
+ProgramStarter& defaultStarter() {
+    static ProgramStarter s = noStart;
     return s;
 }
 
-DocumentOpener& opener() {
-    static DocumentOpener o = desktopOpen;
+ProgramStarter& starter() {
+    static ProgramStarter s = noStart;
+    return s;
+}
+
+DocumentOpener& defaultOpener() {
+    static DocumentOpener o = noOpen;
     return o;
 }
 
-#ifndef Q_OS_WIN
+DocumentOpener& opener() {
+    static DocumentOpener o = noOpen;
+    return o;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // A folder only this user can enter: a directory (not a link to one) that the
 // user owns, with no rights for group or others.
-bool isPrivateFolder(const QByteArray& path) {
-    struct stat st;
-    return lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
+bool isPrivateFolder(const std::string& path) {
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0;
+}
+
+std::string parentOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool isDir(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // Creates `path` (and any missing parents) with mode 0700, as the desktop's
 // base-directory rules ask of folders a program makes under the user's home.
-bool makePrivateFolder(const QString& path) {
-    const QString parent = QFileInfo(path).path();
-    if (parent != path && !QFileInfo(parent).isDir() && !makePrivateFolder(parent)) return false;
-    return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0 || errno == EEXIST;
+bool makePrivateFolder(const std::string& path) {
+    const std::string parent = parentOf(path);
+    if (parent != path && !isDir(parent) && !makePrivateFolder(parent)) return false;
+    return ::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST;
 }
-#endif
+
+std::string runtimeVariable() {
+    const char* v = std::getenv("XDG_RUNTIME_DIR");
+    return v ? std::string(v) : std::string();
+}
 
 }  // namespace
 
 bool startProgram(const std::string& path, std::string* error) { return starter()(path, error); }
 
-void setProgramStarter(ProgramStarter s) { starter() = s ? std::move(s) : systemStart; }
+void setProgramStarter(ProgramStarter s) { starter() = s ? std::move(s) : defaultStarter(); }
+
+void setDefaultProgramStarter(ProgramStarter s) {
+    defaultStarter() = s ? std::move(s) : ProgramStarter(noStart);
+    starter() = defaultStarter();
+}
 
 bool openDocument(const std::string& path, OpenFailed failed) {
-    if (!QFileInfo(QString::fromStdString(path)).isFile()) return false;
+    if (!isRegularFile(path)) return false;
     opener()(path, std::move(failed));
     return true;
 }
 
-void setDocumentOpener(DocumentOpener o) { opener() = o ? std::move(o) : desktopOpen; }
+void setDocumentOpener(DocumentOpener o) { opener() = o ? std::move(o) : defaultOpener(); }
+
+void setDefaultDocumentOpener(DocumentOpener o) {
+    defaultOpener() = o ? std::move(o) : DocumentOpener(noOpen);
+    opener() = defaultOpener();
+}
 
 std::string userRuntimeFolder() {
-#ifdef Q_OS_WIN
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).toStdString();
-#else
-    // The session's runtime folder when there is a usable one. Without it Qt
-    // would fall back to a folder under /tmp, whose name anybody can take
-    // first; the user's own cache folder is private and always there.
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime.startsWith('/') && isPrivateFolder(runtime)) return runtime.toStdString();
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/brivanto";
-    const QByteArray encoded = QFile::encodeName(folder);
+    // The session's runtime folder when there is a usable one. Without it the
+    // toolkit would fall back to a folder under /tmp, whose name anybody can
+    // take first; the user's own cache folder is private and always there.
+    const std::string runtime = runtimeVariable();
+    if (!runtime.empty() && runtime[0] == '/' && isPrivateFolder(runtime)) return runtime;
+    const std::string folder = cacheFolder() + "/brivanto";
     if (!makePrivateFolder(folder)) return {};
-    struct stat st;
-    if (lstat(encoded.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) return {};
-    if ((st.st_mode & 077) != 0 && ::chmod(encoded.constData(), 0700) != 0) return {};
-    return folder.toStdString();
-#endif
+    struct stat st {};
+    if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) return {};
+    if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) return {};
+    return folder;
 }
 
 void ensureRuntimeFolder() {
-#ifndef Q_OS_WIN
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-    if (runtime.startsWith('/') && isPrivateFolder(runtime)) return;
+    const std::string runtime = runtimeVariable();
+    if (!runtime.empty() && runtime[0] == '/' && isPrivateFolder(runtime)) return;
     const std::string folder = userRuntimeFolder();
-    if (!folder.empty()) qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(folder));
-#endif
+    if (!folder.empty()) ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
 }
 
 std::string calibrationFilePath() {
-#ifdef Q_OS_WIN
-    return "c:\\Optim_boles.txt";
-#else
     const std::string folder = userRuntimeFolder();
     // No private folder to be had: a path that cannot be opened, so the
     // launcher's write fails and the simulator starts with its default.
     if (folder.empty()) return "/nonexistent/brivanto/Optim_boles.txt";
     return folder + "/Optim_boles.txt";
-#endif
 }
 
 std::string currentFolder() {
-    std::string folder = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+    std::string folder;
+    if (char* cwd = ::getcwd(nullptr, 0)) {
+        folder = cleanPath(cwd);
+        std::free(cwd);
+    }
     if (folder.empty() || folder.back() != kPathSeparator) folder += kPathSeparator;
     return folder;
 }

@@ -8,12 +8,18 @@ namespace platform {
 // without waiting. On failure `error` gets the system's description.
 bool startProgram(const std::string& path, std::string* error = nullptr);
 
-// What starting a program does: the system's start, or a stand-in that the
-// headless runner and tests put in its place to see the requests without a
-// process being started. It answers as startProgram does.
+// What starting a program does: the desktop's start (platform/desktop
+// installs it), or a stand-in that the headless runners and tests put in its
+// place to see the requests without a process being started. It answers as
+// startProgram does.
 using ProgramStarter = std::function<bool(const std::string& path, std::string* error)>;
-// Replaces the starter (null restores the system's start).
+// Replaces the starter; null puts back the system's (the default).
 void setProgramStarter(ProgramStarter starter);
+// Makes `starter` the system's start and puts it in place: platform/desktop
+// installs its own. Null makes it the one without a desktop, which starts
+// nothing and says so in `error`.
+void setDefaultProgramStarter(ProgramStarter starter);
+inline const char* const kNoProgramStarter = "no desktop to start programs on";
 
 // What is told when the desktop could not open a document after all.
 using OpenFailed = std::function<void()>;
@@ -28,9 +34,13 @@ bool openDocument(const std::string& path, OpenFailed failed = {});
 // The desktop's opener: hands an existing file to the desktop and calls
 // `failed` (at once or later) when that does not work.
 using DocumentOpener = std::function<void(const std::string& path, OpenFailed failed)>;
-// Replaces the desktop's opener (tests; null restores the real one). The
-// opener is called only for regular files.
+// Replaces the desktop's opener (runners and tests put their stand-ins);
+// null puts back the default. The opener is called only for regular files.
 void setDocumentOpener(DocumentOpener opener);
+// Makes `opener` the default and puts it in place: platform/desktop installs
+// the real one. Null makes it the one without a desktop, which calls
+// `failed` at once.
+void setDefaultDocumentOpener(DocumentOpener opener);
 
 // The program the real opener runs with the document's absolute path as its
 // one argument: "xdg-open" on Linux, found through PATH.

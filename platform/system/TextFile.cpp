@@ -1,7 +1,5 @@
 #include "TextFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -118,11 +116,11 @@ bool writeLines(const std::string& path, const std::vector<std::string>& lines) 
     return true;
 }
 
-bool deleteFile(const std::string& path) {
-    const QString p = QString::fromStdString(path);
-    return !QFileInfo::exists(p) || QFile::remove(p);
-}
+bool deleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
 
-bool fileExists(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); }
+bool fileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 }  // namespace platform

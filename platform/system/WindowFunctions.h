@@ -4,9 +4,6 @@
 #include <string>
 #include <vector>
 
-class QLockFile;
-class QLocalServer;
-
 namespace platform {
 
 class Window;
@@ -27,16 +24,19 @@ public:
     // True when an earlier instance runs and answers. A lock file that no
     // running copy holds is taken over; when the lock cannot be had at all
     // (a folder in its place, no folder that can be written) the program runs
-    // without it. Either is said on standard error.
+    // without it. Either is said on standard error. The lock and the channel
+    // are those of instanceChannel().
     bool anotherInstanceRunning();
     // Windows that later instances may find (first instance only).
     void registerWindow(Window& w);
 
+    // The reply to one request of a later instance: "ALIVE", "FIND CAPTION",
+    // "ISICONIC N", "RESTORE N" or "FOREGROUND N", N being a window handle.
+    std::string answer(const std::string& request);
+
 private:
-    void serve();
     std::string className_;
-    std::unique_ptr<QLockFile> lock_;
-    std::unique_ptr<QLocalServer> server_;
+    std::shared_ptr<void> serving_;
     std::vector<Window*> windows_;
     int decided_ = -1;
 };

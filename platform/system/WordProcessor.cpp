@@ -1,45 +1,54 @@
 #include "WordProcessor.h"
 
-#include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "Deferred.h"
+#include "Folders.h"
 #include "platform/model/Desktop.h"
 
 namespace platform {
 
 struct DesktopWordProcessor::Document {
-    QString path;
-    qint64 insertAt = -1;  // byte offset of the insertion point; -1 before goTo
+    std::string path;
+    long long insertAt = -1;  // byte offset of the insertion point; -1 before goTo
     bool spaceFirst = false;  // the insertion point follows a control word with no delimiter
 };
 
 namespace {
 
-bool isRtf(const QByteArray& bytes) { return bytes.startsWith("{\\rtf"); }
+bool isRtf(const std::string& bytes) { return bytes.compare(0, 5, "{\\rtf") == 0; }
+
+long long length(const std::string& s) { return static_cast<long long>(s.size()); }
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Header groups of an RTF file that hold no text of the document.
-bool isHeaderGroup(const QByteArray& s, qsizetype brace) {
+bool isHeaderGroup(const std::string& s, long long brace) {
     static const char* const kHeaders[] = {"\\*",       "\\fonttbl",  "\\colortbl", "\\stylesheet", "\\info",
                                            "\\listtable", "\\listoverridetable", "\\rsidtbl", "\\generator",
                                            "\\header",  "\\footer",   "\\pict"};
     for (const char* h : kHeaders) {
-        const qsizetype n = static_cast<qsizetype>(std::strlen(h));
-        if (s.mid(brace + 1, n) == h && (h[1] == '*' || !(brace + 1 + n < s.size() && isLetter(s[brace + 1 + n])))) return true;
+        const long long n = static_cast<long long>(std::strlen(h));
+        if (s.compare(static_cast<std::size_t>(brace + 1), static_cast<std::size_t>(n), h) == 0 &&
+            (h[1] == '*' || !(brace + 1 + n < length(s) && isLetter(s[brace + 1 + n]))))
+            return true;
     }
     return false;
 }
 
-qsizetype skipGroup(const QByteArray& s, qsizetype brace) {
+long long skipGroup(const std::string& s, long long brace) {
     int depth = 0;
-    for (qsizetype i = brace; i < s.size(); ++i) {
+    for (long long i = brace; i < length(s); ++i) {
         if (s[i] == '\\') {
             ++i;  // an escaped brace or backslash does not count
         } else if (s[i] == '{') {
@@ -48,13 +57,13 @@ qsizetype skipGroup(const QByteArray& s, qsizetype brace) {
             return i + 1;
         }
     }
-    return s.size();
+    return length(s);
 }
 
 // Where the first line of the document's text starts: before its first
 // character or paragraph mark, after the formatting that applies to it. For a
 // file that is not RTF, its start.
-DesktopWordProcessor::Document firstLine(const QByteArray& s) {
+DesktopWordProcessor::Document firstLine(const std::string& s) {
     DesktopWordProcessor::Document at;
     at.insertAt = 0;
     if (!isRtf(s)) return at;
@@ -62,8 +71,8 @@ DesktopWordProcessor::Document firstLine(const QByteArray& s) {
                                              "tab",    "u",      "emdash",    "endash",    "lquote", "rquote",
                                              "ldblquote", "rdblquote", "bullet", "emspace", "enspace"};
     bool bare = false;  // the last token was a control word that ended without a space
-    qsizetype i = 1;    // inside the outermost group
-    while (i < s.size()) {
+    long long i = 1;    // inside the outermost group
+    while (i < length(s)) {
         const char c = s[i];
         if (c == '{') {
             if (isHeaderGroup(s, i)) {
@@ -78,8 +87,8 @@ DesktopWordProcessor::Document firstLine(const QByteArray& s) {
         } else if (c == '\r' || c == '\n') {
             ++i;
         } else if (c == '\\') {
-            const qsizetype start = i++;
-            if (i >= s.size()) break;
+            const long long start = i++;
+            if (i >= length(s)) break;
             if (!isLetter(s[i])) {
                 // Control symbols: a hex character, a non-breaking space or hyphen, an escaped brace: text.
                 if (std::strchr("'~_-{}\\", s[i])) {
@@ -91,11 +100,11 @@ DesktopWordProcessor::Document firstLine(const QByteArray& s) {
                 bare = false;
                 continue;
             }
-            QByteArray word;
-            while (i < s.size() && isLetter(s[i])) word += s[i++];
-            if (i < s.size() && s[i] == '-') ++i;
-            QByteArray number;
-            while (i < s.size() && isDigit(s[i])) number += s[i++];
+            std::string word;
+            while (i < length(s) && isLetter(s[i])) word += s[i++];
+            if (i < length(s) && s[i] == '-') ++i;
+            std::string number;
+            while (i < length(s) && isDigit(s[i])) number += s[i++];
             for (const char* w : kTextWords) {
                 if (word == w) {
                     at.insertAt = start;
@@ -104,9 +113,9 @@ DesktopWordProcessor::Document firstLine(const QByteArray& s) {
                 }
             }
             if (word == "bin") {
-                i += number.toLongLong();  // binary data of that length follows
+                i += number.empty() ? 0 : std::strtoll(number.c_str(), nullptr, 10);  // binary data of that length follows
                 bare = false;
-            } else if (i < s.size() && s[i] == ' ') {
+            } else if (i < length(s) && s[i] == ' ') {
                 ++i;
                 bare = false;
             } else {
@@ -118,18 +127,47 @@ DesktopWordProcessor::Document firstLine(const QByteArray& s) {
             return at;
         }
     }
-    at.insertAt = s.lastIndexOf('}');
-    if (at.insertAt < 0) at.insertAt = s.size();
+    const auto last = s.rfind('}');
+    at.insertAt = last == std::string::npos ? length(s) : static_cast<long long>(last);
     at.spaceFirst = bare;
     return at;
 }
 
+// The UTF-16 code units of UTF-8 text; a byte that starts no valid
+// sequence stands for the replacement character.
+std::u16string utf16(const std::string& text) {
+    std::u16string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+        char32_t cp = extra == 0 ? c : extra == 1 ? c & 0x1f : extra == 2 ? c & 0x0f : c & 0x07;
+        bool valid = extra >= 0 && i + static_cast<std::size_t>(extra) < text.size() + (extra == 0 ? 1 : 0);
+        for (int k = 1; valid && k <= extra; ++k) {
+            const unsigned char d = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((d & 0xc0) != 0x80) valid = false;
+            cp = (cp << 6) | (d & 0x3f);
+        }
+        if (!valid || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) {
+            out += u'\xfffd';
+            ++i;
+            continue;
+        }
+        i += static_cast<std::size_t>(extra) + 1;
+        if (cp >= 0x10000) {
+            out += static_cast<char16_t>(0xd800 + ((cp - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xdc00 + ((cp - 0x10000) & 0x3ff));
+        } else {
+            out += static_cast<char16_t>(cp);
+        }
+    }
+    return out;
+}
+
 // Text as RTF: ASCII as it is, the rest as Unicode escapes, in a group of its
 // own that says how many fallback characters follow each escape.
-QByteArray rtfText(const QString& text) {
-    QByteArray out = "{\\uc1 ";
-    for (const QChar ch : text) {
-        const ushort u = ch.unicode();
+std::string rtfText(const std::string& text) {
+    std::string out = "{\\uc1 ";
+    for (const char16_t u : utf16(text)) {
         if (u == '\\' || u == '{' || u == '}') {
             out += '\\';
             out += static_cast<char>(u);
@@ -140,10 +178,31 @@ QByteArray rtfText(const QString& text) {
         } else if (u >= 0x20 && u < 0x7f) {
             out += static_cast<char>(u);
         } else if (u >= 0x20) {
-            out += "\\u" + QByteArray::number(static_cast<int16_t>(u)) + '?';
+            out += "\\u" + std::to_string(static_cast<int16_t>(u)) + '?';
         }
     }
     return out + '}';
+}
+
+bool readAll(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    bytes = all.str();
+    return !in.bad();
+}
+
+// Writes all of `bytes` to a descriptor; false when not all could be written.
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 class DesktopSelection : public WordSelection {
@@ -153,9 +212,9 @@ public:
     // Only the first line can be reached without driving the application.
     bool goTo(int32_t what, int16_t count) override {
         if (!doc_ || what != kGoToLine || count != 1) return false;
-        QFile f(doc_->path);
-        if (!f.open(QIODevice::ReadOnly)) return false;
-        const DesktopWordProcessor::Document at = firstLine(f.readAll());
+        std::string bytes;
+        if (!readAll(doc_->path, bytes)) return false;
+        const DesktopWordProcessor::Document at = firstLine(bytes);
         doc_->insertAt = at.insertAt;
         doc_->spaceFirst = at.spaceFirst;
         return true;
@@ -163,17 +222,19 @@ public:
 
     bool paste() override {
         if (!doc_ || doc_->insertAt < 0) return false;
-        const QString text = QString::fromStdString(clipboardText());
-        if (text.isEmpty()) return true;
-        QFile f(doc_->path);
-        if (!f.open(QIODevice::ReadWrite)) return false;
-        QByteArray bytes = f.readAll();
-        if (doc_->insertAt > bytes.size()) return false;
-        QByteArray inserted = isRtf(bytes) ? rtfText(text) : text.toUtf8();
-        if (doc_->spaceFirst) inserted.prepend(' ');
-        bytes.insert(doc_->insertAt, inserted);
-        if (!f.seek(0) || f.write(bytes) != bytes.size() || !f.flush()) return false;
-        doc_->insertAt += inserted.size();
+        const std::string text = clipboardText();
+        if (text.empty()) return true;
+        std::string bytes;
+        if (!readAll(doc_->path, bytes)) return false;
+        if (doc_->insertAt > length(bytes)) return false;
+        std::string inserted = isRtf(bytes) ? rtfText(text) : text;
+        if (doc_->spaceFirst) inserted.insert(0, 1, ' ');
+        bytes.insert(static_cast<std::size_t>(doc_->insertAt), inserted);
+        const int fd = ::open(doc_->path.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool written = writeAll(fd, bytes);
+        if (::close(fd) != 0 || !written) return false;
+        doc_->insertAt += length(inserted);
         doc_->spaceFirst = false;
         return true;
     }
@@ -192,17 +253,29 @@ AutomationFactory& factory() {
     return f;
 }
 
-// A new file in `folder` named after `model`, created here and nowhere else:
-// an existing file of that name is never opened, whoever made it.
-bool createNewFile(const QDir& folder, const QString& base, const QString& suffix, QFile& file) {
-    const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd HH.mm.ss");
+// The local date and time as the new documents' names give it.
+std::string timeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H.%M.%S", &local);
+    return text;
+}
+
+// A new file in `folder` named after `base`, created here and nowhere else:
+// an existing file of that name is never opened, whoever made it. Its
+// descriptor and path, or -1.
+int createNewFile(const std::string& folder, const std::string& base, const std::string& suffix, std::string& path) {
+    const std::string stamp = timeStamp();
     for (int n = 1; n < 1000; ++n) {
-        const QString name = base + ' ' + stamp + (n > 1 ? QString(" (%1)").arg(n) : QString()) + '.' + suffix;
-        file.setFileName(folder.filePath(name));
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
-        if (!file.exists()) return false;  // not taken, so the folder refuses it
+        const std::string name = base + ' ' + stamp + (n > 1 ? " (" + std::to_string(n) + ")" : "") + '.' + suffix;
+        path = folder + "/" + name;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) return fd;
+        if (errno != EEXIST) return -1;  // not taken, so the folder refuses it
     }
-    return false;
+    return -1;
 }
 
 }  // namespace
@@ -213,37 +286,41 @@ std::shared_ptr<WordApplication> createAutomationObject(const std::string& ident
 
 void setAutomationFactory(AutomationFactory f) { factory() = f ? std::move(f) : makeReal; }
 
-std::string newDocumentsFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).filePath(QString::fromUtf8(kNewDocumentsFolderName)).toStdString();
-}
+std::string newDocumentsFolder() { return documentsFolder() + "/" + kNewDocumentsFolderName; }
 
 DesktopWordProcessor::DesktopWordProcessor() = default;
 
-std::string DesktopWordProcessor::documentPath() const { return document_ ? document_->path.toStdString() : ""; }
+std::string DesktopWordProcessor::documentPath() const { return document_ ? document_->path : ""; }
 
 bool DesktopWordProcessor::openDocument(const std::string& fileName) {
-    const QFileInfo model(QString::fromStdString(fileName));
-    if (!model.isFile()) return false;
-    QFile in(model.absoluteFilePath());
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = in.readAll();
-    in.close();
+    struct stat st {};
+    if (::stat(fileName.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::string bytes;
+    if (!readAll(fileName, bytes)) return false;
 
-    const QString folder = QString::fromStdString(newDocumentsFolder());
-    if (!QDir().mkpath(folder)) return false;
-    QFile out;
-    if (!createNewFile(QDir(folder), model.completeBaseName(), isRtf(bytes) ? "rtf" : model.suffix(), out)) return false;
-    if (out.write(bytes) != bytes.size() || !out.flush()) {
-        out.remove();
+    // The name without its last ending, and that ending, as the file has them.
+    const std::string name = std::filesystem::path(fileName).filename().string();
+    const auto dot = name.rfind('.');
+    const std::string base = dot == std::string::npos ? name : name.substr(0, dot);
+    const std::string suffix = dot == std::string::npos ? "" : name.substr(dot + 1);
+
+    const std::string folder = newDocumentsFolder();
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder, error)) return false;
+    std::string path;
+    const int fd = createNewFile(folder, base, isRtf(bytes) ? "rtf" : suffix, path);
+    if (fd < 0) return false;
+    const bool written = writeAll(fd, bytes);
+    if (::close(fd) != 0 || !written) {
+        ::unlink(path.c_str());
         return false;
     }
-    out.close();
 
     document_ = std::make_shared<Document>();
-    document_->path = out.fileName();
+    document_->path = path;
     if (visible_) {
-        show(document_->path.toStdString());
+        show(document_->path);
     } else {
         pending_ = true;
     }
@@ -254,20 +331,17 @@ bool DesktopWordProcessor::setVisible(bool visible) {
     visible_ = visible;
     if (visible && pending_) {
         pending_ = false;
-        show(document_->path.toStdString());
+        show(document_->path);
     }
     return true;
 }
 
 void DesktopWordProcessor::show(const std::string& path) {
-    // Handed over from the event loop, after the command that is running now.
+    // Handed over once the command that is running now is over.
     OpenFailed failed = failed_;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [path, failed] {
-            if (!platform::openDocument(path, failed) && failed) failed();
-        },
-        Qt::QueuedConnection);
+    runLater([path, failed] {
+        if (!platform::openDocument(path, failed) && failed) failed();
+    });
 }
 
 std::shared_ptr<WordSelection> DesktopWordProcessor::selection() {

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "platform/desktop/DesktopServices.h"
+#include "platform/system/Deferred.h"
 #include "platform/system/PathSeparator.h"
 #include "platform/system/Programs.h"
 #include "support/standin_desktop.h"
@@ -246,4 +248,37 @@ TEST(Programs, AProgramWithoutAPrivateRuntimeFolderGetsTheCacheFolderAsItsRuntim
 
 TEST(Programs, CurrentFolderEndsInASeparator) {
     EXPECT_EQ(currentFolder().back(), kPathSeparator);
+}
+
+// Without the desktop services (the headless runners) a start fails saying
+// why, a document's failure is told at once and the tasks for after the
+// command wait for runPendingTasks; installing the services again restores
+// the desktop's.
+TEST(Programs, WithoutADesktopNothingStartsAndTheTasksWaitForTheirTurn) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Guia.pdf");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    setDefaultProgramStarter(nullptr);
+    setDefaultDocumentOpener(nullptr);
+    setTaskPoster(nullptr);
+    std::string error;
+    EXPECT_FALSE(startProgram("/usr/bin/true", &error));
+    EXPECT_EQ(error, kNoProgramStarter);
+    int failures = 0;
+    EXPECT_TRUE(openDocument(path.toStdString(), [&] { ++failures; }));
+    EXPECT_EQ(failures, 1);
+    int ran = 0;
+    runLater([&] {
+        ++ran;
+        runLater([&] { ran += 10; });
+    });
+    EXPECT_EQ(ran, 0);
+    runPendingTasks();
+    EXPECT_EQ(ran, 11);
+    platform::desktop::installServices();
+    error.clear();
+    EXPECT_FALSE(startProgram("/nonexistent/Arxius_models/Vesmora", &error));
+    EXPECT_NE(error, kNoProgramStarter);
 }

@@ -1,7 +1,8 @@
 // The folders' include arrows point one way. Each folder of the libraries has a
 // rank; a file may include its own folder and folders of lower rank only:
 //
-//   platform/model  <-  platform/system, platform/qt
+//   platform/model  <-  platform/system  <-  platform/desktop
+//   platform/model  <-  platform/qt
 //   simulator/core  <-  drawing  <-  solid  <-  window  <-  processes  <-  simulator/
 //   launcher/ uses the platform alone
 //
@@ -29,6 +30,7 @@ const std::map<std::string, std::set<std::string>>& allowedFolders() {
     static const std::map<std::string, std::set<std::string>> rules = {
         {"platform/model", {}},
         {"platform/system", {"platform/model"}},
+        {"platform/desktop", {"platform/model", "platform/system"}},
         {"platform/qt", {"platform/model"}},
         {"simulator/core", {"platform/model", "platform/system"}},
         {"simulator/drawing", {"platform/model", "platform/system", "simulator/core"}},
@@ -124,6 +126,8 @@ TEST(FolderDependencies, RuleTellsForbiddenDirections) {
         {"platform/model/Label.cpp", "platform/system/Clock.h", false},
         {"platform/system/WindowFunctions.cpp", "platform/model/Window.h", true},
         {"platform/qt/QtDesktop.cpp", "platform/system/Programs.h", false},
+        {"platform/desktop/QtPrograms.cpp", "platform/system/Programs.h", true},
+        {"platform/system/Programs.cpp", "platform/desktop/QtPrograms.h", false},
         {"launcher/Models.cpp", "simulator/Program.h", false},
     };
     for (const Case& c : cases) EXPECT_EQ(allowed(c.file, c.target), c.ok) << c.file << " -> " << c.target;
@@ -142,8 +146,8 @@ TEST(FolderDependencies, EveryIncludePointsDown) {
     }();
 }
 
-// The programs are plain C++ on the platform, and the system services keep Qt
-// inside their sources, which is why their library links Qt privately.
+// The programs and the system services are plain C++ on the platform: Qt is
+// only in the binding and in the desktop services.
 TEST(FolderDependencies, QtStaysInsideThePlatform) {
     static const std::regex qtInclude(R"(^\s*#\s*include\s*<Q)");
     const fs::path root = BRIVANTO_SOURCE_DIR;
@@ -165,7 +169,7 @@ TEST(FolderDependencies, QtStaysInsideThePlatform) {
     };
     scan("simulator", false, true);
     scan("launcher", false, true);
-    scan("platform/system", true, false);
+    scan("platform/system", false, true);
     EXPECT_TRUE(wrong.empty()) << [&] {
         std::string all;
         for (const std::string& w : wrong) all += "\n  " + w;

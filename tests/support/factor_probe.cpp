@@ -15,6 +15,7 @@
 
 #include "launcher/Program.h"
 #include "platform/model/Screen.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
 #include "simulator/Program.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::filesystem::remove(config);
     platform::qt::installDesktop();
+    platform::desktop::installServices();
     QJsonObject result;
     result["available"] = rectJson(QGuiApplication::primaryScreen()->availableGeometry());
     result["devicePixelRatio"] = QGuiApplication::primaryScreen()->devicePixelRatio();

@@ -10,6 +10,7 @@
 
 #include "platform/model/Window.h"
 #include "platform/system/WindowFunctions.h"
+#include "platform/desktop/DesktopServices.h"
 #include "platform/qt/QtDesktop.h"
 
 namespace {
@@ -50,6 +51,7 @@ int runSecond(const std::string& className) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    platform::desktop::installServices();
     if (argc < 3) return 64;
     const std::string mode = argv[1], className = argv[2];
     if (mode == "find") {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "platform/desktop/DesktopServices.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
 #include "simulator/Program.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     platform::qt::installDesktop();
+    platform::desktop::installServices();
     vesmora::Program program(false, "/nonexistent/Optim_boles.txt");
     platform::qt::Binding binding;
     binding.bind(program.startup);

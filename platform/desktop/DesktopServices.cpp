@@ -1,0 +1,23 @@
+#include "DesktopServices.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+
+#include "QtInstanceChannel.h"
+#include "QtPrograms.h"
+#include "platform/system/Deferred.h"
+#include "platform/system/InstanceChannel.h"
+
+namespace platform::desktop {
+
+void installServices() {
+    setDefaultProgramStarter(startDetached);
+    setDefaultDocumentOpener(openWithDesktop);
+    static QtInstanceChannel channel;
+    setInstanceChannel(&channel);
+    setTaskPoster([](Task task) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(task), Qt::QueuedConnection);
+    });
+}
+
+}  // namespace platform::desktop

@@ -11,6 +11,8 @@
 
 #include "launcher/Program.h"
 #include "platform/model/Desktop.h"
+#include "platform/model/FontSource.h"
+#include "platform/system/Deferred.h"
 #include "platform/system/Programs.h"
 #include "platform/web/Binding.h"
 #include "platform/web/Services.h"
@@ -118,6 +120,15 @@ int main() {
     platform::web::installServices([] { Binding::instance().later(endProgram); });
     platform::web::keepInStorage(kCalibrationPath, kCalibrationKey);
     platform::web::keepInStorage(kNotesPath, kNotesKey);
+    // The fonts the page carries, where the model measures its texts.
+    platform::setFontSource([](const std::string& file) {
+        std::string bytes;
+        if (file.find('/') != std::string::npos || !platform::web::readWholeFile("/fonts/" + file, bytes)) return std::vector<unsigned char>{};
+        return std::vector<unsigned char>(bytes.begin(), bytes.end());
+    });
+    platform::setTaskPoster([](platform::Task task) { Binding::instance().later(std::move(task)); });
+    platform::setDefaultProgramStarter(startByPath);
+    platform::setDefaultDocumentOpener(openByPath);
     platform::setProgramStarter(startByPath);
     platform::setDocumentOpener(openByPath);
     Binding::instance().viewport(js_viewportWidth(), js_viewportHeight(), js_pixelRatio());

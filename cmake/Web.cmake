@@ -4,6 +4,7 @@
 #
 # Exceptions are caught in a few places of the programs (bad numbers in a
 # layout), so they are on; memory grows with the screen's pictures.
+set(CMAKE_AUTOMOC OFF)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
@@ -25,25 +26,30 @@ brivanto_library(platform_web platform/web)
 target_link_libraries(platform_web PUBLIC platform_model platform_system)
 
 set(BRIVANTO_FONT_DIR /usr/share/fonts/truetype/liberation2 CACHE PATH "Where the Liberation fonts are")
-# What the page carries inside its WebAssembly: the shipped folder (pictures,
-# documents, help texts) and the fonts the controls and the model's text
-# measurer use. The programs find the folder by relative paths from /app.
-set(web_files
-  --embed-file ${CMAKE_SOURCE_DIR}/Arxius_models@/app/Arxius_models
-  --embed-file ${BRIVANTO_FONT_DIR}/LiberationSans-Regular.ttf@/fonts/LiberationSans-Regular.ttf
-  --embed-file ${BRIVANTO_FONT_DIR}/LiberationSans-Bold.ttf@/fonts/LiberationSans-Bold.ttf
-  --embed-file ${BRIVANTO_FONT_DIR}/LiberationSerif-Italic.ttf@/fonts/LiberationSerif-Italic.ttf)
+file(GLOB shipped_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Arxius_models/*)
+# What the page carries beside its WebAssembly (tools/web/pack.mjs): the
+# shipped folder (pictures, documents, help texts) and the fonts the model
+# measures text with and the controls show it in. The programs find the
+# folder by relative paths from /app, the fonts in /fonts.
+set(web_fonts
+  ${BRIVANTO_FONT_DIR}/LiberationSans-Regular.ttf ${BRIVANTO_FONT_DIR}/LiberationSans-Bold.ttf
+  ${BRIVANTO_FONT_DIR}/LiberationSans-Italic.ttf ${BRIVANTO_FONT_DIR}/LiberationSans-BoldItalic.ttf
+  /usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+set(web_files --folder ${CMAKE_SOURCE_DIR}/Arxius_models=/app/Arxius_models)
+foreach(font ${web_fonts})
+  get_filename_component(font_name ${font} NAME)
+  list(APPEND web_files --file ${font}=/fonts/${font_name})
+endforeach()
 
 # The page's program: launcher and simulator in one module. SINGLE_FILE puts
 # the WebAssembly inside the script, so the page needs nothing beside itself.
 add_executable(brivanto-web apps/web_main.cpp)
 target_link_libraries(brivanto-web PRIVATE lumaret_core vesmora_core platform_web)
 set_target_properties(brivanto-web PROPERTIES OUTPUT_NAME brivanto SUFFIX .js)
-target_link_options(brivanto-web PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=web
-  -sEXPORTED_RUNTIME_METHODS=[FS,UTF8ToString,stringToUTF8,lengthBytesUTF8]
-  ${web_files})
-set_property(TARGET brivanto-web APPEND PROPERTY LINK_DEPENDS
-  ${CMAKE_SOURCE_DIR}/Arxius_models)
+target_link_options(brivanto-web PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
+  -sEXPORTED_RUNTIME_METHODS=[FS,callMain,addRunDependency,removeRunDependency,UTF8ToString,stringToUTF8,lengthBytesUTF8]
+  -sEXPORTED_FUNCTIONS=[_main,_malloc,_free])
 
 # dist-web/brivanto.html and dist-web/site/: the script, the binding's own
 # script and style and the page put together by tools/web/pack.mjs.
@@ -59,7 +65,7 @@ add_custom_command(
   COMMAND node ${CMAKE_SOURCE_DIR}/tools/web/pack.mjs
           --script $<TARGET_FILE:brivanto-web>
           --page ${CMAKE_SOURCE_DIR}/platform/web/page
-          --out ${BRIVANTO_DIST_WEB} ${icon_option}
-  DEPENDS brivanto-web ${web_page_sources} ${CMAKE_SOURCE_DIR}/tools/web/pack.mjs
+          --out ${BRIVANTO_DIST_WEB} ${icon_option} ${web_files}
+  DEPENDS brivanto-web ${web_page_sources} ${CMAKE_SOURCE_DIR}/tools/web/pack.mjs ${web_fonts} ${shipped_files}
   COMMENT "Putting the page together in ${BRIVANTO_DIST_WEB}")
 add_custom_target(web-page ALL DEPENDS ${BRIVANTO_DIST_WEB}/brivanto.html)

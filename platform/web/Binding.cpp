@@ -320,11 +320,21 @@ void Binding::viewport(double width, double height, double pixelRatio) {
 }
 
 void Binding::flush() {
-    // Handlers that a sync runs may change more: go on until nothing is left.
-    for (int round = 0; round < 8 && (!pending_.empty() || !pendingMenus_.empty() || !pendingWindows_.empty()); ++round) {
+    // Handlers that a sync or a task runs may change more: go on until
+    // nothing is left (a program that keeps asking stops after a few rounds,
+    // and the rest waits for the next event).
+    for (int round = 0; round < 16; ++round) {
+        if (pending_.empty() && pendingMenus_.empty() && pendingWindows_.empty()) {
+            if (later_.empty()) return;
+            auto tasks = std::move(later_);
+            later_.clear();
+            for (auto& task : tasks) task();
+            continue;
+        }
         auto controls = std::move(pending_);
         pending_.clear();
         for (Control* c : controls) {
+            if (!controlIds_.count(c)) continue;
             if (c->kind() == ControlKind::Window) {
                 if (Shown* s = shownOf(static_cast<Window&>(*c))) {
                     c->takeChanges();
@@ -340,11 +350,6 @@ void Binding::flush() {
         auto windows = std::move(pendingWindows_);
         pendingWindows_.clear();
         for (Shown* s : windows) syncWindow(*s);
-        if (pending_.empty() && pendingMenus_.empty() && pendingWindows_.empty() && !later_.empty()) {
-            auto tasks = std::move(later_);
-            later_.clear();
-            for (auto& task : tasks) task();
-        }
     }
 }
 

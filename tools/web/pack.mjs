@@ -3,19 +3,57 @@
 //   OUT/brivanto.html   one file that works opened from disk, with nothing beside it
 //   OUT/site/           the same page as an installable offline web app:
 //                       index.html, manifest, service worker and icons
-// usage: node pack.mjs --script brivanto.js --page platform/web/page --out dist-web [--icons DIR]
+// The files the program reads (the shipped folder, the fonts) go in gzip
+// compressed, as base64 text in a script element of their own, and are
+// unpacked into the program's file system before it starts.
+// usage: node pack.mjs --script brivanto.js --page platform/web/page --out dist-web
+//                      [--icons DIR] [--file SOURCE=PATH]... [--folder SOURCE=PATH]...
 import { createHash } from 'node:crypto';
-import { copyFileSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 function options(argv) {
-  const o = {};
+  const o = { file: [], folder: [] };
   for (let i = 2; i < argv.length; i += 2) {
-    if (!argv[i].startsWith('--') || i + 1 >= argv.length) throw new Error('usage: pack.mjs --script FILE --page DIR --out DIR [--icons DIR]');
-    o[argv[i].slice(2)] = argv[i + 1];
+    if (!argv[i].startsWith('--') || i + 1 >= argv.length) throw new Error('usage: pack.mjs --script FILE --page DIR --out DIR [--icons DIR] [--file SRC=PATH]... [--folder SRC=PATH]...');
+    const key = argv[i].slice(2);
+    if (Array.isArray(o[key])) o[key].push(argv[i + 1]); else o[key] = argv[i + 1];
   }
   for (const need of ['script', 'page', 'out']) if (!o[need]) throw new Error('missing --' + need);
   return o;
+}
+
+function pair(text) {
+  const at = text.lastIndexOf('=');
+  if (at <= 0) throw new Error('SOURCE=PATH expected: ' + text);
+  return [text.slice(0, at), text.slice(at + 1)];
+}
+
+// Every file as [path in the program's file system, bytes], in a fixed order.
+function collect(o) {
+  const files = [];
+  for (const f of o.file) {
+    const [from, to] = pair(f);
+    files.push([to, readFileSync(from)]);
+  }
+  for (const f of o.folder) {
+    const [from, to] = pair(f);
+    for (const name of readdirSync(from).sort()) {
+      const path = join(from, name);
+      if (statSync(path).isFile()) files.push([to + '/' + name, readFileSync(path)]);
+    }
+  }
+  return files;
+}
+
+// The bundle: a 4-byte length, the index as JSON ([path, size] each), then
+// the bytes of the files one after the other; all of it gzip compressed.
+function bundle(files) {
+  const index = Buffer.from(JSON.stringify(files.map(([p, b]) => [p, b.length])));
+  const head = Buffer.alloc(4);
+  head.writeUInt32LE(index.length);
+  return gzipSync(Buffer.concat([head, index, ...files.map(([, b]) => b)]), { level: 9 }).toString('base64');
 }
 
 // A script inside <script>: nothing in it may close the element early.
@@ -39,6 +77,7 @@ const parts = {
   '/*binding*/': inlineScript(readFileSync(join(o.page, 'binding.js'), 'utf8')),
   '/*start*/': inlineScript(readFileSync(join(o.page, 'start.js'), 'utf8')),
   '/*program*/': inlineScript(readFileSync(o.script, 'utf8')),
+  '/*files*/': bundle(collect(o)),
 };
 
 mkdirSync(o.out, { recursive: true });

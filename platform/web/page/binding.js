@@ -56,7 +56,8 @@ var Brivanto = (function () {
 
   // The families the programs name, as the page's embedded fonts.
   function family(name) {
-    if (name === 'Monotype Corsiva') return '"Brivanto Serif", serif';
+    if (name === 'Monotype Corsiva') return '"Brivanto Chancery", "Brivanto Sans", serif';
+    if (name === 'Wingdings') return '"Brivanto Symbols", "Brivanto Sans", sans-serif';
     return '"Brivanto Sans", sans-serif';
   }
 
@@ -784,7 +785,10 @@ var Brivanto = (function () {
     const faces = [
       ['Brivanto Sans', '/fonts/LiberationSans-Regular.ttf', { weight: 'normal', style: 'normal' }],
       ['Brivanto Sans', '/fonts/LiberationSans-Bold.ttf', { weight: 'bold', style: 'normal' }],
-      ['Brivanto Serif', '/fonts/LiberationSerif-Italic.ttf', { weight: 'normal', style: 'italic' }],
+      ['Brivanto Sans', '/fonts/LiberationSans-Italic.ttf', { weight: 'normal', style: 'italic' }],
+      ['Brivanto Sans', '/fonts/LiberationSans-BoldItalic.ttf', { weight: 'bold', style: 'italic' }],
+      ['Brivanto Chancery', '/fonts/Z003-MediumItalic.otf', { weight: 'normal', style: 'italic' }],
+      ['Brivanto Symbols', '/fonts/DejaVuSans-Bold.ttf', { weight: 'bold', style: 'normal' }],
     ];
     for (const [name, path, desc] of faces) {
       try {

@@ -4,6 +4,7 @@
 # What the build and the tests need, one line per concern.
 PACKAGES := cmake g++ make
 PACKAGES += qt6-base-dev libgl-dev
+PACKAGES += libstb-dev
 PACKAGES += libgtest-dev libbenchmark-dev
 PACKAGES += xvfb xauth fonts-liberation2 imagemagick
 # Text: stb_truetype, the free fonts the program's fonts map to.

@@ -7,7 +7,7 @@
 
 #include "launcher/ParticleBox.h"
 #include "platform/system/Random.h"
-#include "platform/model/ShapePainter.h"
+#include "platform/qt/ShapePainter.h"
 #include "platform/model/Window.h"
 
 namespace {
@@ -38,7 +38,7 @@ void BM_LauncherStepParticles400WithRepaint(benchmark::State& state) {
     for (auto _ : state) {
         c.box.StepParticles();
         QPainter painter(&shown);
-        platform::paintPictureBox(c.Caja, painter);
+        platform::qt::paintPictureBox(c.Caja, painter);
         c.Caja.repainted();
     }
     benchmark::DoNotOptimize(shown.bits());

@@ -33,7 +33,7 @@ void BM_RedrawSceneWithFiltration(benchmark::State& state) {
     for (auto _ : state) {
         vesmora::RedrawScene(f);
         f.Caja.repainted();
-        benchmark::DoNotOptimize(platform::raster(f.Caja.surface()).constBits());
+        benchmark::DoNotOptimize(platform::raster(f.Caja.surface()).data());
     }
     state.counters["scale"] = s;
     platform::screen() = saved;

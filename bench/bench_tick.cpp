@@ -8,7 +8,7 @@
 
 #include "platform/system/Random.h"
 #include "platform/model/Screen.h"
-#include "platform/model/ShapePainter.h"
+#include "platform/qt/ShapePainter.h"
 #include "simulator/Program.h"
 #include "simulator/core/ResetScene.h"
 #include "simulator/core/Tick.h"
@@ -44,7 +44,7 @@ void BM_RepaintSceneWith600Circles(benchmark::State& state) {
     QImage shown(s.pixelWidth(), s.pixelHeight(), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&shown);
-        platform::paintPictureBox(f.Caja, painter);
+        platform::qt::paintPictureBox(f.Caja, painter);
         f.Caja.repainted();
     }
     benchmark::DoNotOptimize(shown.bits());

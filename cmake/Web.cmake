@@ -15,7 +15,7 @@ set(BRIVANTO_STB_DIR /usr/include/stb CACHE PATH "Where Debian's stb headers are
 file(GLOB stb_headers ${BRIVANTO_STB_DIR}/*.h)
 file(COPY ${stb_headers} DESTINATION ${CMAKE_BINARY_DIR}/stb-include/stb)
 target_include_directories(platform_model PRIVATE ${CMAKE_BINARY_DIR}/stb-include)
-set_source_files_properties(platform/model/StbTrueType.cpp PROPERTIES COMPILE_OPTIONS "-w")
+set_source_files_properties(platform/model/StbTrueType.cpp platform/model/StbImplementation.cpp PROPERTIES COMPILE_OPTIONS "-w")
 brivanto_library(platform_system platform/system)
 target_link_libraries(platform_system PUBLIC platform_model)
 brivanto_library(vesmora_core simulator)

@@ -1,10 +1,11 @@
 #include "Surface.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "PictureFile.h"
+#include "RasterPaint.h"
 #include "SurfaceRaster.h"
 #include "Twips.h"
 
@@ -12,37 +13,35 @@ namespace platform {
 
 namespace {
 
-Qt::PenStyle qtPenStyle(PenStyle s) {
-    switch (s) {
-        case PenStyle::Dash: return Qt::DashLine;
-        case PenStyle::Dot: return Qt::DotLine;
-        case PenStyle::DashDot: return Qt::DashDotLine;
-        case PenStyle::DashDotDot: return Qt::DashDotDotLine;
-        case PenStyle::Transparent: return Qt::NoPen;
-        default: return Qt::SolidLine;
-    }
-}
-
-QColor qtColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+using paint::Point;
 
 // Pixel coordinates of a point in twips, rounded to nearest.
-QPoint toPixel(float x, float y) { return QPoint(twipsToPixels(x), twipsToPixels(y)); }
+Point toPixel(float x, float y) { return Point{double(twipsToPixels(x)), double(twipsToPixels(y))}; }
 
 // Model pixel n stands for the twips that round to it and covers [n, n + 1)
-// in the painter's coordinates; at another scale the same place lies at
+// in pixel coordinates; at another scale the same place lies at
 // (twips / 15 + 0.5) × scale. An aliased pen is centred half a pixel up and
 // left of the point it is given.
-QPointF scaledPoint(float x, float y, double scale) {
-    return QPointF((x / kTwipsPerPixel + 0.5) * scale - 0.5, (y / kTwipsPerPixel + 0.5) * scale - 0.5);
+Point scaledPoint(float x, float y, double scale) {
+    return Point{(x / kTwipsPerPixel + 0.5) * scale - 0.5, (y / kTwipsPerPixel + 0.5) * scale - 0.5};
 }
 
 int scaledPen(int width, double scale) { return std::max(1, static_cast<int>(std::lround(width * scale))); }
+int penAt(const DrawCall& c, double scale) { return scale == 1.0 ? c.width : scaledPen(c.width, scale); }
+
+// The pen styles the programs use are solid and none; the dashed ones are
+// drawn solid.
+bool hasPen(const DrawCall& c) { return c.style != PenStyle::Transparent; }
+
+struct RectF {
+    double x, y, w, h;
+};
 
 // The pixel rectangle of an ellipse by centre, radius and aspect. Pixel n
-// stands for the twips that round to it, so its centre is n + 0.5 in the
-// painter's coordinates; the outline is placed there, centred on the curve,
-// and does not lean half a pixel up and left.
-QRectF ellipseRect(float cx, float cy, float radius, float aspect, double scale) {
+// stands for the twips that round to it, so its centre is n + 0.5; the
+// outline is placed there, centred on the curve, and does not lean half a
+// pixel up and left.
+RectF ellipseRect(float cx, float cy, float radius, float aspect, double scale) {
     double rx = radius, ry = radius;
     if (aspect < 1.0f)
         ry = radius * static_cast<double>(aspect);
@@ -51,102 +50,125 @@ QRectF ellipseRect(float cx, float cy, float radius, float aspect, double scale)
     if (scale == 1.0) {
         const double px = std::lround(cx / kTwipsPerPixel) + 0.5, py = std::lround(cy / kTwipsPerPixel) + 0.5;
         const double prx = rx / kTwipsPerPixel, pry = ry / kTwipsPerPixel;
-        return QRectF(px - prx, py - pry, 2 * prx, 2 * pry);
+        return RectF{px - prx, py - pry, 2 * prx, 2 * pry};
     }
     const double px = (cx / kTwipsPerPixel + 0.5) * scale, py = (cy / kTwipsPerPixel + 0.5) * scale;
     const double prx = rx / kTwipsPerPixel * scale, pry = ry / kTwipsPerPixel * scale;
-    return QRectF(px - prx, py - pry, 2 * prx, 2 * pry);
+    return RectF{px - prx, py - pry, 2 * prx, 2 * pry};
 }
 
-void drawLine(QImage& image, double scale, const DrawCall& c) {
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(qtColor(c.color), scale == 1.0 ? c.width : scaledPen(c.width, scale), qtPenStyle(c.style), Qt::RoundCap));
-    if (scale == 1.0)
-        p.drawLine(toPixel(c.x1, c.y1), toPixel(c.x2, c.y2));
-    else
-        p.drawLine(scaledPoint(c.x1, c.y1, scale), scaledPoint(c.x2, c.y2, scale));
+bool integral(double v) { return v == std::floor(v) && std::abs(v) < 1e9; }
+
+// A pen along curves: one pixel walked, or wider as the area it covers.
+void strokeCurves(Raster& image, const std::vector<paint::Cubic>& curves, int pen, bool closed, uint32_t colour) {
+    if (pen <= 1) {
+        paint::thinCurves(image, curves, false, colour);
+        return;
+    }
+    std::vector<Point> line;
+    paint::flatten(curves, line);
+    paint::fillContours(image, paint::strokeOutline(line, pen, closed, false), colour);
 }
 
-void drawEllipse(QImage& image, double scale, const DrawCall& c) {
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(qtColor(c.color), scale == 1.0 ? c.width : scaledPen(c.width, scale), qtPenStyle(c.style)));
-    p.setBrush(c.filled ? QBrush(qtColor(c.fill)) : QBrush(Qt::NoBrush));
-    p.drawEllipse(ellipseRect(c.x1, c.y1, c.x2, c.aspect, scale));
+void drawLine(Raster& image, double scale, const DrawCall& c) {
+    if (!hasPen(c)) return;
+    const int pen = penAt(c, scale);
+    const Point a = scale == 1.0 ? toPixel(c.x1, c.y1) : scaledPoint(c.x1, c.y1, scale);
+    const Point b = scale == 1.0 ? toPixel(c.x2, c.y2) : scaledPoint(c.x2, c.y2, scale);
+    if (pen <= 1) {
+        paint::thinLine(image, a, b, true, c.color.argb());
+        return;
+    }
+    // Round ends, as wide as the pen.
+    paint::fillContours(image, paint::strokeOutline({a, b}, pen, false, true), c.color.argb());
 }
 
-void drawArc(QImage& image, double scale, const DrawCall& c) {
+void drawEllipse(Raster& image, double scale, const DrawCall& c) {
+    const RectF r = ellipseRect(c.x1, c.y1, c.x2, c.aspect, scale);
+    const int pen = penAt(c, scale);
+    const uint32_t outline = c.color.argb(), inside = c.fill.argb();
+    if ((!hasPen(c) || pen <= 1) && integral(r.x) && integral(r.y) && integral(r.w) && integral(r.h) && r.w > 0 && r.h > 0) {
+        // Whole pixels: the midpoint walk, as for the shapes' circles.
+        paint::midpointEllipse(image, int(r.x), int(r.y), int(r.w), int(r.h), hasPen(c) ? &outline : nullptr,
+                               c.filled ? &inside : nullptr);
+        return;
+    }
+    const std::vector<paint::Cubic> curves = paint::arcCurves(r.x, r.y, r.w, r.h, 0, -360);
+    if (c.filled) {
+        std::vector<Point> area;
+        paint::flatten(curves, area);
+        paint::fillContours(image, {area}, inside);
+    }
+    if (hasPen(c)) strokeCurves(image, curves, pen, true, outline);
+}
+
+void drawArc(Raster& image, double scale, const DrawCall& c) {
+    if (!hasPen(c)) return;
     constexpr double twoPi = 2 * 3.14159265358979;
     double span = c.end - c.start;
     while (span <= 0) span += twoPi;
     while (span > twoPi) span -= twoPi;
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(qtColor(c.color), scale == 1.0 ? c.width : scaledPen(c.width, scale), qtPenStyle(c.style), Qt::FlatCap));
+    // Angles in sixteenths of a degree, as a painter takes them.
     const auto sixteenths = [](double radians) { return static_cast<int>(std::lround(radians * 180.0 / 3.14159265358979 * 16.0)); };
-    p.drawArc(ellipseRect(c.x1, c.y1, c.x2, c.aspect, scale), sixteenths(c.start), sixteenths(span));
+    const RectF r = ellipseRect(c.x1, c.y1, c.x2, c.aspect, scale);
+    const std::vector<paint::Cubic> curves =
+        paint::arcCurves(r.x, r.y, r.w, r.h, sixteenths(c.start) / 16.0, sixteenths(span) / 16.0);
+    strokeCurves(image, curves, penAt(c, scale), false, c.color.argb());
 }
 
-void drawPoint(QImage& image, double scale, const DrawCall& c) {
-    const QPoint px = toPixel(c.x1, c.y1);
+void drawPoint(Raster& image, double scale, const DrawCall& c) {
+    const int px = twipsToPixels(c.x1), py = twipsToPixels(c.y1);
     if (scale == 1.0) {
-        if (image.rect().contains(px)) image.setPixel(px, c.color.argb());
+        image.setPixel(px, py, c.color);
         return;
     }
-    const int x0 = static_cast<int>(std::floor(px.x() * scale)), y0 = static_cast<int>(std::floor(px.y() * scale));
-    const int x1 = static_cast<int>(std::floor((px.x() + 1) * scale)), y1 = static_cast<int>(std::floor((px.y() + 1) * scale));
-    QPainter p(&image);
-    p.fillRect(QRect(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)), qtColor(c.color));
+    const int x0 = static_cast<int>(std::floor(px * scale)), y0 = static_cast<int>(std::floor(py * scale));
+    const int x1 = static_cast<int>(std::floor((px + 1) * scale)), y1 = static_cast<int>(std::floor((py + 1) * scale));
+    paint::fillRect(image, x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0), c.color.argb());
 }
 
-void drawPictureCall(QImage& image, double scale, const DrawCall& c) {
-    QPainter p(&image);
+void drawPictureCall(Raster& image, double scale, const DrawCall& c) {
     if (scale == 1.0) {
-        p.drawImage(0, 0, c.picture);
+        paint::blitOver(image, 0, 0, c.picture);
         return;
     }
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(QRectF(0, 0, c.picture.width() * scale, c.picture.height() * scale), c.picture);
+    paint::blitScaled(image, 0, 0, c.picture.width() * scale, c.picture.height() * scale, c.picture);
 }
 
-void resizeImage(QImage& image, int width, int height, Rgb back) {
+void resizeImage(Raster& image, int width, int height, Rgb back) {
     if (width == image.width() && height == image.height()) return;
-    QImage grown(width, height, QImage::Format_RGB32);
-    grown.fill(qtColor(back));
-    QPainter p(&grown);
-    p.drawImage(0, 0, image);
-    p.end();
-    image = std::move(grown);
+    image.resize(width, height, back);
 }
 
-inline uint32_t* row(QImage& image, int y) { return reinterpret_cast<uint32_t*>(image.scanLine(y)); }
+struct Seed {
+    int x, y;
+};
 
 // Scanline fill: each span of target colour is painted whole, and the rows
 // above and below are searched for spans that touch it. `allowed` says which
 // pixels may be painted besides having the target colour; `painted` hears
 // of every span.
 template <class Allowed, class Painted>
-void scanlineFill(QImage& image, std::vector<QPoint> seeds, uint32_t target, uint32_t fill, Allowed allowed, Painted painted) {
+void scanlineFill(Raster& image, std::vector<Seed> seeds, uint32_t target, uint32_t fill, Allowed allowed, Painted painted) {
     const int w = image.width(), h = image.height();
     auto match = [&](const uint32_t* line, int x, int y) { return (line[x] | 0xFF000000u) == target && allowed(x, y); };
     while (!seeds.empty()) {
-        const QPoint s = seeds.back();
+        const Seed s = seeds.back();
         seeds.pop_back();
-        uint32_t* line = row(image, s.y());
-        if (!match(line, s.x(), s.y())) continue;
-        int x0 = s.x(), x1 = s.x();
-        while (x0 > 0 && match(line, x0 - 1, s.y())) --x0;
-        while (x1 + 1 < w && match(line, x1 + 1, s.y())) ++x1;
+        uint32_t* line = image.row(s.y);
+        if (!match(line, s.x, s.y)) continue;
+        int x0 = s.x, x1 = s.x;
+        while (x0 > 0 && match(line, x0 - 1, s.y)) --x0;
+        while (x1 + 1 < w && match(line, x1 + 1, s.y)) ++x1;
         for (int x = x0; x <= x1; ++x) line[x] = fill;
-        painted(s.y(), x0, x1);
-        for (int ny : {s.y() - 1, s.y() + 1}) {
+        painted(s.y, x0, x1);
+        for (int ny : {s.y - 1, s.y + 1}) {
             if (ny < 0 || ny >= h) continue;
-            const uint32_t* other = row(image, ny);
+            const uint32_t* other = image.row(ny);
             bool inSpan = false;
             for (int x = x0; x <= x1; ++x) {
                 const bool m = match(other, x, ny);
-                if (m && !inSpan) seeds.emplace_back(x, ny);
+                if (m && !inSpan) seeds.push_back({x, ny});
                 inSpan = m;
             }
         }
@@ -157,7 +179,7 @@ void scanlineFill(QImage& image, std::vector<QPoint> seeds, uint32_t target, uin
 // colour reached from the centres of the model pixels that the model's fill
 // painted, kept within one model pixel of them, so that the edge follows the
 // outlines drawn at this resolution and the paint cannot run off elsewhere.
-void drawScaledFill(QImage& image, double scale, const DrawCall& c) {
+void drawScaledFill(Raster& image, double scale, const DrawCall& c) {
     const uint32_t target = c.color.argb() | 0xFF000000u, fill = c.fill.argb();
     const int mw = c.modelWidth, mh = c.modelHeight;
     if (target == fill || c.runs.empty() || mw <= 0 || mh <= 0) return;
@@ -171,16 +193,16 @@ void drawScaledFill(QImage& image, double scale, const DrawCall& c) {
     std::vector<int> modelX(w), modelY(h);
     for (int x = 0; x < w; ++x) modelX[x] = std::min(mw - 1, static_cast<int>(x / scale));
     for (int y = 0; y < h; ++y) modelY[y] = std::min(mh - 1, static_cast<int>(y / scale));
-    std::vector<QPoint> seeds;
+    std::vector<Seed> seeds;
     for (const DrawCall::Run& r : c.runs) {
         const int dy = static_cast<int>((r.y + 0.5) * scale);
         if (dy < 0 || dy >= h) continue;
-        const uint32_t* line = row(image, dy);
+        const uint32_t* line = image.row(dy);
         bool inSeed = false;
         for (int mx = r.x0; mx <= r.x1; ++mx) {
             const int dx = static_cast<int>((mx + 0.5) * scale);
             const bool m = dx >= 0 && dx < w && (line[dx] | 0xFF000000u) == target;
-            if (m && !inSeed) seeds.emplace_back(dx, dy);
+            if (m && !inSeed) seeds.push_back({dx, dy});
             inSeed = m;
         }
     }
@@ -193,7 +215,7 @@ void drawScaledFill(QImage& image, double scale, const DrawCall& c) {
 
 int scaledPixels(int modelPixels, double scale) { return static_cast<int>(std::lround(modelPixels * scale)); }
 
-void drawCallAt(QImage& target, double scale, const DrawCall& call) {
+void drawCallAt(Raster& target, double scale, const DrawCall& call) {
     switch (call.kind) {
         case DrawCall::Kind::Line: drawLine(target, scale, call); break;
         case DrawCall::Kind::Ellipse: drawEllipse(target, scale, call); break;
@@ -208,29 +230,26 @@ void drawCallAt(QImage& target, double scale, const DrawCall& call) {
                 drawScaledFill(target, scale, call);
             } else {
                 const uint32_t fill = call.fill.argb();
-                for (const DrawCall::Run& r : call.runs) std::fill(row(target, r.y) + r.x0, row(target, r.y) + r.x1 + 1, fill);
+                for (const DrawCall::Run& r : call.runs) std::fill(target.row(r.y) + r.x0, target.row(r.y) + r.x1 + 1, fill);
             }
             break;
     }
 }
 
-const QImage& ScaledSurface::update(const Surface& s, double scale) {
+const Raster& ScaledSurface::update(const Surface& s, double scale) {
     const SurfaceRaster& r = SurfaceRaster::of(s);
     if (scale != scale_ || r.clears != clears_ || done_ > r.calls.size()) {
         scale_ = scale;
         clears_ = r.clears;
         done_ = 0;
-        image_ = QImage(std::max(1, scaledPixels(r.clearWidth, scale)), std::max(1, scaledPixels(r.clearHeight, scale)),
-                        QImage::Format_RGB32);
-        image_.fill(qtColor(r.clearColour));
+        image_ = Raster(std::max(1, scaledPixels(r.clearWidth, scale)), std::max(1, scaledPixels(r.clearHeight, scale)), r.clearColour);
     }
     for (; done_ < r.calls.size(); ++done_) drawCallAt(image_, scale_, r.calls[done_]);
     return image_;
 }
 
 Surface::Surface() : raster_(std::make_unique<SurfaceRaster>()) {
-    raster_->image = QImage(1, 1, QImage::Format_RGB32);
-    raster_->image.fill(qtColor(backColor_));
+    raster_->image = Raster(1, 1, backColor_);
     raster_->clearColour = backColor_;
 }
 
@@ -244,7 +263,7 @@ int Surface::pixelHeight() const { return raster_->image.height(); }
 void Surface::resizePixels(int width, int height) {
     width = width < 1 ? 1 : width;
     height = height < 1 ? 1 : height;
-    QImage& image = raster_->image;
+    Raster& image = raster_->image;
     if (width == image.width() && height == image.height()) return;
     DrawCall c;
     c.kind = DrawCall::Kind::Resize;
@@ -257,7 +276,7 @@ void Surface::resizePixels(int width, int height) {
 }
 
 void Surface::clear() {
-    raster_->image.fill(qtColor(backColor_));
+    raster_->image.fill(backColor_);
     raster_->calls.clear();
     raster_->clearColour = backColor_;
     raster_->clearWidth = raster_->image.width();
@@ -316,18 +335,16 @@ void Surface::setPoint(float x, float y, Rgb color) {
 }
 
 Rgb Surface::pixel(int px, int py) const {
-    const QImage& image = raster_->image;
-    if (px < 0 || py < 0 || px >= image.width() || py >= image.height()) return Rgb{};
-    return Rgb::fromArgb(image.pixel(px, py));
+    return raster_->image.pixel(px, py);
 }
 
 Rgb Surface::point(float x, float y) const { return pixel(twipsToPixels(x), twipsToPixels(y)); }
 
 void Surface::floodFill(int px, int py) {
-    QImage& image = raster_->image;
+    Raster& image = raster_->image;
     const int w = image.width(), h = image.height();
     if (px < 0 || py < 0 || px >= w || py >= h) return;
-    const uint32_t target = row(image, py)[px] | 0xFF000000u;
+    const uint32_t target = image.at(px, py) | 0xFF000000u;
     const uint32_t fill = fillColor_.argb();
     if (target == fill) return;
     DrawCall c;
@@ -337,7 +354,7 @@ void Surface::floodFill(int px, int py) {
     c.fill = fillColor_;
     c.modelWidth = w, c.modelHeight = h;
     scanlineFill(
-        image, {QPoint(px, py)}, target, fill, [](int, int) { return true; },
+        image, {Seed{px, py}}, target, fill, [](int, int) { return true; },
         [&c](int y, int x0, int x1) { c.runs.push_back({y, x0, x1}); });
     raster_->calls.push_back(std::move(c));
     ++revision_;
@@ -346,7 +363,7 @@ void Surface::floodFill(int px, int py) {
 bool Surface::drawPicture(const std::string& path) {
     DrawCall c;
     c.kind = DrawCall::Kind::Picture;
-    if (!c.picture.load(QString::fromStdString(path))) return false;
+    if (!loadPicture(path, c.picture)) return false;
     drawPictureCall(raster_->image, 1.0, c);
     raster_->calls.push_back(std::move(c));
     ++revision_;

@@ -2,10 +2,10 @@
 // The raster behind a Surface and the list of drawing calls it keeps, for
 // the Qt binding (which shows the drawing at device resolution), the
 // benchmarks and the tests. The programs themselves see only Surface.h.
-#include <QImage>
 #include <cstdint>
 #include <vector>
 
+#include "Raster.h"
 #include "Surface.h"
 
 namespace platform {
@@ -30,11 +30,11 @@ struct DrawCall {
         int y, x0, x1;
     };
     std::vector<Run> runs;
-    QImage picture;
+    Raster picture;  // as decoded, alpha in the top byte
 };
 
 struct SurfaceRaster {
-    QImage image;                // model resolution: 15 twips a pixel
+    Raster image;                // model resolution: 15 twips a pixel
     Rgb clearColour{255, 255, 255};
     int clearWidth = 1, clearHeight = 1;  // the raster as the last clear left it
     uint64_t clears = 0;         // how many clears so far
@@ -45,26 +45,26 @@ struct SurfaceRaster {
 };
 
 // The raster at model resolution.
-inline const QImage& raster(const Surface& s) { return SurfaceRaster::of(s).image; }
-inline QImage& raster(Surface& s) { return SurfaceRaster::of(s).image; }
+inline const Raster& raster(const Surface& s) { return SurfaceRaster::of(s).image; }
+inline Raster& raster(Surface& s) { return SurfaceRaster::of(s).image; }
 
 // Carries out one drawing call on `target`, drawn at `scale` device pixels a
 // model pixel. At scale 1 this is exactly what the surface itself does; at
 // other scales outlines are drawn at device resolution, and a fill repaints
 // the connected area of its colour from the pixels the model's fill painted,
 // never further than one model pixel beyond them.
-void drawCallAt(QImage& target, double scale, const DrawCall& call);
+void drawCallAt(Raster& target, double scale, const DrawCall& call);
 
 // A surface drawn again at another resolution, kept up to date with it: only
 // the calls made since the last update are drawn, all of them after a clear
 // or a change of scale.
 class ScaledSurface {
 public:
-    const QImage& update(const Surface& s, double scale);
-    const QImage& image() const { return image_; }
+    const Raster& update(const Surface& s, double scale);
+    const Raster& image() const { return image_; }
 
 private:
-    QImage image_;
+    Raster image_;
     double scale_ = 0;
     uint64_t clears_ = ~uint64_t{0};
     std::size_t done_ = 0;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "RasterImage.h"
 #include "platform/model/Twips.h"
 
 namespace platform::qt {
@@ -115,7 +116,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* e) {
         p.scale(1 / dpr, 1 / dpr);
         area = QTransform::fromScale(dpr, dpr).map(area);
     }
-    const QImage& image = scale == 1.0 ? raster(box_.surface()) : scaled_.update(box_.surface(), scale);
+    const QImage image = imageOf(scale == 1.0 ? raster(box_.surface()) : scaled_.update(box_.surface(), scale));
     const QRect imageRect = image.rect();
     const Rgb back = box_.surface().backColor();
     for (const QRect& r : area) {

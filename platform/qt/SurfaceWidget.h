@@ -2,7 +2,7 @@
 #include <QWidget>
 
 #include "platform/model/PictureBox.h"
-#include "platform/model/ShapePainter.h"
+#include "ShapePainter.h"
 #include "platform/model/SurfaceRaster.h"
 
 namespace platform::qt {

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QImage>
 
+#include "platform/model/PictureFile.h"
+
 #include "launcher/Models.h"
 #include "launcher/Paths.h"
 #include "platform/model/SurfaceRaster.h"
@@ -31,8 +33,8 @@ struct InSourceFolder : ::testing::Test {
 lumaret::Module moduleFor(float scale) { return {scale, scale != 1}; }
 
 bool showsPicture(const platform::PictureBox& box, const std::string& path) {
-    const QImage picture = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
-    return !picture.isNull() && platform::raster(box.surface()).convertToFormat(QImage::Format_RGB32) == picture;
+    platform::Raster picture;
+    return platform::loadPicture(path, picture) && platform::raster(box.surface()) == picture;
 }
 
 }  // namespace

@@ -60,11 +60,9 @@ TEST(Shapes, ZOrderDecidesWhichCircleIsSeen) {
     circles[2].setFillColor({0, 255, 0});
     circles[2].setBorderColor({0, 255, 0});
     auto centre = [&box] {
-        QImage img(40, 40, QImage::Format_RGB32);
-        QPainter p(&img);
-        paintPictureBox(box, p);
-        p.end();
-        return Rgb::fromArgb(img.pixel(20, 20));
+        Raster img;
+        paintPictureBox(box, img);
+        return img.pixel(20, 20);
     };
     EXPECT_EQ(centre(), (Rgb{0, 255, 0}));  // loaded last, on top
     circles[1].bringToFront();

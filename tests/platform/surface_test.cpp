@@ -136,7 +136,7 @@ TEST(Surface, FloodFillDoesNotCrossAOnePixelDiagonal) {
 TEST(Surface, FloodFillOnAPixelOfTheFillColourChangesNothing) {
     Surface s = surfaceOf(30, 30);
     s.setFillColor(kBack);
-    const QImage before = platform::raster(s).copy();
+    const platform::Raster before = platform::raster(s);
     s.floodFill(5, 5);
     s.floodFill(-3, 5);  // outside the raster
     EXPECT_EQ(platform::raster(s), before);

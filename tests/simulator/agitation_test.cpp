@@ -20,8 +20,8 @@ namespace {
 constexpr int kSalt = 1, kMarble = 2, kGypsum = 4;
 
 int countColour(const platform::Surface& s, platform::Rgb c) {
-    const QImage& image = platform::raster(s);
-    const QRgb wanted = c.argb();
+    const platform::Raster& image = platform::raster(s);
+    const platform::Rgb wanted = c;
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == wanted;

@@ -14,7 +14,7 @@
 #include <QScreen>
 #include <cmath>
 
-#include "platform/model/ShapePainter.h"
+#include "platform/qt/ShapePainter.h"
 #include "platform/model/SurfaceRaster.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/SurfaceWidget.h"
@@ -306,7 +306,7 @@ TEST(DisplayFactor, AFramePaintedPiecewiseEqualsOnePaintedWhole) {
     QImage whole(box->size(), QImage::Format_RGB32);
     {
         QPainter painter(&whole);
-        platform::paintPictureBox(f.Caja, painter);
+        platform::qt::paintPictureBox(f.Caja, painter);
     }
     // Its labels lie over it; compare the rest.
     QRegion labels;

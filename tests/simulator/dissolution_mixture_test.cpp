@@ -1,6 +1,7 @@
 // Preparing the mixture: the six solids, the temperature and adding the solid.
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <string>
 #include <vector>
 
@@ -140,18 +141,18 @@ TEST(Mixture, AddingTheSolidErasesItsPlate) {
     auto p = simulatorWithBlock(4);
     vesmora::Separacio& f = p->main;
     const platform::Surface& s = f.Caja.surface();
-    const QImage before = platform::raster(s).copy();
+    const platform::Raster before = platform::raster(s);
     f.solidItem(1).click();
     f.MesclaDSolid.click();
     // Wherever the plate was drawn, the glass shows again.
     const vesmora::PlateGeometry g = vesmora::PlateGeometryOf(f);
     const QRect plate(platform::twipsToPixels(g.Ix) - 2, platform::twipsToPixels(g.Iy) - 2,
                       platform::twipsToPixels(g.Lx + g.Ax) + 5, platform::twipsToPixels(g.Ay) + 5);
-    const QColor glass(f.GlassColor.r, f.GlassColor.g, f.GlassColor.b);
+    const platform::Rgb glass = f.GlassColor;
     for (int y = plate.top(); y <= plate.bottom(); ++y)
         for (int x = plate.left(); x <= plate.right(); ++x)
-            if (before.pixelColor(x, y) == glass) {
-                ASSERT_EQ(platform::raster(s).pixelColor(x, y), glass) << x << "," << y;
+            if (before.pixel(x, y) == glass) {
+                ASSERT_EQ(platform::raster(s).pixel(x, y), glass) << x << "," << y;
             }
 }
 

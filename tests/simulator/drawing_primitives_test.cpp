@@ -64,7 +64,7 @@ protected:
     }
 
     Rgb at(float x, float y) const { return box.surface().point(x, y); }
-    const QImage& image() const { return platform::raster(box.surface()); }
+    const platform::Raster& image() const { return platform::raster(box.surface()); }
 
     // Pixels of the raster outside the rectangle (twips) that are not background.
     int foreignPixelsOutside(float left, float top, float right, float bottom) const {
@@ -215,7 +215,7 @@ TEST_F(Primitives, PlateIsOutlinedAndPaintedAndLeavesPenTwoAndFillColourTwo) {
 }
 
 TEST_F(Primitives, PlateDrawnAgainInBackgroundColoursLeavesTheBackground) {
-    const QImage before = image().copy();
+    const platform::Raster before = image();
     const Plate plate;
     plate.draw(box, kPurple, {200, 100, 0});
     ASSERT_NE(image(), before);
@@ -226,7 +226,7 @@ TEST_F(Primitives, PlateDrawnAgainInBackgroundColoursLeavesTheBackground) {
 TEST_F(Primitives, SeedOnThePaintColourChangesNothing) {
     Cylinder cyl;
     cyl.draw(box);
-    const QImage drawn = image().copy();
+    const platform::Raster drawn = image();
     platform::Surface& s = box.surface();
     s.setFillColor(cyl.c.c6);
     s.floodFill(twipsToPixels(cyl.centreX()), twipsToPixels(cyl.Iy + cyl.Ly / 2));

@@ -16,10 +16,10 @@ constexpr int kSalt = 1, kSand = 5;
 constexpr platform::Rgb kLiquid{225, 255, 200}, kLiquidShade{170, 255, 185}, kGlass{255, 255, 200};
 
 int countColour(const platform::Surface& s, platform::Rgb c) {
-    const QImage& image = platform::raster(s);
+    const platform::Raster& image = platform::raster(s);
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == c.argb();
+        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == c;
     return n;
 }
 

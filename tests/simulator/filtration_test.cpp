@@ -25,10 +25,10 @@ constexpr platform::Rgb kPurple{150, 0, 255};
 constexpr int kDrainTicks = 56;
 
 int countColour(const platform::Surface& s, platform::Rgb c, int fromPixel = 0) {
-    const QImage& image = platform::raster(s);
+    const platform::Raster& image = platform::raster(s);
     int n = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = fromPixel; x < image.width(); ++x) n += image.pixel(x, y) == c.argb();
+        for (int x = fromPixel; x < image.width(); ++x) n += image.pixel(x, y) == c;
     return n;
 }
 
@@ -106,7 +106,7 @@ TEST_F(Filtration, CommandSetsUpTheApparatusOverThePicture) {
     f.Caja.surface().setDrawWidth(1);
     f.Caja.surface().line(100, 100, 100, 100, platform::Rgb{1, 2, 3});
     ASSERT_EQ(countColour(f.Caja.surface(), {1, 2, 3}), 1);
-    const QImage before = platform::raster(f.Caja.surface());
+    const platform::Raster before = platform::raster(f.Caja.surface());
     f.SFiltracio.click();
 
     EXPECT_FALSE(f.mnuMD.enabled());

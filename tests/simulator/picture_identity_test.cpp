@@ -5,8 +5,6 @@
 // changes the checksum.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPainter>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,13 +19,12 @@ using namespace testing_support;
 namespace {
 
 // FNV-1a over the red, green and blue of every pixel, row by row.
-uint64_t checksum(const QImage& img) {
+uint64_t checksum(const platform::Raster& img) {
     uint64_t h = 1469598103934665603ull;
     for (int y = 0; y < img.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x) {
-            const QRgb c = row[x];
-            for (int v : {qRed(c), qGreen(c), qBlue(c)}) {
+            const platform::Rgb c = img.pixel(x, y);
+            for (int v : {c.r, c.g, c.b}) {
                 h ^= static_cast<uint64_t>(v);
                 h *= 1099511628211ull;
             }
@@ -37,12 +34,8 @@ uint64_t checksum(const QImage& img) {
 }
 
 uint64_t sceneChecksum(const vesmora::Separacio& f) {
-    const platform::Surface& s = f.Caja.surface();
-    QImage img(s.pixelWidth(), s.pixelHeight(), QImage::Format_RGB32);
-    img.fill(Qt::black);
-    QPainter painter(&img);
-    platform::paintPictureBox(f.Caja, painter);
-    painter.end();
+    platform::Raster img;
+    platform::paintPictureBox(f.Caja, img);
     return checksum(img);
 }
 

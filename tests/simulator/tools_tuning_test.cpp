@@ -198,14 +198,14 @@ TEST(DiameterTuning, TheSceneIsRedrawnBeforeTheNewPlate) {
     const vesmora::PlateGeometry small = vesmora::PlateGeometryOf(f);
     ASSERT_LT(small.Lx, big.Lx);
     // Not a pixel of plate colour outside the small plate's parallelogram.
-    const QImage& image = platform::raster(f.Caja.surface());
+    const platform::Raster& image = platform::raster(f.Caja.surface());
     const int left = platform::twipsToPixels(small.Ix) - 2, right = platform::twipsToPixels(small.Ix + small.Lx + small.Ax) + 2;
     const int top = platform::twipsToPixels(small.Iy) - 2, bottom = platform::twipsToPixels(small.Iy + small.Ay) + 2;
     int inside = 0, outside = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c != QColor(255, 160, 160) && c != QColor(255, 200, 160)) continue;
+            const platform::Rgb c = image.pixel(x, y);
+            if (c != platform::Rgb{255, 160, 160} && c != platform::Rgb{255, 200, 160}) continue;
             (x >= left && x <= right && y >= top && y <= bottom ? inside : outside) += 1;
         }
     EXPECT_GT(inside, 100);

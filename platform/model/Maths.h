@@ -13,10 +13,24 @@
 // the reduced argument in double-double arithmetic, about 100 bits, so the
 // result is the correctly rounded one but for arguments a hair from a
 // rounding boundary.
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace platform::maths {
+
+// The bits of a double and back (what std::bit_cast does, which em++'s
+// standard library lacks).
+inline uint64_t bitsOf(double x) {
+    uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+inline double doubleOf(uint64_t b) {
+    double x;
+    std::memcpy(&x, &b, sizeof x);
+    return x;
+}
+
 
 namespace detail {
 
@@ -189,7 +203,7 @@ inline uint64_t bitsAt(const uint32_t (&words)[10], int position) {
 // Payne and Hanek: a = m 2^e times 2/pi, modulo 4, from the 256 bits of 2/pi
 // that can reach the quadrant and the first 128 bits of the fraction.
 inline Reduced reduceHuge(double a) {
-    const uint64_t bits = std::bit_cast<uint64_t>(a);
+    const uint64_t bits = bitsOf(a);
     const uint64_t m = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
     const int e = int(bits >> 52) - 1075;
     // Bits of 2/pi of weight 2^-i with i < e - 1 give multiples of 4.
@@ -241,8 +255,8 @@ inline Reduced reduce(double a) {
     return {int(static_cast<int64_t>(n) & 3), r};
 }
 
-inline bool isNaNOrInfinite(double x) { return (std::bit_cast<uint64_t>(x) & 0x7ff0000000000000u) == 0x7ff0000000000000u; }
-inline double magnitude(double x) { return std::bit_cast<double>(std::bit_cast<uint64_t>(x) & 0x7fffffffffffffffu); }
+inline bool isNaNOrInfinite(double x) { return (bitsOf(x) & 0x7ff0000000000000u) == 0x7ff0000000000000u; }
+inline double magnitude(double x) { return doubleOf(bitsOf(x) & 0x7fffffffffffffffu); }
 inline double rounded(Double2 v) { return v.hi + v.lo; }
 
 }  // namespace detail

@@ -139,6 +139,7 @@ void Binding::forgetControls(Container& container) {
         if (c->kind() == ControlKind::PictureBox) {
             forgetControls(static_cast<Container&>(*c));
             dirtyBoxes_.erase(static_cast<PictureBox*>(c));
+            forgetBox(static_cast<PictureBox&>(*c));
         }
         c->setObserver({});
         pending_.erase(c);

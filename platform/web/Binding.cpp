@@ -246,12 +246,17 @@ void Binding::syncMenu(MenuItem& m) {
 
 void Binding::syncWindow(Shown& s) {
     Window& w = *s.window;
-    dom::setWindow(s.id, w.caption(), rgb(w.backColor()), w.picture());
+    const bool maximized = w.state() == WindowState::Maximized;
+    dom::setWindow(s.id, w.caption(), rgb(w.backColor()), w.picture(), maximized);
     const bool shown = w.visible() && w.loaded();
     const bool front = w.lastRequest() == Window::Request::Activate || (shown && !s.shown);
     if (shown && !s.shown) {
         s.shown = true;
+        s.maximized = maximized;
         measureExtent(s);
+        fit(s);
+    } else if (shown && maximized != s.maximized) {
+        s.maximized = maximized;
         fit(s);
     }
     s.shown = shown;

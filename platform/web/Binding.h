@@ -56,6 +56,7 @@ private:
         double factor = 1;
         double extentWidth = 0, extentHeight = 0;  // model pixels
         bool shown = false;
+        bool maximized = false;
     };
     int newId() { return nextId_++; }
     void buildControls(Shown& s, Container& container, int parentId);

@@ -15,8 +15,8 @@ EM_JS(void, js_createMenuItem, (int id, int windowId, int parentId, int hasSubme
 EM_JS(void, js_setMenuItem, (int id, const char* caption, int enabled, int checked, int visible, const char* shortcut), {
     Brivanto.dom.setMenuItem(id, UTF8ToString(caption), !!enabled, !!checked, !!visible, UTF8ToString(shortcut));
 });
-EM_JS(void, js_setWindow, (int id, const char* caption, int back, const char* picture),
-      { Brivanto.dom.setWindow(id, UTF8ToString(caption), back >>> 0, UTF8ToString(picture)); });
+EM_JS(void, js_setWindow, (int id, const char* caption, int back, const char* picture, int maximized),
+      { Brivanto.dom.setWindow(id, UTF8ToString(caption), back >>> 0, UTF8ToString(picture), !!maximized); });
 EM_JS(void, js_showWindow, (int id, int shown, int front), { Brivanto.dom.showWindow(id, !!shown, !!front); });
 EM_JS(void, js_placeWindow, (int id, double x, double y, double w, double h, double menu, double factor),
       { Brivanto.dom.placeWindow(id, x, y, w, h, menu, factor); });
@@ -57,8 +57,8 @@ void createMenuItem(int id, int windowId, int parentId, bool hasSubmenu) { js_cr
 void setMenuItem(int id, const std::string& caption, bool enabled, bool checked, bool visible, const std::string& shortcut) {
     js_setMenuItem(id, caption.c_str(), enabled, checked, visible, shortcut.c_str());
 }
-void setWindow(int id, const std::string& caption, uint32_t back, const std::string& picture) {
-    js_setWindow(id, caption.c_str(), static_cast<int>(back), picture.c_str());
+void setWindow(int id, const std::string& caption, uint32_t back, const std::string& picture, bool maximized) {
+    js_setWindow(id, caption.c_str(), static_cast<int>(back), picture.c_str(), maximized);
 }
 void showWindow(int id, bool shown, bool front) { js_showWindow(id, shown, front); }
 void placeWindow(int id, double x, double y, double width, double height, double menuHeight, double factor) {

@@ -18,7 +18,7 @@ void createMenuItem(int id, int windowId, int parentId, bool hasSubmenu);
 void setMenuItem(int id, const std::string& caption, bool enabled, bool checked, bool visible,
                  const std::string& shortcut);
 
-void setWindow(int id, const std::string& caption, uint32_t back, const std::string& picture);
+void setWindow(int id, const std::string& caption, uint32_t back, const std::string& picture, bool maximized);
 // Shows or hides a window, and brings it to the front when `front`.
 void showWindow(int id, bool shown, bool front);
 // The client area of a window: where it lies in the viewport and its size,

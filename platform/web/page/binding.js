@@ -147,8 +147,10 @@ var Brivanto = (function () {
       windows.delete(id);
     },
 
-    setWindow(id, caption, back, picture) {
+    setWindow(id, caption, back, picture, maximized) {
       const w = windowOf(id);
+      w.maximized = maximized;
+      w.panel.classList.toggle('bv-maximized', maximized);
       w.title.textContent = caption;
       w.panel.setAttribute('aria-label', caption || w.panel.dataset.name);
       w.client.style.backgroundColor = css(back);

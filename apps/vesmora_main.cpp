@@ -4,7 +4,7 @@
 #include "platform/system/Programs.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/qt/QtDesktop.h"
-#include "simulator/Program.h"
+#include "simulator/app/Program.h"
 
 int main(int argc, char** argv) {
     platform::ensureRuntimeFolder();

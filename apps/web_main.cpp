@@ -16,7 +16,7 @@
 #include "platform/system/Programs.h"
 #include "platform/web/Binding.h"
 #include "platform/web/Services.h"
-#include "simulator/Program.h"
+#include "simulator/app/Program.h"
 
 EM_JS(double, js_viewportWidth, (), { return Brivanto.dom.viewportWidth(); });
 EM_JS(double, js_viewportHeight, (), { return Brivanto.dom.viewportHeight(); });

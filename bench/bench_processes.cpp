@@ -9,9 +9,9 @@
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
 #include "platform/model/Screen.h"
-#include "simulator/Program.h"
-#include "simulator/core/ResetScene.h"
-#include "simulator/core/Tick.h"
+#include "simulator/app/Program.h"
+#include "simulator/app/ResetScene.h"
+#include "simulator/app/Tick.h"
 
 #include "bench_support.h"
 

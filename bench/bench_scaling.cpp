@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "simulator/processes/FallRelease.h"
-#include "simulator/core/Tick.h"
+#include "simulator/app/Tick.h"
 #include "simulator/window/Tools.h"
 
 #include "bench_support.h"
@@ -41,7 +41,7 @@ void BM_BlockFallStep(benchmark::State& state) {
     f.MesclaDSolid.click();
     for (auto _ : state) {
         f.BlockY = f.BlockYStart;
-        vesmora::BlockFallStep(f);
+        vesmora::BlockFallStep(f, f.Solid.get());
         f.Caja.repainted();
     }
     if (!f.SolidFalling) state.SkipWithError("the block landed");

@@ -6,7 +6,7 @@
 
 #include "platform/model/SurfaceRaster.h"
 #include "platform/model/Screen.h"
-#include "simulator/Program.h"
+#include "simulator/app/Program.h"
 #include "simulator/drawing/Scene.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "platform/system/Random.h"
 #include "platform/model/Screen.h"
-#include "simulator/Program.h"
-#include "simulator/core/ResetScene.h"
+#include "simulator/app/Program.h"
+#include "simulator/app/ResetScene.h"
 
 namespace bench_support {
 

@@ -33,7 +33,7 @@
 #include "platform/qt/QtDesktop.h"
 #include "tools/HeadlessDump.h"
 #include "tools/HeadlessSetup.h"
-#include "simulator/Program.h"
+#include "simulator/app/Program.h"
 
 using headless::count;
 using headless::findMenuItem;

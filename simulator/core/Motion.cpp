@@ -1,6 +1,8 @@
 #include "Motion.h"
 
+#include "Projection.h"
 #include "SeparacioData.h"
+#include "Shuffle.h"
 #include "WallStepCore.h"
 #include "platform/model/ShapeArray.h"
 

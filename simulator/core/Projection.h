@@ -1,5 +1,8 @@
 #pragma once
+#include <cmath>
+
 #include "World.h"
+#include "platform/model/Maths.h"
 
 namespace platform {
 class ShapeArray;
@@ -11,6 +14,39 @@ namespace vesmora {
 // the oblique projection: `s` scales the circle with depth, `sDivisor` is the
 // size in the projection's divisor.
 void ProjectParticle(World& w, int i, float s, float sDivisor);
+
+// ProjectParticle with the cosine and sine of the oblique angle computed once,
+// for the loops that project every dissolved particle in a tick. Gives
+// exactly what ProjectParticle gives: the same expressions in the same
+// precision.
+struct ObliqueProjection {
+    explicit ObliqueProjection(const World& w)
+        : cosAngle(platform::maths::cos(static_cast<double>(w.ObliqueAngle))),
+          sinAngle(platform::maths::sin(static_cast<double>(w.ObliqueAngle))) {}
+
+    void project(World& w, int i, float s, float sDivisor) const {
+        w.DrawSize[i] = sizeAtDepth(w, i, s);
+        place(w, i, sDivisor);
+    }
+    // The circle size at the particle's depth first, then the projection with
+    // that new size in the divisor.
+    void projectAtOwnSize(World& w, int i, float s) const {
+        w.DrawSize[i] = sizeAtDepth(w, i, s);
+        place(w, i, w.DrawSize[i]);
+    }
+
+    double cosAngle, sinAngle;
+
+private:
+    static float sizeAtDepth(const World& w, int i, float s) {
+        return static_cast<float>(s * std::fabs(1.0 - 0.1 * w.PosZ[i] / (w.SceneDepth - s)));
+    }
+    void place(World& w, int i, float sDivisor) const {
+        const float d = static_cast<float>(static_cast<double>(w.PosZ[i]) / (w.SceneDepth - sDivisor));
+        w.ScreenLeft[i] = static_cast<float>(w.PosX[i] + d * w.ObliqueLength * cosAngle);
+        w.ScreenTop[i] = static_cast<float>(w.PosY[i] - d * w.ObliqueLength * sinAngle);
+    }
+};
 
 struct SeparacioData;
 

@@ -1,6 +1,7 @@
+#include "Shuffle.h"
+
 #include <algorithm>
 
-#include "Motion.h"
 #include "platform/system/Random.h"
 #include "SeparacioData.h"
 

@@ -1,6 +1,8 @@
+#include "WallStep.h"
+
 #include <cmath>
 
-#include "Motion.h"
+#include "Projection.h"
 #include "WallStepCore.h"
 #include "platform/model/Twips.h"
 #include "SeparacioData.h"

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "Motion.h"
+#include "WallStep.h"
+#include "Projection.h"
 #include "SeparacioData.h"
 #include "platform/model/Maths.h"
 #include "platform/model/Shape.h"

@@ -9,7 +9,7 @@
 #include "platform/system/Random.h"
 #include "simulator/core/Projection.h"
 #include "simulator/drawing/Scene.h"
-#include "simulator/window/Separacio.h"
+#include "simulator/drawing/SceneBox.h"
 
 namespace vesmora {
 
@@ -21,13 +21,6 @@ constexpr int kCalmBlue = 200, kShimmerBlue = 150;
 // Particles further right than this are in the filtration apparatus.
 float agitationLimitX(const SeparacioData& f) {
     return 2 * f.BeakerRadius + f.BeakerLeft + 10 * f.world.LengthUnit;
-}
-
-void endAgitation(Separacio& f) {
-    if (f.FiltrationSetup) f.cmdEmbut.setEnabled(true);
-    f.cmdCristal.setEnabled(true);
-    f.MixState = 2;
-    f.LiquidColor.b = kCalmBlue;
 }
 
 }  // namespace
@@ -51,14 +44,19 @@ void AgitateStep(SceneBox& f) {
     }
 }
 
-void AgitationTick(Separacio& f) {
+bool AgitationStep(SceneBox& f) {
     if (f.AgitationStart == 0) f.AgitationStart = platform::clock().seconds();
     AgitateStep(f);
     f.LiquidColor.b = f.LiquidColor.b == kCalmBlue ? kShimmerBlue : kCalmBlue;
     // The clock is monotonic: the five seconds hold across midnight.
     const float elapsed = static_cast<float>(platform::clock().seconds() - f.AgitationStart);
-    if (elapsed > kAgitationSeconds) endAgitation(f);
+    const bool over = elapsed > kAgitationSeconds;
+    if (over) {
+        f.MixState = 2;
+        f.LiquidColor.b = kCalmBlue;
+    }
     DrawBeaker(f);
+    return over;
 }
 
 void SettleStep(SceneBox& f) {

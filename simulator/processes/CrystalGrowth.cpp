@@ -1,9 +1,10 @@
-#include <cmath>
-#include <string>
+#include "CrystalGrowth.h"
 
-#include "Crystallization.h"
-#include "simulator/core/Motion.h"
-#include "simulator/window/Separacio.h"
+#include <cmath>
+
+#include "CrystalLattice.h"
+#include "simulator/core/WallStep.h"
+#include "simulator/drawing/SceneBox.h"
 
 namespace vesmora {
 
@@ -87,13 +88,6 @@ bool FormNucleus(SceneBox& f) {
     return false;
 }
 
-void WriteHiddenCounts(Separacio& f) {
-    f.txtNombreP.setText(std::to_string(f.world.SolidCount));
-    f.txtNombrePL.setText(std::to_string(f.DissolvedCount));
-    f.txtNombrePS0.setText(std::to_string(f.Crystal1Last + 1));
-    f.txtNombrePS1.setText(std::to_string(f.Crystal2Last - f.Crystal2First + 1));
-}
-
 // The dissolved particles in ascending order; entries past them keep their
 // old values.
 void RebuildDissolvedLists(SeparacioData& f) {
@@ -109,18 +103,10 @@ void RebuildDissolvedLists(SeparacioData& f) {
 }  // namespace
 
 // At most one particle changes a tick: a nucleus while fewer than two have
-// formed, then one growth step. Heating again is closed too: its release
-// would read the rebuilt lists and free particles of the crystals.
-void CrystalGrowthStep(Separacio& f) {
-    f.AccionsAgitar.setEnabled(false);
-    f.cmdEvapora.setEnabled(false);
-    f.cmdEscalfa.setEnabled(false);
-    // Growth takes every particle of the solid dissolved: it waits for the
-    // heating's release to end.
-    if (f.Releasing) return;
+// formed, then one growth step.
+void GrowCrystals(SceneBox& f) {
     const bool changed = f.CrystalSeeds >= 2 ? GrowOneParticle(f) : FormNucleus(f);
     if (changed) f.DissolvedCount = static_cast<int16_t>(f.DissolvedCount - 1);
-    WriteHiddenCounts(f);
     RebuildDissolvedLists(f);
 }
 

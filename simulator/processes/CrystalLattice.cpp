@@ -1,6 +1,6 @@
-#include "Crystallization.h"
+#include "CrystalLattice.h"
 
-#include "simulator/core/Motion.h"
+#include "simulator/core/Projection.h"
 #include "simulator/drawing/SceneBox.h"
 
 namespace vesmora {

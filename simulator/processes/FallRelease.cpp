@@ -1,28 +1,29 @@
 #include "FallRelease.h"
 
-#include "simulator/core/Motion.h"
+#include "simulator/core/Shuffle.h"
 #include "simulator/core/Velocities.h"
-#include "simulator/window/Separacio.h"
+#include "simulator/drawing/SceneBox.h"
+#include "simulator/solid/CSolido.h"
 
 namespace vesmora {
 
 namespace {
 
-void lowerBlock(Separacio& f) {
+void lowerBlock(SceneBox& f, CSolido* block) {
     World& w = f.world;
     for (int k = 0; k < w.SolidCount; ++k) f.Cercle[k].hide();
     const float step = w.LatticeSpacing * w.Diameter;
     const bool inAir = f.BeakerSurfaceY - step > f.BlockY;
     f.BlockY += inAir ? 2 * w.Diameter : w.Diameter;
-    if (!f.Solid) return;
-    f.Solid->XB(f.BlockX);
-    f.Solid->YB(f.BlockY);
-    f.Solid->ZB(f.BlockZ);
+    if (!block) return;
+    block->XB(f.BlockX);
+    block->YB(f.BlockY);
+    block->ZB(f.BlockZ);
     const int n = w.ParticlesPerSide;
-    f.Solid->Vibracio_Boles(f, static_cast<float>(1.9 * w.Diameter / 2), 0, n, n, n);
+    block->Vibracio_Boles(f, static_cast<float>(1.9 * w.Diameter / 2), 0, n, n, n);
 }
 
-void land(Separacio& f) {
+void land(SeparacioData& f) {
     World& w = f.world;
     f.SolidFalling = false;
     f.Releasing = true;
@@ -32,11 +33,9 @@ void land(Separacio& f) {
     AssignVelocities(f, 1, w.ParticlesPerSide, w.SolidCount);
 }
 
-void endRelease(Separacio& f) {
+void endRelease(SeparacioData& f) {
     World& w = f.world;
     f.Releasing = false;
-    if (!f.CrystallizationSetup) f.mnuSeparacio.setEnabled(true);
-    f.AccionsAgitar.setEnabled(true);
     if (f.DissolvedCount == w.SolidCount) {
         for (int k = 0; k < w.SolidCount; ++k) {
             f.ReleaseOrder[k] = static_cast<int16_t>(k);
@@ -52,15 +51,15 @@ float FloorLimit(const SeparacioData& f) {
     return f.BeakerTop + f.EmptyHeight + w.LiquidHeight + w.ObliqueDY - w.LatticeSpacing * w.Diameter;
 }
 
-void BlockFallStep(Separacio& f) {
+void BlockFallStep(SceneBox& f, CSolido* block) {
     // The block never moves back up: it lands at the first step at or below the floor.
     if (FloorLimit(f) > f.BlockY)
-        lowerBlock(f);
+        lowerBlock(f, block);
     else
         land(f);
 }
 
-void ReleaseStep(Separacio& f) {
+bool ReleaseOneParticle(SeparacioData& f) {
     World& w = f.world;
     const float soluble = w.SolidCount * f.DissolvableFraction;
     // A share above 1 can never reach past the last particle of the order.
@@ -69,9 +68,10 @@ void ReleaseStep(Separacio& f) {
         w.ParticleState[p] = 0;
         f.DissolvedList[f.DissolvedCount] = p;
         ++f.DissolvedCount;
-    } else {
-        endRelease(f);
+        return false;
     }
+    endRelease(f);
+    return true;
 }
 
 }  // namespace vesmora

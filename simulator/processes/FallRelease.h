@@ -2,7 +2,8 @@
 
 namespace vesmora {
 
-class Separacio;
+class CSolido;
+struct SceneBox;
 struct SeparacioData;
 
 // The lowest y the top edge of a particle resting on the main beaker's floor
@@ -10,10 +11,10 @@ struct SeparacioData;
 float FloorLimit(const SeparacioData& f);
 // Step 1 of the tick: lowers the falling block by two diameters in the air
 // and one in the liquid; at the floor shuffles the release order, gives every
-// particle a velocity and starts the release.
-void BlockFallStep(Separacio& f);
-// Step 2 of the tick: one more particle passes into solution, or the release
-// ends and the separation menu and the agitation become available.
-void ReleaseStep(Separacio& f);
+// particle a velocity and starts the release. `block` is the block's object,
+// when there is one.
+void BlockFallStep(SceneBox& f, CSolido* block);
+// One more particle passes into solution, or the release ends (true).
+bool ReleaseOneParticle(SeparacioData& f);
 
 }  // namespace vesmora

@@ -5,7 +5,7 @@
 
 #include "simulator/core/Projection.h"
 #include "simulator/drawing/Scene.h"
-#include "simulator/window/Separacio.h"
+#include "simulator/drawing/SceneBox.h"
 
 namespace vesmora {
 
@@ -107,19 +107,9 @@ void endDrain(SceneBox& f) {
 
 }  // namespace
 
-void SFiltracio_Click(Separacio& f) {
+void SetUpFiltration(SceneBox& f) {
     World& w = f.world;
-    f.mnuMD.setEnabled(false);
-    f.mnuSeparacio.setEnabled(false);
-    f.cmdEmbut.show();
-    // After a stir the button waits for the grains to settle.
-    if (f.MixState == 0) f.cmdEmbut.setEnabled(true);
-    for (platform::Control* c :
-         std::initializer_list<platform::Control*>{&f.lblTemp, &f.lblTempMin, &f.lblTempMax, &f.VScrollTemp, &f.txtTemp})
-        c->hide();
     f.FiltrationSetup = true;
-    f.lblMescla.setCaption("Filtració");
-    f.lblPropietats.setCaption(f.TextFiltration);
     // The wider box keeps the picture; the new strip shows the background.
     w.SceneWidth = static_cast<float>(2.8 * w.BeakerDiameter + w.ObliqueDX + 40 * w.LengthUnit);
     f.Caja.setWidth(w.SceneWidth);
@@ -131,9 +121,8 @@ void SFiltracio_Click(Separacio& f) {
     DrawFunnel(f, f.FunnelEmptyHeight, f.FunnelLiquidHeight, f.FiltrationOn);
 }
 
-void cmdEmbut_Click(Separacio& f) {
+void StartPour(SeparacioData& f) {
     f.PouringOn = true;
-    f.cmdEmbut.setEnabled(false);
     f.FiltrateColor = kFiltrate;
     f.FiltrateShadeColor = kFiltrateShade;
     f.PourCount = static_cast<int16_t>(f.PourCount + 1);
@@ -153,7 +142,7 @@ void PourStep(SceneBox& f) {
     f.PouringOn = false;
 }
 
-void FiltrationStep(Separacio& f) {
+void DrainStep(SceneBox& f) {
     World& w = f.world;
     f.FunnelLiquidHeight = f.FunnelLiquidHeight - w.Diameter / 4;
     f.FunnelEmptyHeight = f.FunnelHeight - f.FunnelLiquidHeight;
@@ -162,8 +151,6 @@ void FiltrationStep(Separacio& f) {
     RedrawScene(f);
     drainParticles(f);
     if (f.FunnelLiquidHeight < w.Diameter) endDrain(f);
-    // Set at every drain tick, so the end of a stir cannot leave it enabled.
-    f.cmdEmbut.setEnabled(f.PourCount < 4 && !f.FiltrationOn);
 }
 
 }  // namespace vesmora

@@ -2,17 +2,17 @@
 
 namespace vesmora {
 
-class Separacio;
 struct SceneBox;
+struct SeparacioData;
 
-// "Filtració": sets up the funnel with its filter above an empty receiving
-// vessel, to the right of the beaker; this mixture gets no other separation.
-void SFiltracio_Click(Separacio& f);
-// "Emplenar l'embut": the next tick pours a quarter of the liquid into the funnel.
-void cmdEmbut_Click(Separacio& f);
+// Sets up the funnel with its filter above an empty receiving vessel, to the
+// right of the beaker, in a wider scene box, and draws them.
+void SetUpFiltration(SceneBox& f);
+// The next tick pours a quarter of the liquid into the funnel.
+void StartPour(SeparacioData& f);
 // Step 11 of the tick: one pour of the mixture into the funnel.
 void PourStep(SceneBox& f);
-// Step 12 of the tick: the filtrate flows through the filter.
-void FiltrationStep(Separacio& f);
+// The filtrate flows through the filter for one tick.
+void DrainStep(SceneBox& f);
 
 }  // namespace vesmora

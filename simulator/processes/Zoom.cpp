@@ -1,48 +1,27 @@
 #include "Zoom.h"
 
-#include "Crystallization.h"
-#include "simulator/core/Motion.h"
-#include "simulator/window/Separacio.h"
+#include "CrystalLattice.h"
+#include "simulator/core/Projection.h"
+#include "simulator/drawing/SceneBox.h"
 
 namespace vesmora {
 
 namespace {
-
-float ZoomSize(const SeparacioData& f) { return 4 * f.world.Diameter; }
 
 // The copy of crystal particle k is circle k + SolidCount, a spare circle of
 // the solid; a copy that would fall outside the circles is left out.
 int CopyIndex(const SeparacioData& f, int k) { return k + f.world.SolidCount; }
 bool HasCopyCircle(const SceneBox& f, int c) { return c < kCircleCount && c < kParticleSlots && f.Cercle.exists(c); }
 
+}  // namespace
+
+float ZoomSize(const SeparacioData& f) { return 4 * f.world.Diameter; }
+
 void HideCopies(SceneBox& f, int first, int last) {
     for (int k = first; k <= last; ++k) {
         const int c = CopyIndex(f, k);
         if (HasCopyCircle(f, c)) f.Cercle[c].hide();
     }
-}
-
-void ToggleZoom(Separacio& f, platform::Button& button, bool& on, const char* offCaption, const char* onCaption,
-                int first, int last) {
-    if (on) {
-        button.setCaption(offCaption);
-        on = false;
-        HideCopies(f, first, last);
-    } else {
-        button.setCaption(onCaption);
-        on = true;
-        ZoomCrystal(f, first, last, ZoomSize(f));
-    }
-}
-
-}  // namespace
-
-void cmdZoom1_Click(Separacio& f) {
-    ToggleZoom(f, f.cmdZoom1, f.Zoom1On, "Zoom cristall 1", "Anular Zoom1", 0, f.Crystal1Last);
-}
-
-void cmdZoom2_Click(Separacio& f) {
-    ToggleZoom(f, f.cmdZoom2, f.Zoom2On, "Zoom cristall 2", "Anular Zoom2", f.Crystal2First, f.Crystal2Last);
 }
 
 void Zoom1Step(SceneBox& f) { ZoomCrystal(f, 0, f.Crystal1Last, ZoomSize(f)); }

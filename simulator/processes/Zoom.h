@@ -2,13 +2,13 @@
 
 namespace vesmora {
 
-class Separacio;
 struct SceneBox;
+struct SeparacioData;
 
-// "Zoom cristall 1" / "Anular Zoom1" and the same for crystal 2: shows or
-// hides the enlarged copy of the crystal.
-void cmdZoom1_Click(Separacio& f);
-void cmdZoom2_Click(Separacio& f);
+// The size of an enlarged copy of a crystal particle.
+float ZoomSize(const SeparacioData& f);
+// Hides the enlarged copies of crystal particles first..last.
+void HideCopies(SceneBox& f, int first, int last);
 
 // Steps 9 and 10 of the tick: the enlarged view of crystal 1 or 2.
 void Zoom1Step(SceneBox& f);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "simulator/core/Motion.h"
+#include "simulator/core/Projection.h"
 #include "simulator/drawing/SceneBox.h"
 
 namespace vesmora {

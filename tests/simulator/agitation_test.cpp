@@ -10,7 +10,6 @@
 
 #include "dissolution_support.h"
 #include "platform/system/Clock.h"
-#include "simulator/processes/Agitation.h"
 #include "simulator/processes/FallRelease.h"
 
 using namespace testing_support;

@@ -8,6 +8,8 @@
 
 #include "crystal_support.h"
 #include "simulator/core/Projection.h"
+#include "simulator/processes/CrystalLattice.h"
+#include "simulator/window/CrystallizationControls.h"
 
 using namespace testing_support;
 using vesmora::CrystalGrowthStep;

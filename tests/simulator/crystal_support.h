@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "dissolution_support.h"
-#include "simulator/processes/Crystallization.h"
+#include "simulator/processes/CrystalLattice.h"
 #include "simulator/processes/Zoom.h"
+#include "simulator/window/CrystallizationControls.h"
+#include "simulator/window/ZoomControls.h"
 
 namespace testing_support {
 

@@ -19,7 +19,7 @@
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/SurfaceWidget.h"
 #include "platform/system/Random.h"
-#include "simulator/core/ResetScene.h"
+#include "simulator/app/ResetScene.h"
 #include "simulator/window/Tools.h"
 #include "startup_support.h"
 

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "dissolution_support.h"
-#include "simulator/processes/FallRelease.h"
 #include "simulator/core/Motion.h"
+#include "simulator/core/WallStep.h"
+#include "simulator/core/Shuffle.h"
 #include "simulator/core/Projection.h"
 #include "simulator/solid/PrepareSolid.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/system/Random.h"
-#include "simulator/core/ResetScene.h"
+#include "simulator/app/ResetScene.h"
 #include "simulator/window/Mixture.h"
 #include "startup_support.h"
 

@@ -18,6 +18,7 @@
 #include "platform/model/Maths.h"
 #include "platform/model/Twips.h"
 #include "simulator/core/Motion.h"
+#include "simulator/core/WallStep.h"
 #include "simulator/solid/PrepareSolid.h"
 
 using namespace testing_support;

@@ -10,8 +10,8 @@
 #include "support/rgb_print.h"
 #include "platform/model/Screen.h"
 #include "platform/model/Twips.h"
-#include "simulator/Program.h"
-#include "simulator/core/ResetScene.h"
+#include "simulator/app/Program.h"
+#include "simulator/app/ResetScene.h"
 #include "simulator/drawing/Scene.h"
 
 using platform::Rgb;

@@ -12,6 +12,7 @@
 #include "platform/model/Twips.h"
 #include "simulator/processes/FallRelease.h"
 #include "simulator/processes/Filtration.h"
+#include "simulator/window/FiltrationControls.h"
 
 using namespace testing_support;
 

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "simulator/core/Projection.h"
-#include "simulator/core/ResetScene.h"
+#include "simulator/app/ResetScene.h"
 #include "startup_support.h"
 
 using namespace testing_support;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/model/Screen.h"
-#include "simulator/Program.h"
+#include "simulator/app/Program.h"
 
 namespace testing_support {
 

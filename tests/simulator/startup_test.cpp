@@ -12,7 +12,7 @@
 
 #include "platform/model/Desktop.h"
 #include "simulator/core/CalibrationInput.h"
-#include "simulator/core/ControlPantalla.h"
+#include "simulator/app/ControlPantalla.h"
 #include "simulator/core/Module.h"
 #include "startup_support.h"
 

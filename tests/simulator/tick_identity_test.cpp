@@ -12,6 +12,7 @@
 
 #include "dissolution_support.h"
 #include "simulator/core/Motion.h"
+#include "simulator/core/WallStep.h"
 
 using namespace testing_support;
 

@@ -16,7 +16,7 @@
 #include "platform/desktop/DesktopServices.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
-#include "simulator/Program.h"
+#include "simulator/app/Program.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "Startup.h"
 
-#include "Module.h"
+#include "simulator/core/Module.h"
 #include "ResetScene.h"
 #include "platform/model/Desktop.h"
 #include "platform/system/WindowFunctions.h"

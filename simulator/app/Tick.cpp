@@ -1,12 +1,15 @@
 #include "Tick.h"
 
-#include "Motion.h"
+#include "simulator/core/Motion.h"
 #include "simulator/processes/Agitation.h"
-#include "simulator/processes/Crystallization.h"
-#include "simulator/processes/Evaporation.h"
 #include "simulator/processes/FallRelease.h"
 #include "simulator/processes/Filtration.h"
 #include "simulator/processes/Zoom.h"
+#include "simulator/window/AgitationControls.h"
+#include "simulator/window/CrystallizationControls.h"
+#include "simulator/window/EvaporationControls.h"
+#include "simulator/window/FallReleaseControls.h"
+#include "simulator/window/FiltrationControls.h"
 #include "simulator/window/Separacio.h"
 
 namespace vesmora {
@@ -15,7 +18,7 @@ namespace vesmora {
 // before it did in the same tick: the landing tick releases the first
 // particle and already moves it.
 void tmrRellotge_Timer(Separacio& f) {
-    if (f.SolidFalling) BlockFallStep(f);                                       // 1
+    if (f.SolidFalling) BlockFallStep(f, f.Solid.get());                       // 1
     if (f.Releasing) ReleaseStep(f);                                            // 2
     if (!f.SolidFalling && f.DissolvedCount > 0) MoveDissolvedParticles(f, f.Cercle);     // 3
     if (f.MixState == 2 && f.BlockY > f.BlockYStart && !f.CrystalGrowthOn) SettleStep(f);  // 4

@@ -2,7 +2,7 @@
 
 #include "Commands.h"
 #include "platform/system/Programs.h"
-#include "simulator/core/Startup.h"
+#include "simulator/app/Startup.h"
 
 namespace vesmora {
 

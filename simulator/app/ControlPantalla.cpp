@@ -1,6 +1,6 @@
 #include "ControlPantalla.h"
 
-#include "CalibrationInput.h"
+#include "simulator/core/CalibrationInput.h"
 #include "platform/model/ScreenClass.h"
 
 namespace vesmora {

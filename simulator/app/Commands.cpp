@@ -1,19 +1,19 @@
 #include "Commands.h"
 
 #include "platform/model/Desktop.h"
-#include "simulator/core/ResetScene.h"
-#include "simulator/core/Tick.h"
-#include "simulator/processes/Crystallization.h"
-#include "simulator/processes/Evaporation.h"
-#include "simulator/processes/Filtration.h"
-#include "simulator/processes/Zoom.h"
-#include "simulator/window/Mixture.h"
+#include "simulator/app/ResetScene.h"
+#include "simulator/app/Tick.h"
 #include "simulator/window/Chronometer.h"
+#include "simulator/window/CrystallizationControls.h"
 #include "simulator/window/Documents.h"
+#include "simulator/window/EvaporationControls.h"
+#include "simulator/window/FiltrationControls.h"
 #include "simulator/window/Help.h"
+#include "simulator/window/Mixture.h"
 #include "simulator/window/Separacio.h"
 #include "simulator/window/Tools.h"
 #include "simulator/window/Tuning.h"
+#include "simulator/window/ZoomControls.h"
 
 namespace vesmora {
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "World.h"
+#include "simulator/core/World.h"
 #include "platform/model/Label.h"
 #include "platform/model/Window.h"
 

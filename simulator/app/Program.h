@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "simulator/core/ControlPantalla.h"
+#include "simulator/app/ControlPantalla.h"
 #include "simulator/core/World.h"
 #include "platform/system/WindowFunctions.h"
 #include "simulator/window/Separacio.h"

@@ -1,0 +1,11 @@
+#pragma once
+#include <cstdint>
+
+namespace vesmora {
+
+struct SeparacioData;
+
+// ShuffleOut[0..n-1] becomes a random permutation of ShuffleIn[0..n-1].
+void ShuffleIndices(SeparacioData& f, int16_t n);
+
+}  // namespace vesmora

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vesmora {
+
+class Separacio;
+
+// Step 5 of the tick: one tick of the agitation; at its end the buttons that
+// wait for the grains to settle can be pressed again.
+void AgitationTick(Separacio& f);
+
+}  // namespace vesmora

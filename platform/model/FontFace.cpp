@@ -106,6 +106,15 @@ int FontFace::kerning64(int left, int right, int pixelSize) const {
     return static_cast<int>((int64_t(units) * mult + 32768) >> 16);
 }
 
+int FontFace::overhang64(int glyph, int pixelSize) const {
+    const float scale = stbtt_ScaleForMappingEmToPixels(&impl_->info, static_cast<float>(pixelSize));
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&impl_->info, glyph, scale, scale, &x0, &y0, &x1, &y1);
+    if (x1 <= x0) return 0;
+    const int advance = (advance64(glyph, pixelSize) + 32) / 64;
+    return x1 > advance ? (x1 - advance) * 64 : 0;
+}
+
 int FontFace::ascent64(int pixelSize) const {
     // Compact faces are spaced by their bounding box, in whole pixels.
     if (impl_->compact) return static_cast<int>(ceil64(mulFix(impl_->yMax, impl_->scale(pixelSize))));

@@ -23,6 +23,9 @@ public:
     int glyphIndex(char32_t c) const;
     int advance64(int glyph, int pixelSize) const;
     int kerning64(int left, int right, int pixelSize) const;
+    // How far the glyph's drawn pixels reach beyond its advance (an italic's
+    // overhang), both in whole pixels as the desktop's glyph cache keeps them; 0 if not.
+    int overhang64(int glyph, int pixelSize) const;
     int ascent64(int pixelSize) const;
     int descent64(int pixelSize) const;
     // The gap between one line's descent and the next one's ascent (can be negative).

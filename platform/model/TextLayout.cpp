@@ -14,13 +14,16 @@ PlacedGlyph glyphOf(const FaceChoice& faces, char32_t c) {
     return {faces.face, 0, 0};
 }
 
-int widthOf(const Font& f, std::u32string_view text) { return shapeLine(f, text).width64; }
-
-// The width of a line without its trailing spaces.
-int shownWidth(const Font& f, std::u32string_view line) {
+// The room a line needs: its width without its trailing spaces, and as much
+// more as its last glyph's ink reaches beyond its advance (an italic's
+// overhang), as the desktop breaks lines.
+int neededWidth(const Font& f, std::u32string_view line) {
     std::size_t end = line.size();
     while (end > 0 && line[end - 1] == U' ') --end;
-    return widthOf(f, line.substr(0, end));
+    const ShapedLine shaped = shapeLine(f, line.substr(0, end));
+    if (shaped.glyphs.empty()) return shaped.width64;
+    const PlacedGlyph& last = shaped.glyphs.back();
+    return shaped.width64 + last.face->overhang64(last.glyph, pixelSizeOf(f));
 }
 
 }  // namespace
@@ -76,7 +79,7 @@ std::vector<std::u32string> wrapLines(const Font& f, const std::u32string& text,
             if (next < paragraph.size() && paragraph[next] == U'-') ++next;
             while (next < paragraph.size() && paragraph[next] == U' ') ++next;
             const std::u32string word = paragraph.substr(i, next - i);
-            if (!line.empty() && shownWidth(f, line + word) > width64) {
+            if (!line.empty() && neededWidth(f, line + word) > width64) {
                 lines.push_back(line);
                 line.clear();
             }

@@ -27,8 +27,11 @@ struct LineMetrics {
     int descent64 = 0;
     int leading64 = 0;
     int height64() const { return ascent64 + descent64; }
-    // From one line's top to the next one's.
-    int pitch64() const { return ascent64 + descent64 + leading64; }
+    // From one line's top to the next one's: the height and the leading,
+    // rounded up to whole pixels as the desktop lays out lines.
+    int pitch64() const { return (ascent64 + descent64 + leading64 + 63) & ~63; }
+    // The height of `lines` lines.
+    int linesHeight64(int lines) const { return lines > 0 ? (lines - 1) * pitch64() + height64() : 0; }
 };
 
 // False when no font file could be read for the font.

@@ -37,6 +37,7 @@ public:
     const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
 
     MenuItem& menuBar() { return menuBar_; }
+    const MenuItem& menuBar() const { return menuBar_; }
     MenuItem* findMenu(const std::string& name) { return menuBar_.find(name); }
 
     Timer& addTimer(std::string name, int intervalMs, bool enabled);

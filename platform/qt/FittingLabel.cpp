@@ -1,8 +1,13 @@
 #include "FittingLabel.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
+
+#include <algorithm>
+
+#include "platform/model/TextLayout.h"
+#include "platform/model/TextMetrics.h"
+#include "platform/model/Twips.h"
 
 namespace platform::qt {
 
@@ -21,6 +26,9 @@ QFont scaled(const QFont& f, double factor) {
     return out;
 }
 
+// The model's font for a font the binding made from one (qtFont), scaled or not.
+Font modelFont(const QFont& f) { return {f.family().toStdString(), static_cast<float>(f.pointSizeF()), f.bold(), f.italic()}; }
+
 }  // namespace
 
 QRect FittingLabel::visibleTextRect() const {
@@ -30,13 +38,25 @@ QRect FittingLabel::visibleTextRect() const {
 }
 
 bool FittingLabel::fits(const QFont& f, const QRect& room) const {
-    const QFontMetricsF m(f, this);
+    // Measured as the model measures, so that every front end decides alike.
+    const Font font = modelFont(f);
+    const std::string shown = text().toStdString();
     if (!wordWrap()) {
         // A line sized to its text: it fits unless it needs a whole pixel more.
-        return m.horizontalAdvance(text()) < room.width() + 1 && m.height() < room.height() + 1;
+        const TextExtent e = measureText(font, shown);
+        return e.width / kTwipsPerPixel < room.width() + 1 && e.height / kTwipsPerPixel < room.height() + 1;
     }
-    const QRectF need = m.boundingRect(QRectF(0, 0, room.width(), 1e6), kFlags, text());
-    return need.height() <= room.height() && need.width() <= room.width();
+    if (!hasFaces(font)) return true;
+    const std::u32string characters = shownCharacters(font, shown);
+    const std::vector<std::u32string> lines = wrapLines(font, characters, room.width() * 64);
+    const LineMetrics m = lineMetrics(font);
+    int widest = 0;
+    for (std::u32string line : lines) {
+        while (!line.empty() && line.back() == U' ') line.pop_back();
+        widest = std::max(widest, shapeLine(font, line).width64);
+    }
+    const int height64 = m.linesHeight64(int(lines.size()));
+    return height64 <= room.height() * 64 && widest <= room.width() * 64;
 }
 
 QFont FittingLabel::shownFont() const {

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QRect>
 
+#include "platform/model/Control.h"
+
 namespace platform::qt {
 
 // A label whose text is always readable in full. The font Qt realises
@@ -27,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // Whether the text fits the room in a font, measured by the model.
     bool fits(const QFont& f, const QRect& room) const;
 
     // The last answer of shownFont, for the inputs it was computed from.

@@ -155,7 +155,7 @@ TEST(TextMetrics, WrapsAtSpacesAndKeepsLongWordsWhole) {
         std::vector<std::u32string> lines;
     };
     const Case cases[] = {
-        {U"Sal comuna i aigua", wide, {U"Sal comuna ", U"i aigua"}},
+        {U"Sal comuna i aigua", wide + 64, {U"Sal comuna ", U"i aigua"}},
         {U"Sal comuna i aigua", wide - 1, {U"Sal ", U"comuna i ", U"aigua"}},
         {U"Cristal·lització", 64, {U"Cristal·lització"}},
         {U"una\ndues", 100000, {U"una", U"dues"}},
@@ -163,4 +163,31 @@ TEST(TextMetrics, WrapsAtSpacesAndKeepsLongWordsWhole) {
         {U"auto-mòbil", shapeLine(f, U"auto-").width64, {U"auto-", U"mòbil"}},
     };
     for (const Case& c : cases) EXPECT_EQ(wrapLines(f, c.text, c.width64), c.lines);
+}
+
+// Long texts broken into lines at many widths: as many lines as the desktop
+// makes, breaking at the same places, and as high.
+TEST(TextMetrics, WrapsIntoTheLinesTheDesktopMakes) {
+    Desk desk;
+    const char* const texts[] = {
+        "Quan es fa la mescla d'un sòlid i un líquid, si el sòlid és soluble, les seves partícules van passant a la dissolució degut "
+        "als xocs amb les partícules de dissolvent, que es mouen contínuament al seu voltant.",
+        "Amb l'evaporació, el dissolvent passa a estat gasós, amb el que queda el sòlid en el fons del vas. Si es vulgués recuperar "
+        "el dissolvent, s'hauria de fer passar per un conducte fred per provocar la seva condensació.",
+        "Evaporació prèvia a la cristal·litació. Deixar evaporar fins a 1/4 de líquid",
+    };
+    const Font fonts[] = {{"Arial", 10.15625f, true, true}, {"Arial", 13, true, true}, {"MS Sans Serif", 7.8125f, false, false}};
+    int cases = 0;
+    for (const Font& f : fonts) {
+        const QFontMetricsF qt(platform::qt::qtFont(f));
+        for (const char* text : texts)
+            for (int width = 60; width <= 320; width += 13) {
+                const QRectF need = qt.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, QString::fromUtf8(text));
+                const auto lines = wrapLines(f, shownCharacters(f, text), width * 64);
+                const LineMetrics m = lineMetrics(f);
+                EXPECT_DOUBLE_EQ(m.linesHeight64(int(lines.size())) / 64.0, need.height()) << describe(f) << " at " << width << ": " << text;
+                ++cases;
+            }
+    }
+    EXPECT_GT(cases, 100);
 }

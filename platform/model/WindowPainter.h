@@ -1,0 +1,28 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "Raster.h"
+#include "Window.h"
+
+namespace platform {
+
+// The picture of a window as the pupil sees it, one pixel a model pixel
+// (15 twips), without any toolkit: the menu bar's captions at the top, then
+// the client area with its back colour and picture and every visible control
+// by kind, in the order they lie on one another (a container's later children
+// over its earlier ones). Maximised, the window is as large as the screen;
+// otherwise as large as it is and as its controls reach.
+Raster paintWindow(const Window& w);
+
+// The height of the menu bar in pixels (0 for a window without visible menus).
+int menuBarHeight(const Window& w);
+
+// Reads a window's picture file; an empty raster when it cannot (drawn as the
+// back colour). By default the JPEG, PNG and BMP readers of stb_image;
+// replaceable, as a front end reads files its own way.
+using PictureReader = std::function<Raster(const std::string& path)>;
+void setPictureReader(PictureReader reader);
+Raster readPicture(const std::string& path);
+
+}  // namespace platform

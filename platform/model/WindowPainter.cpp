@@ -1,8 +1,5 @@
 #include "WindowPainter.h"
 
-#include <QImage>
-#include <QPainter>
-
 #include <algorithm>
 
 #include "Label.h"
@@ -138,18 +135,14 @@ void paintTextBox(Raster& r, const TextBox& t, const PixelBox& b, const PixelBox
 // The box's raster with its shapes over it, as its own painter shows them.
 void paintBoxPicture(Raster& r, const PictureBox& box, const PixelBox& b, const PixelBox& clip) {
     if (b.w <= 0 || b.h <= 0) return;
-    QImage picture(b.w, b.h, QImage::Format_RGB32);
-    const Rgb back = box.backColor();
-    picture.fill(QColor(back.r, back.g, back.b));
-    {
-        QPainter p(&picture);
-        paintPictureBox(box, p);
-    }
+    Raster picture;
+    paintPictureBox(box, picture);
+    // Beyond its raster the box shows its back colour.
+    const uint32_t back = box.backColor().argb();
     const PixelBox shown = intersect(intersect(b, clip), {0, 0, r.width(), r.height()});
-    for (int y = shown.y; y < shown.y + shown.h; ++y) {
-        const auto* line = reinterpret_cast<const uint32_t*>(picture.constScanLine(y - b.y));
-        for (int x = shown.x; x < shown.x + shown.w; ++x) r.set(x, y, 0xFF000000u | line[x - b.x]);
-    }
+    for (int y = shown.y; y < shown.y + shown.h; ++y)
+        for (int x = shown.x; x < shown.x + shown.w; ++x)
+            r.set(x, y, picture.contains(x - b.x, y - b.y) ? picture.at(x - b.x, y - b.y) : back);
 }
 
 void paintChildren(Raster& r, const Container& parent, int originX, int originY, const PixelBox& clip);

@@ -99,13 +99,14 @@ export async function waitForWindow(page, name, timeout = 30000) {
   }, { timeout, polling: 50 }, name);
 }
 
-// A shown, enabled command button by its caption (without the "&").
-export async function pressButton(page, caption, { tap = false } = {}) {
+// A shown, enabled command button by its caption (without the "&"), or by
+// its name for assistive technology when it has no caption.
+export async function pressButton(page, caption, { tap = false, timeout = 15000 } = {}) {
   const handle = await page.waitForFunction((c) => {
     for (const el of document.querySelectorAll('.bv-button'))
-      if (el.textContent === c && el.offsetParent && !el.disabled) return el;
+      if ((el.textContent === c || el.getAttribute('aria-label') === c) && el.offsetParent && !el.disabled) return el;
     return null;
-  }, { timeout: 15000, polling: 50 }, caption);
+  }, { timeout, polling: 50 }, caption);
   if (tap) await handle.tap(); else await handle.click();
 }
 
@@ -149,6 +150,33 @@ export async function canvasColours(page, name) {
     }
     return null;
   }, name);
+}
+
+// The text a label shows, by the label's name in the model.
+export async function labelText(page, name) {
+  return page.evaluate((n) => {
+    for (const c of Brivanto.controls.values()) if (c.name === n) return c.el.textContent;
+    return null;
+  }, name);
+}
+
+// A point of a picture box (CSS pixels of the page) whose colour is `rgb`, or null.
+export async function pointOfColour(page, name, rgb) {
+  return page.evaluate((n, want) => {
+    for (const c of Brivanto.controls.values()) {
+      if (c.name !== n || !c.canvas) continue;
+      const { width, height } = c.canvas;
+      const data = c.context.getImageData(0, 0, width, height).data;
+      const r = c.canvas.getBoundingClientRect();
+      for (let y = 0; y < height; y++)
+        for (let x = 0; x < width; x++) {
+          const i = (y * width + x) * 4;
+          if (data[i] === want[0] && data[i + 1] === want[1] && data[i + 2] === want[2])
+            return { x: r.left + (x + 0.5) * r.width / width, y: r.top + (y + 0.5) * r.height / height };
+        }
+    }
+    return null;
+  }, name, rgb);
 }
 
 export async function shot(page, dir, name) {

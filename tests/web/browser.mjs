@@ -115,16 +115,22 @@ export async function pressButton(page, caption, { tap = false, timeout = 15000 
 export async function chooseMenu(page, caption, { tap = false } = {}) {
   const path = await page.evaluate((c) => {
     const text = (m) => m.label.textContent;
-    for (const m of Brivanto.menus.values()) {
+    const z = (m) => Number(Brivanto.windows.get(m.windowId).panel.style.zIndex);
+    // The front window's item first.
+    for (const m of [...Brivanto.menus.values()].sort((a, b) => z(b) - z(a))) {
       const w = Brivanto.windows.get(m.windowId);
       if (w.panel.hidden || text(m) !== c || m.hasSubmenu || m.wrap.hidden) continue;
       const ids = [];
-      for (let p = m; p; p = Brivanto.menus.get(p.parentId)) ids.unshift(p.id);
+      for (let p = m; p; p = Brivanto.menus.get(p.parentId)) {
+        if (!p.enabled) return 'disabled: ' + text(p);
+        ids.unshift(p.id);
+      }
       return ids;
     }
     return null;
   }, caption);
   check(path, 'no menu item "' + caption + '" in a shown window');
+  check(typeof path !== 'string', 'the menu item "' + caption + '" cannot be chosen, ' + path);
   for (const id of path) {
     await page.evaluate((i) => Brivanto.menus.get(i).button.setAttribute('data-test-target', '1'), id);
     const el = await page.$('[data-test-target="1"]');
@@ -133,12 +139,25 @@ export async function chooseMenu(page, caption, { tap = false } = {}) {
   }
 }
 
+// Waits until the menu (or menu item) of that caption can be chosen.
+export async function waitForMenu(page, caption, timeout = 60000) {
+  await page.waitForFunction((c) => {
+    for (const m of Brivanto.menus.values()) {
+      if (m.label.textContent !== c || Brivanto.windows.get(m.windowId).panel.hidden) continue;
+      let ok = !m.wrap.hidden;
+      for (let p = m; p && ok; p = Brivanto.menus.get(p.parentId)) ok = p.enabled;
+      if (ok) return true;
+    }
+    return false;
+  }, { timeout, polling: 100 }, caption);
+}
+
 // The pixels of a picture box's canvas, by the box's name: [width, height, counts
 // of each colour as "r,g,b"].
 export async function canvasColours(page, name) {
   return page.evaluate((n) => {
-    for (const c of Brivanto.controls.values()) {
-      if (c.name !== n || !c.canvas) continue;
+    for (const c of Brivanto.shownControls(n)) {
+      if (!c.canvas) continue;
       const { width, height } = c.canvas;
       const data = c.context.getImageData(0, 0, width, height).data;
       const counts = {};
@@ -155,7 +174,7 @@ export async function canvasColours(page, name) {
 // The text a label shows, by the label's name in the model.
 export async function labelText(page, name) {
   return page.evaluate((n) => {
-    for (const c of Brivanto.controls.values()) if (c.name === n) return c.el.textContent;
+    for (const c of Brivanto.shownControls(n)) return c.el.textContent;
     return null;
   }, name);
 }
@@ -163,8 +182,8 @@ export async function labelText(page, name) {
 // A point of a picture box (CSS pixels of the page) whose colour is `rgb`, or null.
 export async function pointOfColour(page, name, rgb) {
   return page.evaluate((n, want) => {
-    for (const c of Brivanto.controls.values()) {
-      if (c.name !== n || !c.canvas) continue;
+    for (const c of Brivanto.shownControls(n)) {
+      if (!c.canvas) continue;
       const { width, height } = c.canvas;
       const data = c.context.getImageData(0, 0, width, height).data;
       const r = c.canvas.getBoundingClientRect();

@@ -9,8 +9,8 @@
 //          [--viewport 1366x768[@RATIO][:touch]] [--shots DIR] [--axe] [--path main|short]
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { canvasColours, check, chooseMenu, frontWindow, labelText, openPage, parseViewport, pointOfColour, pressButton,
-  shot, sleep, waitForWindow } from './browser.mjs';
+import { canvasColours, check, fail, chooseMenu, frontWindow, labelText, openPage, parseViewport, pointOfColour, pressButton,
+  shot, sleep, waitForMenu, waitForWindow } from './browser.mjs';
 
 const require = createRequire(import.meta.url);
 
@@ -34,6 +34,7 @@ const failures = [];
 
 async function screen(s, name) {
   step++;
+  console.log('step', step, name);
   await shot(s.page, o.shots, prefix + String(step).padStart(2, '0') + '-' + name);
   if (o.axe) await accessibility(s.page, name);
 }
@@ -71,13 +72,18 @@ async function sceneBlue(s) {
   return bluePixels(c);
 }
 
-async function dissolveCopperSulphate(s) {
-  await chooseMenu(s.page, 'Sulfat cúpric', { tap });
+async function dissolveCopperSulphate(s, { chosen = false } = {}) {
+  if (!chosen) await chooseMenu(s.page, 'Sulfat cúpric', { tap });
   const before = await sceneBlue(s);
   await chooseMenu(s.page, 'Afegir sòlid', { tap });
-  await sleep(4000);
+  // The block falls and lets its particles go; then the separations can start.
+  await waitForMenu(s.page, 'Filtració');
+  await sleep(1000);
   const after = await sceneBlue(s);
-  check(after > before, `no particles of copper sulphate in the scene (${before} blue pixels before, ${after} after)`);
+  if (!(after > before)) {
+    const c = await canvasColours(s.page, 'Caja');
+    fail(`no particles of copper sulphate in the scene (${before} blue pixels before, ${after} after; colours ${JSON.stringify(Object.entries(c.counts).sort((a, b) => b[1] - a[1]).slice(0, 8))})`);
+  }
 }
 
 async function restart(s) {
@@ -107,10 +113,9 @@ async function run() {
     await sleep(500);
     await screen(s, 'simulador');
 
-    await dissolveCopperSulphate(s);
-    await screen(s, 'sulfat');
-
-    // Heat: the temperature's scroll bar, by keyboard (Home is its top, the highest).
+    // Copper sulphate, heated first: the temperature's scroll bar by keyboard
+    // (Home is its top, the highest).
+    await chooseMenu(s.page, 'Sulfat cúpric', { tap });
     await chooseMenu(s.page, 'Temperatura', { tap });
     await sleep(300);
     const bar = await s.page.$('input.bv-scroll[data-name="VScrollTemp"]');
@@ -121,6 +126,8 @@ async function run() {
     const temperature = await s.page.evaluate(() => document.querySelector('[data-name="txtTemp"]').value);
     check(temperature === '70', 'the temperature did not follow the scroll bar: ' + temperature);
     await screen(s, 'temperatura');
+    await dissolveCopperSulphate(s, { chosen: true });
+    await screen(s, 'sulfat');
 
     if (o.path === 'main') {
       await restart(s);

@@ -309,7 +309,8 @@ var Brivanto = (function () {
       s.color = css(fore);
       s.backgroundColor = transparent ? 'transparent' : css(back);
       s.borderStyle = border ? 'solid' : 'none';
-      s.textAlign = ['left', 'right', 'center'][align] || 'left';
+      // A command button centres its caption, whatever the alignment says.
+      s.textAlign = c.kind === KIND.button ? 'center' : ['left', 'right', 'center'][align] || 'left';
       c.el.classList.toggle('bv-nowrap', !wrap);
       c.back = back;
     },
@@ -814,5 +815,13 @@ var Brivanto = (function () {
     document.getElementById('bv-restart').addEventListener('click', () => location.reload());
   }
 
-  return { dom, host, start, loadFonts, frames: 0, downloads: [], timers, controls, windows, menus };
+  // The controls of that name in the shown windows, the front window's first
+  // (for tests and for whoever looks at the page from outside).
+  function shownControls(name) {
+    const z = (c) => Number(windows.get(c.windowId).panel.style.zIndex);
+    return [...controls.values()].filter((c) => c.name === name && !windows.get(c.windowId).panel.hidden)
+      .sort((a, b) => z(b) - z(a));
+  }
+
+  return { dom, host, start, loadFonts, shownControls, frames: 0, downloads: [], timers, controls, windows, menus };
 })();

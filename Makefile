@@ -90,9 +90,9 @@ package: build
 install-test: package
 	bash packaging/install-test.sh $(BUILD)/packages
 
-# The screenshots of the README and of the metainfo, made by the headless runner.
+# The screenshots of the README and of the metainfo, made by the picture tool.
 screenshots: build
-	bash packaging/screenshots.sh $(BUILD)/vesmora-headless docs/screenshots
+	bash packaging/screenshots.sh $(BUILD)/vesmora-pictures docs/screenshots
 
 # The shipped documents again from their sources in documents/ (the results are committed).
 documents: build

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Makes the screenshots of the README and of the metainfo with the headless
-# runner: each script in packaging/screenshots/ saves one picture of the main
+# Makes the screenshots of the README and of the metainfo with the picture
+# tool vesmora-pictures (the headless runner's scripts on the Qt binding, so
+# the pictures have the program's real look): each script in packaging/screenshots/ saves one picture of the main
 # window at 1024 x 768 with seed 1 and a calibration of 216 particles (a block
 # of 6 a side, as on a usual classroom computer), so the same program gives
 # the same pictures.
-# Usage: screenshots.sh RUNNER OUTPUT-FOLDER
+# Usage: screenshots.sh PICTURE-TOOL OUTPUT-FOLDER
 set -euo pipefail
 runner=$(readlink -f "$1")
 out=$(mkdir -p "$2" && readlink -f "$2")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates the shipped documents of Arxius_models/ from documents/:
-#   1. the pictures, by the headless runner from the scripts in documents/shots/
+#   1. the pictures, by the picture tool (the headless runner's scripts on the
+#      Qt binding, for the program's real look) from the scripts in documents/shots/
 #      (the two of the launcher, documents/pictures/, were taken from its window on a display);
 #   2. the three PDF files and the solubility plot, by make-documents;
 #   3. the presentation T_Separa.pps, by the office suite from documents/T_Separa.fodp.
@@ -13,7 +14,7 @@ rm -rf "$build/documents"
 mkdir -p "$pictures"
 
 for script in documents/shots/*.txt; do
-  (cd "$pictures" && "$build/vesmora-headless" --seed 3 "$OLDPWD/$script" 2> >(grep -v propagateSizeHints >&2))
+  (cd "$pictures" && "$build/vesmora-pictures" --seed 3 "$OLDPWD/$script" 2> >(grep -v propagateSizeHints >&2))
 done
 
 cp documents/pictures/* "$pictures/"

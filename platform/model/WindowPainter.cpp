@@ -1,12 +1,15 @@
 #include "WindowPainter.h"
 
+
 #include <algorithm>
 
 #include "Label.h"
 #include "PictureBox.h"
 #include "Screen.h"
 #include "ScrollBar.h"
+#include "RasterPaint.h"
 #include "ShapePainter.h"
+#include "SurfaceRaster.h"
 #include "TextBox.h"
 #include "TextLayout.h"
 #include "TextPainter.h"
@@ -135,14 +138,14 @@ void paintTextBox(Raster& r, const TextBox& t, const PixelBox& b, const PixelBox
 // The box's raster with its shapes over it, as its own painter shows them.
 void paintBoxPicture(Raster& r, const PictureBox& box, const PixelBox& b, const PixelBox& clip) {
     if (b.w <= 0 || b.h <= 0) return;
-    Raster picture;
-    paintPictureBox(box, picture);
-    // Beyond its raster the box shows its back colour.
-    const uint32_t back = box.backColor().argb();
+    Raster picture(b.w, b.h, box.backColor());
+    paint::blit(picture, 0, 0, raster(box.surface()));
+    paintShapes(box, picture);
     const PixelBox shown = intersect(intersect(b, clip), {0, 0, r.width(), r.height()});
-    for (int y = shown.y; y < shown.y + shown.h; ++y)
-        for (int x = shown.x; x < shown.x + shown.w; ++x)
-            r.set(x, y, picture.contains(x - b.x, y - b.y) ? picture.at(x - b.x, y - b.y) : back);
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        const uint32_t* line = picture.row(y - b.y);
+        for (int x = shown.x; x < shown.x + shown.w; ++x) r.set(x, y, 0xFF000000u | line[x - b.x]);
+    }
 }
 
 void paintChildren(Raster& r, const Container& parent, int originX, int originY, const PixelBox& clip);

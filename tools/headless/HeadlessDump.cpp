@@ -30,13 +30,13 @@ const char* stateName(platform::WindowState s) {
     return s == platform::WindowState::Normal ? "normal" : s == platform::WindowState::Minimized ? "minimized" : "maximized";
 }
 
-void collectMenuItems(const platform::MenuItem& item, QJsonObject& out) {
+void collectMenuItems(const platform::MenuItem& item, JsonObject& out) {
     for (const auto& child : item.items()) {
-        QJsonObject m{{"caption", QString::fromStdString(child->caption())}, {"enabled", child->enabled()},
+        JsonObject m{{"caption", child->caption()}, {"enabled", child->enabled()},
                       {"checked", child->checked()},   {"visible", child->visible()},
-                      {"shortcut", QString::fromStdString(child->shortcut())}, {"reachable", child->reachable()}};
-        if (child->parent() && child->parent()->parent()) m["menu"] = QString::fromStdString(child->parent()->name());
-        out[QString::fromStdString(child->name())] = m;
+                      {"shortcut", child->shortcut()}, {"reachable", child->reachable()}};
+        if (child->parent() && child->parent()->parent()) m["menu"] = child->parent()->name();
+        out[child->name()] = m;
         collectMenuItems(*child, out);
     }
 }
@@ -49,18 +49,18 @@ bool reachable(const platform::Control& c) {
     return true;
 }
 
-QJsonArray colour(platform::Rgb c) { return QJsonArray{c.r, c.g, c.b}; }
+JsonArray colour(platform::Rgb c) { return JsonArray{c.r, c.g, c.b}; }
 
 // What the window shows of a control, as the program set it (geometry in twips).
-QJsonObject controlState(const platform::Control& c) {
+JsonObject controlState(const platform::Control& c) {
     const platform::Font& font = c.font();
-    QJsonObject o{{"kind", kindName(c.kind())},
-                  {"caption", QString::fromStdString(c.caption())},
+    JsonObject o{{"kind", kindName(c.kind())},
+                  {"caption", c.caption()},
                   {"left", c.left()},
                   {"top", c.top()},
                   {"width", c.width()},
                   {"height", c.height()},
-                  {"font", QJsonObject{{"name", QString::fromStdString(font.family)},
+                  {"font", JsonObject{{"name", font.family},
                                        {"size", font.size},
                                        {"bold", font.bold},
                                        {"italic", font.italic}}},
@@ -73,7 +73,7 @@ QJsonObject controlState(const platform::Control& c) {
                   {"enabled", c.enabled()},
                   {"reachable", reachable(c)}};
     if (c.parent() && c.parent()->kind() != platform::ControlKind::Window)
-        o["parent"] = QString::fromStdString(c.parent()->name());
+        o["parent"] = c.parent()->name();
     if (c.kind() == platform::ControlKind::ScrollBar) {
         const auto& s = static_cast<const platform::ScrollBar&>(c);
         o["value"] = s.value();
@@ -94,13 +94,13 @@ QJsonObject controlState(const platform::Control& c) {
 }
 
 // A window with every control, its menu items and its timers.
-QJsonObject windowState(platform::Window& w) {
-    QJsonObject controls, timers, items;
-    for (const auto& c : w.controls()) controls[QString::fromStdString(c->name())] = controlState(*c);
+JsonObject windowState(platform::Window& w) {
+    JsonObject controls, timers, items;
+    for (const auto& c : w.controls()) controls[c->name()] = controlState(*c);
     for (const auto& t : w.timers())
-        timers[QString::fromStdString(t->name())] = QJsonObject{{"interval", t->interval()}, {"enabled", t->enabled()}};
+        timers[t->name()] = JsonObject{{"interval", t->interval()}, {"enabled", t->enabled()}};
     collectMenuItems(w.menuBar(), items);
-    return QJsonObject{{"caption", QString::fromStdString(w.caption())},
+    return JsonObject{{"caption", w.caption()},
                        {"loaded", w.loaded()},
                        {"state", stateName(w.state())},
                        {"left", w.left()},
@@ -108,20 +108,20 @@ QJsonObject windowState(platform::Window& w) {
                        {"width", w.width()},
                        {"height", w.height()},
                        {"backColor", colour(w.backColor())},
-                       {"font", QJsonObject{{"name", QString::fromStdString(w.font().family)},
+                       {"font", JsonObject{{"name", w.font().family},
                                             {"size", w.font().size},
                                             {"bold", w.font().bold},
                                             {"italic", w.font().italic}}},
                        {"controlBox", w.controlBox()},
                        {"fixedBorder", w.fixedBorder()},
-                       {"picture", QString::fromStdString(w.picture())},
+                       {"picture", w.picture()},
                        {"controls", controls},
                        {"menuItems", items},
                        {"timers", timers}};
 }
 
-QJsonObject shapeState(const platform::Shape& s) {
-    return QJsonObject{{"kind", s.type() == platform::ShapeType::Circle ? "circle" : "rectangle"},
+JsonObject shapeState(const platform::Shape& s) {
+    return JsonObject{{"kind", s.type() == platform::ShapeType::Circle ? "circle" : "rectangle"},
                        {"left", s.left()},
                        {"top", s.top()},
                        {"width", s.width()},

@@ -1,13 +1,9 @@
 #include "HeadlessSetup.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <unistd.h>
-
-#include "platform/system/Deferred.h"
 
 namespace headless {
 
@@ -69,16 +65,16 @@ bool writeOutput(const std::string& text, const std::string& path) {
     return out.good();
 }
 
-void deliverPostedEvents() {
-    platform::runPendingTasks();
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 std::string trim(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos) return "";
     return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+}
+
+std::string helpText(const char* text, const std::string& me) {
+    std::string help = text;
+    if (const auto at = help.find("%s"); at != std::string::npos) help.replace(at, 2, me);
+    return help;
 }
 
 std::string withoutAmpersand(const std::string& s) {

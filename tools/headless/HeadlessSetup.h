@@ -28,6 +28,9 @@ std::string screenOption(const std::string& value, int& width, int& height);
 std::optional<double> clockStep(const std::string& args);
 
 std::string trim(const std::string& s);
+
+// A runner's help text with its name in place of the "%s" of its usage line.
+std::string helpText(const char* text, const std::string& me);
 std::string withoutAmpersand(const std::string& s);
 
 // The screen sizes a runner accepts, in pixels.
@@ -44,11 +47,6 @@ std::string writeScreenConfig(const std::string& prefix, int width, int height);
 // Writes `text` to the file at `path`, or to standard output when `path` is
 // empty; false when the file cannot be written.
 bool writeOutput(const std::string& text, const std::string& path);
-
-// Runs the tasks left for after the command and delivers what the binding
-// posted (repaint requests, deferred deletions), as the event loop would
-// between two commands; timers are not run.
-void deliverPostedEvents();
 
 // The menu item under `root` (itself included) of that name or caption without the "&".
 platform::MenuItem* findMenuItem(platform::MenuItem& root, const std::string& name);

@@ -1,9 +1,7 @@
 #pragma once
 // What the headless runners dump of the windows: every control as the window
 // shows it, the menu items, the timers and the shapes.
-#include <QJsonArray>
-#include <QJsonObject>
-
+#include "tools/headless/Json.h"
 #include "platform/model/Control.h"
 #include "platform/model/Shape.h"
 #include "platform/model/Window.h"
@@ -14,13 +12,13 @@ namespace headless {
 // are visible and enabled.
 bool reachable(const platform::Control& c);
 
-QJsonArray colour(platform::Rgb c);
+JsonArray colour(platform::Rgb c);
 // Kind, caption, geometry in twips, font, colours, visible, enabled and the
 // kind's own values (a scroll bar's value and range, a text box's lines).
-QJsonObject controlState(const platform::Control& c);
+JsonObject controlState(const platform::Control& c);
 // The window's caption, state and geometry, every control by name, the menu
 // items (caption, enabled, check mark, visible, shortcut) and the timers.
-QJsonObject windowState(platform::Window& w);
-QJsonObject shapeState(const platform::Shape& s);
+JsonObject windowState(platform::Window& w);
+JsonObject shapeState(const platform::Shape& s);
 
 }  // namespace headless

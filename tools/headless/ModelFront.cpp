@@ -1,0 +1,20 @@
+#include "Front.h"
+
+#include "platform/model/Desktop.h"
+#include "platform/model/Screen.h"
+#include "platform/model/Twips.h"
+#include "platform/system/Deferred.h"
+
+namespace headless {
+
+bool ModelFront::setUp(const std::string&, int width, int height) {
+    // A maximised window takes the whole screen: there is no panel on it.
+    platform::screen().widthTwips = platform::pixelsToTwips(width);
+    platform::screen().heightTwips = platform::pixelsToTwips(height);
+    platform::resetDesktop();
+    return true;
+}
+
+void ModelFront::afterCommand() { platform::runPendingTasks(); }
+
+}  // namespace headless

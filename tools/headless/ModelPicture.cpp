@@ -1,0 +1,12 @@
+// The picture of a window as the model paints it, at one pixel a model pixel.
+#include "Front.h"
+#include "platform/model/PngFile.h"
+#include "platform/model/WindowPainter.h"
+
+namespace headless {
+
+bool ModelFront::savePicture(const platform::Window& w, const std::string& path) {
+    return platform::writePng(platform::paintWindow(w), path);
+}
+
+}  // namespace headless

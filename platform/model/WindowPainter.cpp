@@ -12,6 +12,7 @@
 #include "SurfaceRaster.h"
 #include "TextBox.h"
 #include "TextLayout.h"
+#include "TextFit.h"
 #include "TextPainter.h"
 #include "Twips.h"
 
@@ -29,13 +30,20 @@ constexpr int kMenuTextStart = 10;  // the first caption's left edge
 constexpr int kMenuGap = 14;        // from one caption's end to the next one's start
 const Font kMenuFont{"MS Sans Serif", 9, false, false};
 
-constexpr Rgb kLight{255, 255, 255};
-constexpr Rgb kShadow{160, 160, 160};
+// Command buttons: a face in their colour inside a dark edge, as the binding shows them.
 constexpr Rgb kButtonEdge{100, 100, 100};
-constexpr Rgb kFieldEdge{160, 160, 160};
-constexpr Rgb kTrack{224, 224, 224};
-constexpr Rgb kBarFace{212, 212, 212};
-constexpr Rgb kArrow{64, 64, 64};
+// Text boxes and scroll bars as the desktop's style draws them.
+constexpr Rgb kFieldEdge{171, 171, 171};
+constexpr Rgb kFieldInner{237, 237, 237};
+constexpr Rgb kBarEdge{187, 187, 187};
+constexpr Rgb kGroove{230, 230, 230};
+constexpr Rgb kGrooveShade{220, 220, 220};
+constexpr Rgb kBarFace{248, 248, 248};
+constexpr Rgb kThumbEdge{196, 196, 196};
+constexpr Rgb kArrow{80, 80, 80};
+constexpr Rgb kArrowDisabled{211, 211, 211};
+constexpr int kBarButton = 15;   // the height of an arrow button
+constexpr int kThumbMin = 26;    // the shortest thumb
 
 PixelBox intersect(const PixelBox& a, const PixelBox& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -74,13 +82,17 @@ void paintLabel(Raster& r, const Label& l, const PixelBox& b, const PixelBox& cl
     TextLook look;
     look.align = l.alignment();
     look.wrap = !l.autoSize();
-    drawText(r, l.font(), l.caption(), text, l.foreColor(), look, intersect(text, clip));
+    // Where the text can be seen, and the font it fits that room in.
+    const PixelBox room = intersect(text, clip);
+    Font font = l.font();
+    const double factor = fittingScale(font, l.caption(), room.w, room.h, look.wrap);
+    if (factor != 1.0) font.size = static_cast<float>(static_cast<double>(font.size > 0 ? font.size : 8.25f) * factor);
+    drawText(r, font, l.caption(), text, l.foreColor(), look, room);
 }
 
 void paintButton(Raster& r, const Control& c, const PixelBox& b, const PixelBox& clip) {
     fillBox(r, b, clip, c.backColor());
     frame(r, b, clip, kButtonEdge, kButtonEdge);
-    frame(r, inset(b, 1), clip, kLight, kShadow);
     TextLook look;
     look.align = TextAlign::Center;
     look.centredVertically = true;
@@ -90,33 +102,37 @@ void paintButton(Raster& r, const Control& c, const PixelBox& b, const PixelBox&
     drawText(r, c.font(), c.caption(), text, c.enabled() ? c.foreColor() : kGreyText, look, intersect(text, clip));
 }
 
-// A vertical scroll bar: an arrow button at each end and the thumb between.
+// A vertical scroll bar: an arrow button at each end and the thumb between,
+// placed by the value between the two ends.
 void paintScrollBar(Raster& r, const ScrollBar& s, const PixelBox& b, const PixelBox& clip) {
-    fillBox(r, b, clip, kTrack);
-    const int arrow = std::min(b.w, b.h / 2);
-    const auto button = [&](const PixelBox& at, bool up) {
-        fillBox(r, at, clip, kBarFace);
-        frame(r, at, clip, kLight, kShadow);
-        const int cx = at.x + at.w / 2, cy = at.y + at.h / 2;
-        for (int k = 0; k < 4; ++k) fillBox(r, {cx - k, up ? cy - 2 + k : cy + 1 - k, 2 * k + 1, 1}, clip, kArrow);
+    fillBox(r, b, clip, kGroove);
+    fillBox(r, {b.x + 1, b.y, 1, b.h}, clip, kGrooveShade);
+    const int button = std::min(kBarButton, b.h / 2);
+    const Rgb arrow = s.enabled() ? kArrow : kArrowDisabled;
+    const auto arrowButton = [&](int y, bool up) {
+        fillBox(r, {b.x, y, b.w, button}, clip, kBarFace);
+        const int cx = b.x + b.w / 2, cy = y + button / 2;
+        for (int k = 0; k < 3; ++k) fillBox(r, {cx - k, up ? cy - 1 + k : cy + 1 - k, 2 * k + 1, 1}, clip, arrow);
     };
-    button({b.x, b.y, b.w, arrow}, true);
-    button({b.x, b.y + b.h - arrow, b.w, arrow}, false);
-    const int track = b.h - 2 * arrow;
+    arrowButton(b.y, true);
+    arrowButton(b.y + b.h - button, false);
+    const int track = b.h - 2 * button;
     const int range = std::abs(int(s.max()) - int(s.min()));
-    if (track <= 0) return;
-    const int page = std::max(1, int(s.largeChange()));
-    const int thumb = std::clamp(track * page / (range + page), std::min(track, std::max(8, b.w / 2)), track);
-    const int position = range > 0 ? std::abs(int(s.value()) - int(s.min())) : 0;
-    const int y = b.y + arrow + (range > 0 ? (track - thumb) * std::min(position, range) / range : 0);
-    const PixelBox face{b.x, y, b.w, thumb};
-    fillBox(r, face, clip, kBarFace);
-    frame(r, face, clip, kLight, kShadow);
+    if (track > 0 && range > 0) {
+        const int page = std::max(1, int(s.largeChange()));
+        const int thumb = std::clamp(int(int64_t(track) * page / (range + page)), std::min(track, kThumbMin), track);
+        const int position = std::min(std::abs(int(s.value()) - int(s.min())), range);
+        const PixelBox face{b.x, b.y + button + (track - thumb) * position / range, b.w, thumb};
+        fillBox(r, face, clip, kBarFace);
+        frame(r, face, clip, kThumbEdge, kThumbEdge);
+    }
+    fillBox(r, {b.x, b.y, 1, b.h}, clip, kBarEdge);
 }
 
 void paintTextBox(Raster& r, const TextBox& t, const PixelBox& b, const PixelBox& clip) {
     fillBox(r, b, clip, t.backColor());
     frame(r, b, clip, kFieldEdge, kFieldEdge);
+    fillBox(r, {b.x + 1, b.y + 1, std::max(0, b.w - 2), 1}, clip, kFieldInner);
     PixelBox text = inset(b, 3);
     TextLook look;
     look.align = t.alignment();
@@ -126,13 +142,14 @@ void paintTextBox(Raster& r, const TextBox& t, const PixelBox& b, const PixelBox
             const int bar = std::min(16, b.w / 2);
             const PixelBox strip{b.x + b.w - 1 - bar, b.y + 1, bar, std::max(0, b.h - 2)};
             ScrollBar none("");
+            none.setEnabled(t.enabled());
             paintScrollBar(r, none, strip, clip);
             text.w = std::max(0, strip.x - text.x - 2);
         }
     } else {
         look.centredVertically = true;
     }
-    drawText(r, t.font(), t.caption(), text, t.foreColor(), look, intersect(text, clip));
+    drawText(r, t.font(), t.caption(), text, t.enabled() ? t.foreColor() : kMenuGreyText, look, intersect(text, clip));
 }
 
 // The box's raster with its shapes over it, as its own painter shows them.

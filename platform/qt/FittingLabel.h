@@ -12,9 +12,10 @@ namespace platform::qt {
 // font's line gap as well, so a text that the program sized to fill its label
 // can need a line more than the label holds (or than the box around the label
 // shows). Such a text is drawn in the label's font made just small enough to
-// fit; a text that fits is drawn as a plain label draws it. A label sized to
-// its one line of text, shown at a factor, can likewise need more than the
-// label's width: its line too is drawn just small enough to fit.
+// fit, as the model decides it (TextFit); a text that fits is drawn as a plain
+// label draws it. A label sized to its one line of text, shown at a factor,
+// can likewise need more than the label's width: its line too is drawn just
+// small enough to fit.
 class FittingLabel : public QLabel {
 public:
     explicit FittingLabel(QWidget* parent = nullptr) : QLabel(parent) {}
@@ -29,9 +30,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    // Whether the text fits the room in a font, measured by the model.
-    bool fits(const QFont& f, const QRect& room) const;
-
     // The last answer of shownFont, for the inputs it was computed from.
     mutable struct {
         QString text;

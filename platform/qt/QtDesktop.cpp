@@ -15,7 +15,12 @@ namespace platform::qt {
 
 namespace {
 
+// The free fonts that stand in for the program's fonts, the same the model
+// measures with (platform/model/FontFace), so that Qt draws what the model sized.
 void substituteFonts() {
+    static bool done = false;
+    if (done) return;
+    done = true;
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "DejaVu Sans"});
     QFont::insertSubstitutions("Arial", {"Liberation Sans", "DejaVu Sans"});
     QFont::insertSubstitutions("Arial Black", {"Liberation Sans", "DejaVu Sans"});
@@ -58,6 +63,7 @@ void installDesktop() {
 }
 
 WindowWidget& Binding::bind(Window& w) {
+    substituteFonts();
     auto& slot = widgets_[&w];
     if (!slot) slot = std::make_unique<WindowWidget>(w);
     return *slot;

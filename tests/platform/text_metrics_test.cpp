@@ -11,6 +11,7 @@
 #include "platform/model/FontFace.h"
 #include "platform/model/FontSource.h"
 #include "platform/model/Label.h"
+#include "platform/model/TextFit.h"
 #include "platform/model/TextLayout.h"
 #include "platform/model/TextMetrics.h"
 #include "platform/model/Twips.h"
@@ -190,4 +191,27 @@ TEST(TextMetrics, WrapsIntoTheLinesTheDesktopMakes) {
             }
     }
     EXPECT_GT(cases, 100);
+}
+
+// A text too large for its room is drawn in the font made just small enough.
+TEST(TextMetrics, ATextTooLargeForItsRoomIsFittedByTheSmallestStep) {
+    const Font f{"Arial", 12, true, true};
+    const std::string text = "Amb l'evaporació, el dissolvent passa a estat gasós";
+    const int width = static_cast<int>(measureText(f, text).width / kTwipsPerPixel);
+    const int height = static_cast<int>(measureText(f, text).height / kTwipsPerPixel);
+    EXPECT_EQ(fittingScale(f, text, width, height, false), 1.0);
+    const double line = fittingScale(f, text, width * 9 / 10, height, false);
+    EXPECT_LT(line, 1.0);
+    Font fitted = f;
+    fitted.size = static_cast<float>(12 * line);
+    EXPECT_TRUE(textFits(fitted, text, width * 9 / 10, height, false));
+    fitted.size = static_cast<float>(12 * (line + 0.01));
+    EXPECT_FALSE(textFits(fitted, text, width * 9 / 10, height, false)) << "one step larger does not fit";
+    // Wrapped into a box a line too short: smaller, and fitting.
+    const double wrapped = fittingScale(f, text, 120, 2 * height, true);
+    EXPECT_LT(wrapped, 1.0);
+    EXPECT_GE(wrapped, 0.6);
+    // Nothing fits in no room: the smallest step, and an empty text keeps its font.
+    EXPECT_DOUBLE_EQ(fittingScale(f, text, 3, 3, true), 0.6);
+    EXPECT_EQ(fittingScale(f, "", 3, 3, true), 1.0);
 }

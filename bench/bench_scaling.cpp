@@ -8,7 +8,7 @@
 
 #include "simulator/processes/FallRelease.h"
 #include "simulator/app/Tick.h"
-#include "simulator/window/Tools.h"
+#include "simulator/window/Freeze.h"
 
 #include "bench_support.h"
 

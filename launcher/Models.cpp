@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "ControlNames.h"
+#include "ModelsCommands.h"
 #include "Paths.h"
+#include "TitleLayout.h"
 #include "platform/system/Random.h"
 
 namespace lumaret {
@@ -82,7 +84,7 @@ Models::Models(Module& module, std::string calibrationPath, std::string simulato
 
     onLoad = [this] { Load(); };
     tmrRellotge.onTick = [this] { Particles.StepParticles(); };
-    ConnectCommands();
+    ConnectTitleCommands(*this);
     DescribeControls(*this);
 }
 
@@ -99,11 +101,11 @@ void Models::Load() {
     BoxSize = 3400;
     Particles.Diameter = 400;
     Caja.setTop(400);
-    if (module_.ScreenRescale) ScaleTitleLayout();
+    if (module_.ScreenRescale) ScaleTitleLayout(*this, module_.ScreenScale);
     Caja.setLeft(14600 * module_.ScreenScale - BoxSize);
 
     ConfigureParticles();
-    ClearHoverFrames();
+    ClearHoverFrames(*this);
 }
 
 void Models::PlaceControls() {

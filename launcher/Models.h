@@ -44,26 +44,14 @@ public:
     // Width and height of the particle box.
     float BoxSize = 0;
 
-    // Multiplies the layout by ScreenScale and picks the panel pictures.
-    void ScaleTitleLayout();
-    // Orders the circles that overlap on screen so that nearer ones (drawn
-    // larger) are in front: used when the picture freezes.
-    void FixOverlapOrder();
-    // Removes the hover frames of the two clickable labels.
-    void ClearHoverFrames();
-    // Stops the animation and starts the simulator.
-    void LaunchSimulator();
-    // Deletes the calibration file and ends the launcher.
-    void Leave();
-
-    void ShowAbout();
-    void ShowRecommendations();
+    // Where the calibration file is, and the simulator's program.
+    const std::string& calibrationPath() const { return calibrationPath_; }
+    const std::string& simulatorPath() const { return simulatorPath_; }
 
 private:
     void Load();
     void PlaceControls();
     void ConfigureParticles();
-    void ConnectCommands();
 
     Module& module_;
     std::string calibrationPath_;

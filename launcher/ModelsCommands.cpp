@@ -1,80 +1,83 @@
 // The title window's commands: menu, clickable labels with their hover
 // frames, the two panels, starting the simulator and leaving.
+#include "ModelsCommands.h"
+
 #include "CalibrationFile.h"
 #include "Models.h"
+#include "OverlapOrder.h"
 #include "platform/model/Desktop.h"
 #include "platform/system/Programs.h"
 
 namespace lumaret {
 
-void Models::ConnectCommands() {
-    FinRecom.onClick = [this] { ShowRecommendations(); };
-    mnuAutor.onClick = [this] { ShowAbout(); };
-    cmdSobre.onClick = [this] {
-        cmdSobre.hide();
-        picSobre.hide();
+void ConnectTitleCommands(Models& w) {
+    w.FinRecom.onClick = [&w] { ShowRecommendations(w); };
+    w.mnuAutor.onClick = [&w] { ShowAbout(w); };
+    w.cmdSobre.onClick = [&w] {
+        w.cmdSobre.hide();
+        w.picSobre.hide();
     };
-    cmdRecom.onClick = [this] {
-        picRecom.hide();
-        cmdRecom.hide();
+    w.cmdRecom.onClick = [&w] {
+        w.picRecom.hide();
+        w.cmdRecom.hide();
     };
-    OpcionsMinim.onClick = [this] { minimize(); };
-    OpcionsSortir.onClick = [this] { Leave(); };
-    lblFi.onClick = [this] { Leave(); };
-    ModelP.onClick = [this] { LaunchSimulator(); };
-    lblSubtitol.onClick = [this] { LaunchSimulator(); };
+    w.OpcionsMinim.onClick = [&w] { w.minimize(); };
+    w.OpcionsSortir.onClick = [&w] { Leave(w); };
+    w.lblFi.onClick = [&w] { Leave(w); };
+    w.ModelP.onClick = [&w] { LaunchSimulator(w); };
+    w.lblSubtitol.onClick = [&w] { LaunchSimulator(w); };
 
-    onMouseMove = [this](float, float) { ClearHoverFrames(); };
-    lblFi.onMouseMove = [this](float, float) {
-        ClearHoverFrames();
-        lblFi.setBorder(true);
+    w.onMouseMove = [&w](float, float) { ClearHoverFrames(w); };
+    w.lblFi.onMouseMove = [&w](float, float) {
+        ClearHoverFrames(w);
+        w.lblFi.setBorder(true);
     };
     // The launcher gives no picture to the application-wide custom pointer,
     // so the subtitle shows its own pointing hand.
-    lblSubtitol.onMouseMove = [this](float, float) {
-        lblSubtitol.setBorder(true);
+    w.lblSubtitol.onMouseMove = [&w](float, float) {
+        w.lblSubtitol.setBorder(true);
         platform::setPointer(platform::Pointer::Default);
     };
-    Caja.onMouseMove = [this](platform::MouseButton, float, float) { tmrRellotge.setEnabled(true); };
+    w.Caja.onMouseMove = [&w](platform::MouseButton, float, float) { w.tmrRellotge.setEnabled(true); };
     // Closing the window by the desktop's means leaves as "Sortir" does, so
     // no launcher stays behind without a window.
-    onCloseRequest = [this] { Leave(); };
+    w.onCloseRequest = [&w] { Leave(w); };
 }
 
 // The two panels are alternatives: showing one hides the other.
-void Models::ShowRecommendations() {
-    picSobre.hide();
-    cmdSobre.hide();
-    picRecom.show();
-    cmdRecom.show();
+void ShowRecommendations(Models& w) {
+    w.picSobre.hide();
+    w.cmdSobre.hide();
+    w.picRecom.show();
+    w.cmdRecom.show();
 }
 
-void Models::ShowAbout() {
-    picRecom.hide();
-    cmdRecom.hide();
-    cmdSobre.show();
-    picSobre.show();
+void ShowAbout(Models& w) {
+    w.picRecom.hide();
+    w.cmdRecom.hide();
+    w.cmdSobre.show();
+    w.picSobre.show();
 }
 
-void Models::ClearHoverFrames() {
-    lblSubtitol.setBorder(false);
-    lblFi.setBorder(false);
+void ClearHoverFrames(Models& w) {
+    w.lblSubtitol.setBorder(false);
+    w.lblFi.setBorder(false);
 }
 
 // The particles stay frozen, nearer ones in front, until the mouse next
 // moves over the box; a failed start leaves the launcher as it was.
-void Models::LaunchSimulator() {
-    tmrRellotge.setEnabled(false);
-    FixOverlapOrder();
+void LaunchSimulator(Models& w) {
+    w.tmrRellotge.setEnabled(false);
+    FixOverlapOrder(w);
     platform::setPointer(platform::Pointer::Busy);
     std::string error;
-    const bool started = platform::startProgram(simulatorPath_, &error);
+    const bool started = platform::startProgram(w.simulatorPath(), &error);
     platform::setPointer(platform::Pointer::Default);
-    if (!started) platform::messageBox(error, caption());
+    if (!started) platform::messageBox(error, w.caption());
 }
 
-void Models::Leave() {
-    DeleteCalibrationFile(calibrationPath_);
+void Leave(Models& w) {
+    DeleteCalibrationFile(w.calibrationPath());
     platform::quitProgram();
 }
 

@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "ModelsCommands.h"
 #include "platform/system/Programs.h"
 
 namespace lumaret {
@@ -18,8 +19,8 @@ Program::Program(std::string calibrationPath, std::string simulatorPath)
     calibration.showTitle = [this] { title.showWindow(); };
     // Closing the start-up or the calibration window by the desktop's means
     // leaves the launcher, as the title window's "Sortir" does.
-    startup.onCloseRequest = [this] { title.Leave(); };
-    calibration.onCloseRequest = [this] { title.Leave(); };
+    startup.onCloseRequest = [this] { Leave(title); };
+    calibration.onCloseRequest = [this] { Leave(title); };
 }
 
 }  // namespace lumaret

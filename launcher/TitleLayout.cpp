@@ -1,4 +1,6 @@
 // The title window's layout for the small and the large screen classes.
+#include "TitleLayout.h"
+
 #include "Models.h"
 #include "Paths.h"
 
@@ -21,25 +23,24 @@ void scaleBoxAndFont(platform::Control& c, float s) {
 }  // namespace
 
 // The lower walls, the particle count, the colours and the timer stay as they are.
-void Models::ScaleTitleLayout() {
-    const float s = module_.ScreenScale;
-    Particles.Diameter *= s;
-    Particles.WorldX *= s;
-    Particles.WorldY *= s;
-    Particles.WorldZ *= s;
-    BoxSize *= s;
-    Caja.setTop(Caja.top() * s);
+void ScaleTitleLayout(Models& w, float s) {
+    w.Particles.Diameter *= s;
+    w.Particles.WorldX *= s;
+    w.Particles.WorldY *= s;
+    w.Particles.WorldZ *= s;
+    w.BoxSize *= s;
+    w.Caja.setTop(w.Caja.top() * s);
 
-    for (platform::Label* l : {&lblTitol, &lblSubtitol, &lblFi}) scaleBoxAndFont(*l, s);
+    for (platform::Label* l : {&w.lblTitol, &w.lblSubtitol, &w.lblFi}) scaleBoxAndFont(*l, s);
 
-    scaleBox(picSobre, s);
-    if (s != 1) picSobre.loadPicture(AboutPicture(s));
-    scaleBox(picRecom, s);
-    if (s != 1) picRecom.loadPicture(RecommendationsPicture(s));
+    scaleBox(w.picSobre, s);
+    if (s != 1) w.picSobre.loadPicture(AboutPicture(s));
+    scaleBox(w.picRecom, s);
+    if (s != 1) w.picRecom.loadPicture(RecommendationsPicture(s));
 
-    for (platform::Control* bar : {&shpBarra1, &shpBarra2, &shpBarra3}) scaleBox(*bar, s);
-    scaleBoxAndFont(cmdSobre, s);
-    scaleBoxAndFont(cmdRecom, s);
+    for (platform::Control* bar : {&w.shpBarra1, &w.shpBarra2, &w.shpBarra3}) scaleBox(*bar, s);
+    scaleBoxAndFont(w.cmdSobre, s);
+    scaleBoxAndFont(w.cmdRecom, s);
 }
 
 }  // namespace lumaret

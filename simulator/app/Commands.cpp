@@ -11,7 +11,9 @@
 #include "simulator/window/Help.h"
 #include "simulator/window/Mixture.h"
 #include "simulator/window/Separacio.h"
-#include "simulator/window/Tools.h"
+#include "simulator/window/AgitationControls.h"
+#include "simulator/window/Freeze.h"
+#include "simulator/window/Marking.h"
 #include "simulator/window/Tuning.h"
 #include "simulator/window/ZoomControls.h"
 

@@ -20,7 +20,7 @@ void lowerBlock(SceneBox& f, CSolido* block) {
     block->YB(f.BlockY);
     block->ZB(f.BlockZ);
     const int n = w.ParticlesPerSide;
-    block->Vibracio_Boles(f, static_cast<float>(1.9 * w.Diameter / 2), 0, n, n, n);
+    block->Vibracio_Boles(f.Cercle, w, static_cast<float>(1.9 * w.Diameter / 2), 0, n, n, n);
 }
 
 void land(SeparacioData& f) {

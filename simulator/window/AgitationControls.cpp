@@ -5,6 +5,13 @@
 
 namespace vesmora {
 
+void AccionsAgitar_Click(Separacio& f) {
+    f.AgitationStart = 0;
+    f.MixState = 1;
+    f.cmdCristal.setEnabled(false);
+    f.cmdEmbut.setEnabled(false);
+}
+
 void AgitationTick(Separacio& f) {
     if (!AgitationStep(f)) return;
     if (f.FiltrationSetup) f.cmdEmbut.setEnabled(true);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Separacio.h"
-#include "simulator/solid/PrepareSolid.h"
+#include "simulator/processes/PrepareSolid.h"
 
 namespace vesmora {
 

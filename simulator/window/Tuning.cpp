@@ -5,7 +5,7 @@
 #include "Separacio.h"
 #include "simulator/core/Velocities.h"
 #include "simulator/drawing/Scene.h"
-#include "simulator/solid/PrepareSolid.h"
+#include "simulator/processes/PrepareSolid.h"
 
 namespace vesmora {
 

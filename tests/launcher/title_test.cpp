@@ -12,6 +12,7 @@
 #include "platform/model/PictureFile.h"
 
 #include "launcher/Models.h"
+#include "launcher/OverlapOrder.h"
 #include "launcher/Paths.h"
 #include "platform/model/SurfaceRaster.h"
 #include "platform/system/Random.h"
@@ -203,7 +204,7 @@ TEST(TitleOverlapOrder, NearerCirclesComeToTheFrontWhenThePictureFreezes) {
         p.ParticleCount = 2;
         p.ScreenLeft[0] = 1000, p.ScreenTop[0] = 1000, p.DrawSize[0] = c.size0;
         p.ScreenLeft[1] = 1000 + c.distance, p.ScreenTop[1] = 1000, p.DrawSize[1] = c.size1;
-        w.FixOverlapOrder();
+        lumaret::FixOverlapOrder(w);
         const auto& z = w.Caja.zOrder();
         const auto at = [&](int i) { return std::find(z.begin(), z.end(), &p.circle(i)) - z.begin(); };
         EXPECT_EQ(at(0) > at(1), c.zeroInFront) << c.size0 << " " << c.size1 << " " << c.distance;
@@ -239,7 +240,7 @@ TEST_F(InSourceFolder, TitleCloudIsOrderedAsMovingEachCircleAtOnceWould) {
                     ++moves;
                 }
             }
-        w.FixOverlapOrder();
+        lumaret::FixOverlapOrder(w);
         EXPECT_GT(moves, 10) << moment;
         EXPECT_EQ(std::vector<const platform::Shape*>(w.Caja.zOrder().begin(), w.Caja.zOrder().end()), expected)
             << moment;

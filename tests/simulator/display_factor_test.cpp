@@ -20,7 +20,7 @@
 #include "platform/qt/SurfaceWidget.h"
 #include "platform/system/Random.h"
 #include "simulator/app/ResetScene.h"
-#include "simulator/window/Tools.h"
+#include "simulator/window/Marking.h"
 #include "startup_support.h"
 
 using namespace testing_support;

@@ -8,7 +8,7 @@
 #include "dissolution_support.h"
 #include "platform/model/SurfaceRaster.h"
 #include "platform/model/Twips.h"
-#include "simulator/solid/PrepareSolid.h"
+#include "simulator/processes/PrepareSolid.h"
 
 using namespace testing_support;
 

@@ -13,7 +13,7 @@
 #include "simulator/core/WallStep.h"
 #include "simulator/core/Shuffle.h"
 #include "simulator/core/Projection.h"
-#include "simulator/solid/PrepareSolid.h"
+#include "simulator/processes/PrepareSolid.h"
 
 using namespace testing_support;
 

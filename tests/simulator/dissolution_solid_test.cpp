@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "dissolution_support.h"
-#include "simulator/solid/PrepareSolid.h"
+#include "simulator/processes/PrepareSolid.h"
 
 using namespace testing_support;
 
@@ -84,13 +84,13 @@ TEST(SolidBlock, CircleCreationFillsCircleZeroFirstAndCreatesNothingForZero) {
     auto p = simulatorWithBlock(4);
     vesmora::Separacio& f = p->main;
     vesmora::CSolido solid;
-    solid.Crea_Boles(f, 0, 64, 1, 2, 3, 4, 5, 6);
+    solid.Crea_Boles(f.Cercle, f.world, 0, 64, 1, 2, 3, 4, 5, 6);
     EXPECT_EQ(f.Cercle.upperBound(), 0);
     EXPECT_NE(f.Cercle[0].fillColor(), (platform::Rgb{1, 2, 3}));
-    solid.Crea_Boles(f, 3, 50, 1, 2, 3, 4, 5, 6);
+    solid.Crea_Boles(f.Cercle, f.world, 3, 50, 1, 2, 3, 4, 5, 6);
     EXPECT_EQ(f.Cercle.upperBound(), 2);
     EXPECT_EQ(f.Cercle[0].fillColor(), (platform::Rgb{1, 2, 3}));
-    solid.Crea_Boles(f, 2, 50, 1, 2, 3, 4, 5, 6);
+    solid.Crea_Boles(f.Cercle, f.world, 2, 50, 1, 2, 3, 4, 5, 6);
     EXPECT_EQ(f.Cercle.upperBound(), 4);
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(f.Cercle[k].visible());
 }
@@ -110,7 +110,7 @@ TEST(SolidBlock, BlockCirclesGoBehindEveryOtherShapeFrontLayerInFrontOfTheBack) 
     std::vector<std::array<float, 4>> before;
     for (int k = 0; k < 64; ++k) before.push_back({f.Cercle[k].left(), f.Cercle[k].top(), f.Cercle[k].width(), f.Cercle[k].height()});
     const auto order = z;
-    f.Solid->Vibracio_Boles(f, p->world.Diameter, 0, 4, 4, 4);
+    f.Solid->Vibracio_Boles(f.Cercle, f.world, p->world.Diameter, 0, 4, 4, 4);
     for (int k = 0; k < 64; ++k)
         EXPECT_EQ(before[k], (std::array<float, 4>{f.Cercle[k].left(), f.Cercle[k].top(), f.Cercle[k].width(), f.Cercle[k].height()}));
     EXPECT_EQ(order, f.Caja.zOrder());

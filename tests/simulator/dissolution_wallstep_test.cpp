@@ -19,7 +19,7 @@
 #include "platform/model/Twips.h"
 #include "simulator/core/Motion.h"
 #include "simulator/core/WallStep.h"
-#include "simulator/solid/PrepareSolid.h"
+#include "simulator/processes/PrepareSolid.h"
 
 using namespace testing_support;
 

@@ -3,12 +3,14 @@
 //
 //   platform/model  <-  platform/system  <-  platform/desktop
 //   platform/model  <-  platform/qt
-//   simulator/core  <-  drawing  <-  solid  <-  window  <-  processes  <-  simulator/
+//   platform/model  <-  platform/system  <-  platform/web
+//   simulator/core  <-  drawing, solid  <-  processes  <-  window  <-  app
 //   launcher/ uses the platform alone
 //
-// The orchestrators that tie every concern of the simulator together sit in
-// core and may include any simulator folder; they are listed by name below.
-// Qt headers stay in the platform's sources.
+// There are no exceptions: what ties every floor together (the tick, the
+// start-up, the reset, the commands, the program) is the top floor, app.
+// Every folder that holds sources has a rule. Qt headers stay in the
+// platform's sources.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,32 +34,21 @@ const std::map<std::string, std::set<std::string>>& allowedFolders() {
         {"platform/system", {"platform/model"}},
         {"platform/desktop", {"platform/model", "platform/system"}},
         {"platform/qt", {"platform/model"}},
+        {"platform/web", {"platform/model", "platform/system"}},
         {"simulator/core", {"platform/model", "platform/system"}},
         {"simulator/drawing", {"platform/model", "platform/system", "simulator/core"}},
-        {"simulator/solid", {"platform/model", "platform/system", "simulator/core", "simulator/drawing"}},
-        {"simulator/window",
-         {"platform/model", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid"}},
+        {"simulator/solid", {"platform/model", "platform/system", "simulator/core"}},
         {"simulator/processes",
+         {"platform/model", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid"}},
+        {"simulator/window",
          {"platform/model", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid",
-          "simulator/window"}},
-        {"simulator",
+          "simulator/processes"}},
+        {"simulator/app",
          {"platform/model", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid",
-          "simulator/window", "simulator/processes"}},
+          "simulator/processes", "simulator/window"}},
         {"launcher", {"platform/model", "platform/system"}},
     };
     return rules;
-}
-
-// The tick runs every process's hook in its fixed order; the start-up and the
-// reset lay out and set every control and redraw the scene. They stay in core
-// because they are the simulator's central procedures, and reach up.
-const std::set<std::string>& orchestrators() {
-    static const std::set<std::string> files = {
-        "simulator/core/Tick.cpp",
-        "simulator/core/Startup.cpp",
-        "simulator/core/ResetScene.cpp",
-    };
-    return files;
 }
 
 std::string folderOf(const std::string& path) {
@@ -71,7 +62,6 @@ bool allowed(const std::string& file, const std::string& target) {
     const std::string from = folderOf(file);
     const std::string to = target.find('/') == std::string::npos ? from : folderOf(target);
     if (to == from) return true;
-    if (orchestrators().count(file) && to.rfind("simulator/", 0) == 0) return true;
     const auto rule = allowedFolders().find(from);
     return rule != allowedFolders().end() && rule->second.count(to) > 0;
 }
@@ -113,16 +103,24 @@ TEST(FolderDependencies, RuleTellsForbiddenDirections) {
         {"simulator/core/Motion.cpp", "simulator/core/SeparacioData.h", true},
         {"simulator/core/Motion.cpp", "simulator/window/Separacio.h", false},
         {"simulator/core/Motion.cpp", "simulator/drawing/Scene.h", false},
-        {"simulator/core/Tick.cpp", "simulator/processes/Filtration.h", true},
-        {"simulator/core/Tick.cpp", "platform/qt/WindowWidget.h", false},
+        {"simulator/core/Motion.cpp", "simulator/app/Tick.h", false},
+        {"simulator/app/Tick.cpp", "simulator/processes/Filtration.h", true},
+        {"simulator/app/Tick.cpp", "simulator/window/FiltrationControls.h", true},
+        {"simulator/app/Tick.cpp", "platform/qt/WindowWidget.h", false},
         {"simulator/drawing/Scene.cpp", "simulator/core/SeparacioData.h", true},
         {"simulator/drawing/Scene.cpp", "simulator/solid/CSolido.h", false},
+        {"simulator/solid/CSolido.cpp", "simulator/core/Projection.h", true},
+        {"simulator/solid/CSolido.cpp", "simulator/drawing/SceneBox.h", false},
+        {"simulator/processes/PrepareSolid.cpp", "simulator/drawing/SceneBox.h", true},
+        {"simulator/solid/CSolido.cpp", "simulator/processes/Zoom.h", false},
         {"simulator/solid/CSolido.cpp", "simulator/window/Separacio.h", false},
+        {"simulator/processes/Zoom.cpp", "simulator/solid/CSolido.h", true},
+        {"simulator/processes/Zoom.cpp", "simulator/window/Separacio.h", false},
+        {"simulator/processes/Zoom.cpp", "simulator/app/Commands.h", false},
         {"simulator/window/Separacio.h", "simulator/solid/CSolido.h", true},
-        {"simulator/window/Tuning.cpp", "simulator/processes/Zoom.h", false},
-        {"simulator/processes/Zoom.cpp", "simulator/window/Separacio.h", true},
-        {"simulator/processes/Zoom.cpp", "simulator/Commands.h", false},
-        {"simulator/Commands.cpp", "simulator/processes/Zoom.h", true},
+        {"simulator/window/ZoomControls.cpp", "simulator/processes/Zoom.h", true},
+        {"simulator/window/Tuning.cpp", "simulator/app/ResetScene.h", false},
+        {"simulator/app/Commands.cpp", "simulator/window/ZoomControls.h", true},
         {"platform/model/Label.cpp", "platform/system/Clock.h", false},
         {"platform/system/WindowFunctions.cpp", "platform/model/Window.h", true},
         {"platform/qt/QtDesktop.cpp", "platform/system/Programs.h", false},
@@ -177,10 +175,26 @@ TEST(FolderDependencies, QtStaysInsideThePlatform) {
     }();
 }
 
-TEST(FolderDependencies, OrchestratorsAreThere) {
-    // An exception for a file that is gone would hide a new one of that name.
-    for (const std::string& file : orchestrators())
-        EXPECT_TRUE(fs::is_regular_file(fs::path(BRIVANTO_SOURCE_DIR) / file)) << file;
+// A folder without a rule would go unchecked: every folder of the programs
+// and the platform that holds sources has one.
+TEST(FolderDependencies, EveryFolderHasARule) {
+    const fs::path root = BRIVANTO_SOURCE_DIR;
+    std::vector<std::string> missing;
+    for (const char* top : {"simulator", "launcher", "platform"}) {
+        std::set<std::string> folders;
+        for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".cpp" || ext == ".h"))
+                folders.insert(fs::relative(entry.path().parent_path(), root).generic_string());
+        }
+        for (const std::string& folder : folders)
+            if (!allowedFolders().count(folder)) missing.push_back(folder);
+    }
+    EXPECT_TRUE(missing.empty()) << [&] {
+        std::string all;
+        for (const std::string& m : missing) all += "\n  " + m;
+        return "folders with sources but no rule:" + all;
+    }();
 }
 
 }  // namespace

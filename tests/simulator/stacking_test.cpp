@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dissolution_support.h"
-#include "simulator/window/Tools.h"
+#include "simulator/window/Freeze.h"
 
 using namespace testing_support;
 

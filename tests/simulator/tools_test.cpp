@@ -11,7 +11,7 @@
 #include "platform/system/Clock.h"
 #include "platform/model/Twips.h"
 #include "platform/qt/QtDesktop.h"
-#include "simulator/window/Tools.h"
+#include "simulator/window/Marking.h"
 
 using namespace testing_support;
 

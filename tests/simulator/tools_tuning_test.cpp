@@ -12,7 +12,7 @@
 
 #include "dissolution_support.h"
 #include "platform/qt/QtDesktop.h"
-#include "simulator/solid/PrepareSolid.h"
+#include "simulator/processes/PrepareSolid.h"
 #include "simulator/window/Tuning.h"
 
 using namespace testing_support;

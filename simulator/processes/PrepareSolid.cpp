@@ -1,7 +1,7 @@
 #include "PrepareSolid.h"
 
-#include "CSolido.h"
 #include "simulator/drawing/SceneBox.h"
+#include "simulator/solid/CSolido.h"
 
 namespace vesmora {
 
@@ -11,7 +11,7 @@ constexpr platform::Rgb kParticleFill{0, 160, 255};
 constexpr platform::Rgb kParticleBorder{0, 0, 255};
 
 void createCircles(SceneBox& f, CSolido& Solid, int count) {
-    Solid.Crea_Boles(f, count, f.world.Diameter, kParticleFill.r, kParticleFill.g, kParticleFill.b,
+    Solid.Crea_Boles(f.Cercle, f.world, count, f.world.Diameter, kParticleFill.r, kParticleFill.g, kParticleFill.b,
                         kParticleBorder.r, kParticleBorder.g, kParticleBorder.b);
 }
 
@@ -41,7 +41,7 @@ void PrepareSolid(SceneBox& f, std::unique_ptr<CSolido>& Solid) {
     f.Caja.surfaceChanged();
 
     const int n = w.ParticlesPerSide;
-    Solid->Vibracio_Boles(f, w.Diameter, 0, n, n, n);
+    Solid->Vibracio_Boles(f.Cercle, w, w.Diameter, 0, n, n, n);
     createCircles(f, *Solid, kCircleCount - w.SolidCount);
 }
 

@@ -29,7 +29,7 @@ PREFIX   := /usr/local
 
 .PHONY: deps configure build dist run test bench sanitize clean
 .PHONY: install uninstall package install-test screenshots documents
-.PHONY: web web-page web-test-deps bench-web
+.PHONY: web web-page web-test-deps bench-web test-web-all
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -58,8 +58,13 @@ dist: build
 run: dist
 	cd $(DIST) && ./Lumaret
 
+# The browser's tests that only CI runs (every script through the node runner,
+# every viewport and Firefox) carry the label web-ci.
 test: dist
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 300
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 300 -LE web-ci
+
+test-web-all: dist
+	cd $(BUILD) && ctest --output-on-failure -L web --timeout 3600
 
 bench: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./bench/brivanto_bench --benchmark_min_time=0.5

@@ -69,3 +69,16 @@ add_custom_command(
   DEPENDS brivanto-web ${web_page_sources} ${CMAKE_SOURCE_DIR}/tools/web/pack.mjs ${web_fonts} ${shipped_files}
   COMMENT "Putting the page together in ${BRIVANTO_DIST_WEB}")
 add_custom_target(web-page ALL DEPENDS ${BRIVANTO_DIST_WEB}/brivanto.html)
+
+# The headless runners for node, on the same command interpreter as the native
+# ones: they read and write the real file system (NODERAWFS), so the same
+# scripts give the same files, and end with the interpreter's status.
+brivanto_library(headless_interpreter tools/headless)
+target_link_libraries(headless_interpreter PUBLIC vesmora_core lumaret_core platform_model platform_system)
+foreach(runner vesmora-headless lumaret-headless)
+  string(REPLACE "-" "_" source ${runner})
+  add_executable(${runner} tools/${source}.cpp)
+  target_link_libraries(${runner} PRIVATE headless_interpreter)
+  set_target_properties(${runner} PROPERTIES SUFFIX .js)
+  target_link_options(${runner} PRIVATE -sNODERAWFS=1 -sSINGLE_FILE=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+endforeach()

@@ -813,6 +813,13 @@ var Brivanto = (function () {
     watchPixelRatio();
     document.getElementById('bv-message').addEventListener('close', messageClosed);
     document.getElementById('bv-restart').addEventListener('click', () => location.reload());
+    // A storage that refuses writes (a private window, a full disk) is said at once.
+    try {
+      window.localStorage.setItem('brivanto.prova', '1');
+      window.localStorage.removeItem('brivanto.prova');
+    } catch (e) {
+      host.storageFailed();
+    }
   }
 
   // The controls of that name in the shown windows, the front window's first

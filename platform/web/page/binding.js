@@ -61,6 +61,39 @@ var Brivanto = (function () {
     return '"Brivanto Sans", sans-serif';
   }
 
+  // Contrast as the accessibility guidelines count it, and a text colour of
+  // the same hue darkened (or lightened) until it reads at 4.5:1 on its
+  // background: the page keeps the program's colours wherever they read.
+  function luminance(rgb) {
+    const f = (v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * f((rgb >> 16) & 255) + 0.7152 * f((rgb >> 8) & 255) + 0.0722 * f(rgb & 255);
+  }
+  function contrast(a, b) {
+    const la = luminance(a), lb = luminance(b);
+    return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+  }
+  function readable(fore, back) {
+    const towardsBlack = luminance(back) > 0.18;
+    let c = fore >>> 0;
+    for (let i = 0; i < 40 && contrast(c, back) < 4.5; i++) {
+      const ch = [(c >> 16) & 255, (c >> 8) & 255, c & 255].map((v) => towardsBlack ? Math.floor(v * 0.9) : Math.ceil(v + (255 - v) * 0.1));
+      c = (ch[0] << 16) | (ch[1] << 8) | ch[2];
+    }
+    return c;
+  }
+  // The colour behind a control: its own, or that of the first container behind it that has one.
+  function backBehind(c) {
+    if (!c.transparent) return c.back;
+    const parent = controls.get(c.parentId);
+    if (parent) return backBehind(parent);
+    return windows.get(c.windowId).back;
+  }
+
+  function recolour(c) {
+    const text = c.kind === KIND.label || c.kind === KIND.button;
+    c.el.style.color = css(text ? readable(c.fore, backBehind(c)) : c.fore);
+  }
+
   function call(name, ...args) {
     if (M) M['_' + name](...args);
   }
@@ -134,7 +167,7 @@ var Brivanto = (function () {
       });
       panel.append(bar, menubar, client);
       root.append(panel);
-      windows.set(id, { id, panel, bar, title, menubar, client, maximized, picture: '', factor: 1 });
+      windows.set(id, { id, panel, bar, title, menubar, client, maximized, picture: '', factor: 1, back: 0xc0c0c0 });
     },
 
     removeWindow(id) {
@@ -154,6 +187,10 @@ var Brivanto = (function () {
       w.title.textContent = caption;
       w.panel.setAttribute('aria-label', caption || w.panel.dataset.name);
       w.client.style.backgroundColor = css(back);
+      if (w.back !== back) {
+        w.back = back;
+        for (const c of controls.values()) if (c.windowId === id) recolour(c);
+      }
       if (picture !== w.picture) {
         w.picture = picture;
         if (w.pictureUrl) URL.revokeObjectURL(w.pictureUrl);
@@ -196,7 +233,7 @@ var Brivanto = (function () {
     createControl(id, windowId, parentId, kind, name) {
       const parent = controls.has(parentId) ? controls.get(parentId).el : windowOf(windowId).client;
       let el;
-      const c = { id, kind, windowId, name };
+      const c = { id, kind, windowId, parentId, name, back: 0xffffff, fore: 0, transparent: false };
       switch (kind) {
         case KIND.box: {
           el = document.createElement('div');
@@ -288,7 +325,9 @@ var Brivanto = (function () {
         }
         case KIND.label:
           c.el.textContent = text;
-          if (!text.trim() && accessible) c.el.setAttribute('aria-label', accessible);
+          // A label without text (a bar, a panel's frame) is named as a picture.
+          if (!text.trim() && accessible) { c.el.setAttribute('role', 'img'); c.el.setAttribute('aria-label', accessible); }
+          else { c.el.removeAttribute('role'); c.el.removeAttribute('aria-label'); }
           break;
         case KIND.text:
           if (c.el.value !== text) c.el.value = text;
@@ -306,13 +345,15 @@ var Brivanto = (function () {
     setLook(id, back, fore, transparent, border, align, wrap) {
       const c = controls.get(id);
       const s = c.el.style;
-      s.color = css(fore);
+      c.back = back;
+      c.fore = fore;
+      c.transparent = transparent;
+      recolour(c);
       s.backgroundColor = transparent ? 'transparent' : css(back);
       s.borderStyle = border ? 'solid' : 'none';
       // A command button centres its caption, whatever the alignment says.
       s.textAlign = c.kind === KIND.button ? 'center' : ['left', 'right', 'center'][align] || 'left';
       c.el.classList.toggle('bv-nowrap', !wrap);
-      c.back = back;
     },
 
     setFont(id, name, px, bold, italic) {

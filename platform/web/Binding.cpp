@@ -369,9 +369,12 @@ void Binding::paintBox(PictureBox& box) {
     const Shown& s = *windowOf_[&box];
     const double scale = s.factor * pixelRatio_;
     int width = 0, height = 0;
-    renderBox(box, scale, rgba_, width, height);
+    renderBox(box, scale, patches_, width, height);
     box.repainted();
-    dom::paintCanvas(controlIds_[&box], rgba_.data(), width, height, width / pixelRatio_, height / pixelRatio_);
+    const int id = controlIds_[&box];
+    for (const CanvasPatch& p : patches_)
+        dom::paintCanvas(id, p.rgba.data(), p.x, p.y, p.width, p.height, width, height, width / pixelRatio_, height / pixelRatio_);
+    if (patches_.empty()) dom::paintCanvas(id, nullptr, 0, 0, 0, 0, width, height, width / pixelRatio_, height / pixelRatio_);
 }
 
 void Binding::click(int id) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BoxImage.h"
 #include "platform/model/PictureBox.h"
 #include "platform/model/Window.h"
 
@@ -86,7 +87,7 @@ private:
     std::set<MenuItem*> pendingMenus_;
     std::set<Shown*> pendingWindows_;
     std::set<PictureBox*> dirtyBoxes_;
-    std::vector<uint8_t> rgba_;
+    std::vector<CanvasPatch> patches_;
     std::vector<std::function<void()>> later_;
     double viewWidth_ = 1024, viewHeight_ = 768, pixelRatio_ = 1;
 };

@@ -74,45 +74,75 @@ private:
     std::unordered_map<Key, Raster, KeyHash> stamps_;
 };
 
-void paintRectangle(const Shape& s, const PixelBox& b, double scale, Raster& out) {
+// A rectangle: at scale 1 as the model paints it (the fill one pixel short
+// of the border's last row and column), larger with a border a model pixel wide.
+void paintRectangle(const Shape& s, const PixelBox& b, double scale, int ox, int oy, Raster& out) {
+    const uint32_t border = s.borderColor().argb(), fill = s.fillColor().argb();
+    if (scale == 1.0) {
+        const int x = b.x - ox, y = b.y - oy;
+        if (s.opaque()) paint::fillRect(out, x, y, b.w - 1, b.h - 1, fill);
+        if (!s.hasBorder()) return;
+        paint::fillRect(out, x, y, b.w, 1, border);
+        paint::fillRect(out, x, y + b.h - 1, b.w, 1, border);
+        paint::fillRect(out, x, y, 1, b.h, border);
+        paint::fillRect(out, x + b.w - 1, y, 1, b.h, border);
+        return;
+    }
     const int x0 = scaled(b.x * scale), y0 = scaled(b.y * scale);
     const int w = std::max(1, scaled((b.x + b.w) * scale) - x0), h = std::max(1, scaled((b.y + b.h) * scale) - y0);
+    const int x = x0 - ox, y = y0 - oy;
     const int pen = std::max(1, scaled(scale));
-    const uint32_t border = s.borderColor().argb(), fill = s.fillColor().argb();
     if (s.hasBorder()) {
         if (s.opaque()) {
-            paint::fillRect(out, x0, y0, w, h, border);
-            paint::fillRect(out, x0 + pen, y0 + pen, w - 2 * pen, h - 2 * pen, fill);
+            paint::fillRect(out, x, y, w, h, border);
+            paint::fillRect(out, x + pen, y + pen, w - 2 * pen, h - 2 * pen, fill);
         } else {
-            paint::fillRect(out, x0, y0, w, pen, border);
-            paint::fillRect(out, x0, y0 + h - pen, w, pen, border);
-            paint::fillRect(out, x0, y0, pen, h, border);
-            paint::fillRect(out, x0 + w - pen, y0, pen, h, border);
+            paint::fillRect(out, x, y, w, pen, border);
+            paint::fillRect(out, x, y + h - pen, w, pen, border);
+            paint::fillRect(out, x, y, pen, h, border);
+            paint::fillRect(out, x + w - pen, y, pen, h, border);
         }
     } else if (s.opaque()) {
-        paint::fillRect(out, x0, y0, w, h, fill);
+        paint::fillRect(out, x, y, w, h, fill);
     }
 }
 
-void paintScaledShapes(const PictureBox& box, double scale, Stamps& stamps, Raster& out) {
+// The device pixels a shape can touch: one more each way, for rounding.
+PixelBox deviceBoxOf(const PixelBox& b, double scale) {
+    if (scale == 1.0) return b;
+    const int x0 = static_cast<int>(std::floor(b.x * scale)) - 1, y0 = static_cast<int>(std::floor(b.y * scale)) - 1;
+    const int x1 = static_cast<int>(std::ceil((b.x + b.w) * scale)) + 1, y1 = static_cast<int>(std::ceil((b.y + b.h) * scale)) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool overlaps(const PixelBox& a, const PixelBox& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The shapes that touch `area` (device pixels), drawn into `out`, whose
+// top-left is the area's.
+void paintShapesIn(const PictureBox& box, double scale, Stamps& stamps, const PixelBox& area, Raster& out) {
     for (const Shape* s : box.zOrder()) {
         if (!s->visible()) continue;
         const PixelBox b = PictureBox::pixelBoxOf(*s);
-        if (b.w <= 0 || b.h <= 0) continue;
+        if (b.w <= 0 || b.h <= 0 || !overlaps(deviceBoxOf(b, scale), area)) continue;
         if (s->type() == ShapeType::Rectangle) {
-            paintRectangle(*s, b, scale, out);
+            paintRectangle(*s, b, scale, area.x, area.y, out);
             continue;
         }
         const int d = std::min(b.w, b.h);
         const int cx = b.x + (b.w - d) / 2, cy = b.y + (b.h - d) / 2;
-        paint::blitMasked(out, scaled(cx * scale), scaled(cy * scale), stamps.of(*s, std::max(1, scaled(d * scale)), scale));
+        const int x = scale == 1.0 ? cx : scaled(cx * scale), y = scale == 1.0 ? cy : scaled(cy * scale);
+        paint::blitMasked(out, x - area.x, y - area.y, stamps.of(*s, scale == 1.0 ? d : std::max(1, scaled(d * scale)), scale));
     }
 }
 
 struct BoxState {
     ScaledSurface surface;
     Stamps stamps;
-    Raster frame;
+    Raster piece;
+    double scale = 0;
+    int width = -1, height = -1;
 };
 
 std::map<const PictureBox*, BoxState>& states() {
@@ -135,19 +165,72 @@ void toRgba(const Raster& r, std::vector<uint8_t>& rgba) {
     }
 }
 
+// The dirty boxes as runs of tiles along each row of tiles: a few rectangles
+// that cover them all, however many boxes there are.
+constexpr int kTile = 32;
+
+std::vector<PixelBox> tiledAreas(const std::vector<PixelBox>& boxes, double scale, int width, int height) {
+    const int tw = (width + kTile - 1) / kTile, th = (height + kTile - 1) / kTile;
+    std::vector<uint8_t> tiles(std::size_t(tw) * std::size_t(th), 0);
+    for (const PixelBox& m : boxes) {
+        const PixelBox d = deviceBoxOf(m, scale);
+        const int x0 = std::max(0, d.x), y0 = std::max(0, d.y);
+        const int x1 = std::min(width, d.x + d.w), y1 = std::min(height, d.y + d.h);
+        if (x1 <= x0 || y1 <= y0) continue;
+        for (int ty = y0 / kTile; ty <= (y1 - 1) / kTile; ++ty)
+            std::fill_n(tiles.begin() + std::ptrdiff_t(ty) * tw + x0 / kTile, (x1 - 1) / kTile - x0 / kTile + 1, 1);
+    }
+    std::vector<PixelBox> out;
+    for (int ty = 0; ty < th; ++ty) {
+        const uint8_t* t = tiles.data() + std::ptrdiff_t(ty) * tw;
+        for (int tx = 0; tx < tw;) {
+            if (!t[tx]) {
+                ++tx;
+                continue;
+            }
+            const int start = tx;
+            while (tx < tw && t[tx]) ++tx;
+            const int x = start * kTile, y = ty * kTile;
+            out.push_back({x, y, std::min(width, tx * kTile) - x, std::min(height, y + kTile) - y});
+        }
+    }
+    return out;
+}
+
+// One piece of the box: the drawing at the device's resolution under the shapes that touch it.
+void paintArea(const PictureBox& box, BoxState& st, const Raster& drawing, const PixelBox& area, CanvasPatch& patch) {
+    if (st.piece.width() != area.w || st.piece.height() != area.h) st.piece = Raster(area.w, area.h);
+    for (int y = 0; y < area.h; ++y) {
+        uint32_t* row = st.piece.row(y);
+        const int sy = area.y + y;
+        for (int x = 0; x < area.w; ++x) row[x] = drawing.contains(area.x + x, sy) ? drawing.at(area.x + x, sy) : box.surface().backColor().argb();
+    }
+    paintShapesIn(box, st.scale, st.stamps, area, st.piece);
+    patch.x = area.x;
+    patch.y = area.y;
+    patch.width = area.w;
+    patch.height = area.h;
+    toRgba(st.piece, patch.rgba);
+}
+
 }  // namespace
 
-void renderBox(const PictureBox& box, double scale, std::vector<uint8_t>& rgba, int& width, int& height) {
+void renderBox(const PictureBox& box, double scale, std::vector<CanvasPatch>& patches, int& width, int& height) {
     BoxState& st = states()[&box];
-    if (scale == 1.0) {
-        paintPictureBox(box, st.frame);
+    const Raster& drawing = scale == 1.0 ? raster(box.surface()) : st.surface.update(box.surface(), scale);
+    width = drawing.width();
+    height = drawing.height();
+    std::vector<PixelBox> areas;
+    if (scale != st.scale || width != st.width || height != st.height || box.wholeBoxDirty()) {
+        st.scale = scale;
+        st.width = width;
+        st.height = height;
+        areas.push_back({0, 0, width, height});
     } else {
-        st.frame = st.surface.update(box.surface(), scale);
-        paintScaledShapes(box, scale, st.stamps, st.frame);
+        areas = tiledAreas(box.dirtyBoxes(), scale, width, height);
     }
-    width = st.frame.width();
-    height = st.frame.height();
-    toRgba(st.frame, rgba);
+    patches.resize(areas.size());
+    for (std::size_t i = 0; i < areas.size(); ++i) paintArea(box, st, drawing, areas[i], patches[i]);
 }
 
 void forgetBox(const PictureBox& box) { states().erase(&box); }

@@ -6,9 +6,18 @@
 
 namespace platform::web {
 
+// A piece of a box's canvas to put again: device pixels at (x, y), RGBA bytes.
+struct CanvasPatch {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<uint8_t> rgba;
+};
+
 // A picture box as it is shown, at `scale` device pixels a model pixel: its
-// drawing and its visible shapes in z-order, as RGBA bytes for a canvas.
-void renderBox(const PictureBox& box, double scale, std::vector<uint8_t>& rgba, int& width, int& height);
+// drawing and its visible shapes in z-order. Only what changed since the
+// last call is drawn again (the box's dirty boxes, in tiles), unless the
+// whole box is dirty or its size or scale changed; `patches` get the pieces,
+// `width` and `height` the canvas's whole size.
+void renderBox(const PictureBox& box, double scale, std::vector<CanvasPatch>& patches, int& width, int& height);
 // Drops what was kept for drawing a box that goes.
 void forgetBox(const PictureBox& box);
 

@@ -34,8 +34,9 @@ EM_JS(void, js_setTabIndex, (int id, int i), { Brivanto.dom.setTabIndex(id, i); 
 EM_JS(void, js_setScrollBar, (int id, int top, int bottom, int value, int small, int large),
       { Brivanto.dom.setScrollBar(id, top, bottom, value, small, large); });
 EM_JS(void, js_setTextBox, (int id, int multi, int bar), { Brivanto.dom.setTextBox(id, !!multi, !!bar); });
-EM_JS(void, js_paintCanvas, (int id, const uint8_t* rgba, int w, int h, double cw, double ch),
-      { Brivanto.dom.paintCanvas(id, new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h, cw, ch); });
+EM_JS(void, js_paintCanvas, (int id, const uint8_t* rgba, int x, int y, int w, int h, int cw, int ch, double sw, double sh), {
+    Brivanto.dom.paintCanvas(id, new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), x, y, w, h, cw, ch, sw, sh);
+});
 EM_JS(void, js_setTimer, (int id, int interval, int enabled), { Brivanto.dom.setTimer(id, interval, !!enabled); });
 EM_JS(void, js_messageBox, (const char* text, const char* title),
       { Brivanto.dom.messageBox(UTF8ToString(text), UTF8ToString(title)); });
@@ -82,8 +83,9 @@ void setScrollBar(int id, int top, int bottom, int value, int small, int large) 
     js_setScrollBar(id, top, bottom, value, small, large);
 }
 void setTextBox(int id, bool multiLine, bool scrollBar) { js_setTextBox(id, multiLine, scrollBar); }
-void paintCanvas(int id, const uint8_t* rgba, int width, int height, double cssWidth, double cssHeight) {
-    js_paintCanvas(id, rgba, width, height, cssWidth, cssHeight);
+void paintCanvas(int id, const uint8_t* rgba, int x, int y, int width, int height, int canvasWidth, int canvasHeight,
+                 double cssWidth, double cssHeight) {
+    js_paintCanvas(id, rgba, x, y, width, height, canvasWidth, canvasHeight, cssWidth, cssHeight);
 }
 void setTimer(int id, int intervalMs, bool enabled) { js_setTimer(id, intervalMs, enabled); }
 void messageBox(const std::string& text, const std::string& title) { js_messageBox(text.c_str(), title.c_str()); }

@@ -36,9 +36,10 @@ void setPointer(int id, int pointer);
 void setTabIndex(int id, int index);
 void setScrollBar(int id, int top, int bottom, int value, int small, int large);
 void setTextBox(int id, bool multiLine, bool scrollBar);
-// A box's canvas: `rgba` holds width × height pixels for a canvas shown at
-// cssWidth × cssHeight.
-void paintCanvas(int id, const uint8_t* rgba, int width, int height, double cssWidth, double cssHeight);
+// A piece of a box's canvas: `rgba` holds width × height pixels put at (x, y)
+// of a canvas of canvasWidth × canvasHeight pixels shown at cssWidth × cssHeight.
+void paintCanvas(int id, const uint8_t* rgba, int x, int y, int width, int height, int canvasWidth, int canvasHeight,
+                 double cssWidth, double cssHeight);
 
 void setTimer(int id, int intervalMs, bool enabled);
 void removeTimer(int id);

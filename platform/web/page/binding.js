@@ -395,16 +395,17 @@ var Brivanto = (function () {
       c.el.style.overflowY = scrollBar ? 'scroll' : 'auto';
     },
 
-    paintCanvas(id, pixels, width, height, cssWidth, cssHeight) {
+    paintCanvas(id, pixels, x, y, width, height, canvasWidth, canvasHeight, cssWidth, cssHeight) {
       const c = controls.get(id);
       if (!c) return;
-      if (c.canvas.width !== width || c.canvas.height !== height) {
-        c.canvas.width = width;
-        c.canvas.height = height;
+      if (c.canvas.width !== canvasWidth || c.canvas.height !== canvasHeight) {
+        c.canvas.width = canvasWidth;
+        c.canvas.height = canvasHeight;
       }
-      c.canvas.style.width = cssWidth + 'px';
-      c.canvas.style.height = cssHeight + 'px';
-      if (width > 0 && height > 0) c.context.putImageData(new ImageData(new Uint8ClampedArray(pixels), width, height), 0, 0);
+      const s = c.canvas.style;
+      if (s.width !== cssWidth + 'px') s.width = cssWidth + 'px';
+      if (s.height !== cssHeight + 'px') s.height = cssHeight + 'px';
+      if (width > 0 && height > 0) c.context.putImageData(new ImageData(pixels, width, height), x, y);
       c.painted = (c.painted || 0) + 1;
     },
 

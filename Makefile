@@ -64,7 +64,7 @@ test: dist
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 300 -LE web-ci
 
 test-web-all: dist
-	cd $(BUILD) && ctest --output-on-failure -L web --timeout 3600
+	cd $(BUILD) && ctest --output-on-failure -L web -LE bench --timeout 3600
 
 bench: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./bench/brivanto_bench --benchmark_min_time=0.5

@@ -9,7 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "launcher/Program.h"
+#include "platform/model/Screen.h"
+#include "simulator/app/Tick.h"
 #include "platform/model/Desktop.h"
 #include "platform/model/FontSource.h"
 #include "platform/system/Deferred.h"
@@ -113,6 +116,30 @@ void openByPath(const std::string& path, platform::OpenFailed) {
 }
 
 }  // namespace
+
+// The benchmark of the page (make bench-web): the simulator's main tick with
+// the largest block dissolved, as the native benchmark BM_TickWith343DissolvedParticles
+// runs it, in microseconds a tick. The page's own screen is put back after.
+EMSCRIPTEN_KEEPALIVE extern "C" double brivanto_bench_tick(int ticks) {
+    const platform::ScreenInfo shown = platform::screen();
+    double micros = 0;
+    {
+        auto p = bench_support::releasedLargestBlock(1);
+        vesmora::Separacio& f = p->main;
+        for (int i = 0; i < 50; ++i) {
+            vesmora::tmrRellotge_Timer(f);
+            f.Caja.repainted();
+        }
+        const double start = emscripten_get_now();
+        for (int i = 0; i < ticks; ++i) {
+            vesmora::tmrRellotge_Timer(f);
+            f.Caja.repainted();
+        }
+        micros = (emscripten_get_now() - start) * 1000.0 / ticks;
+    }
+    platform::screen() = shown;
+    return micros;
+}
 
 int main() {
     mkdir("/persist", 0700);

@@ -49,7 +49,7 @@ target_link_libraries(brivanto-web PRIVATE lumaret_core vesmora_core platform_we
 set_target_properties(brivanto-web PROPERTIES OUTPUT_NAME brivanto SUFFIX .js)
 target_link_options(brivanto-web PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=[FS,callMain,addRunDependency,removeRunDependency,UTF8ToString,stringToUTF8,lengthBytesUTF8]
-  -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_brivanto_click,_brivanto_menu,_brivanto_scroll,_brivanto_text,_brivanto_mouse,_brivanto_close,_brivanto_timer,_brivanto_viewport,_brivanto_frame,_brivanto_file_changed])
+  -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_brivanto_click,_brivanto_menu,_brivanto_scroll,_brivanto_text,_brivanto_mouse,_brivanto_close,_brivanto_timer,_brivanto_viewport,_brivanto_frame,_brivanto_file_changed,_brivanto_bench_tick])
 
 # dist-web/brivanto.html and dist-web/site/: the script, the binding's own
 # script and style and the page put together by tools/web/pack.mjs.

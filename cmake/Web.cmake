@@ -47,7 +47,9 @@ endforeach()
 add_executable(brivanto-web apps/web_main.cpp)
 target_link_libraries(brivanto-web PRIVATE lumaret_core vesmora_core platform_web)
 set_target_properties(brivanto-web PROPERTIES OUTPUT_NAME brivanto SUFFIX .js)
-target_link_options(brivanto-web PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
+# Memory for the canvases of a 4K screen from the start: growing it later
+# copies the whole heap, a pause the pupil would see.
+target_link_options(brivanto-web PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sINITIAL_MEMORY=160MB
   -sEXPORTED_RUNTIME_METHODS=[FS,callMain,addRunDependency,removeRunDependency,UTF8ToString,stringToUTF8,lengthBytesUTF8]
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_brivanto_click,_brivanto_menu,_brivanto_scroll,_brivanto_text,_brivanto_mouse,_brivanto_close,_brivanto_timer,_brivanto_viewport,_brivanto_frame,_brivanto_file_changed,_brivanto_bench_tick])
 

@@ -373,7 +373,7 @@ void Binding::paintBox(PictureBox& box) {
     box.repainted();
     const int id = controlIds_[&box];
     for (const CanvasPatch& p : patches_)
-        dom::paintCanvas(id, p.rgba.data(), p.x, p.y, p.width, p.height, width, height, width / pixelRatio_, height / pixelRatio_);
+        dom::paintCanvas(id, p.rgba(), p.x, p.y, p.width, p.height, width, height, width / pixelRatio_, height / pixelRatio_);
     if (patches_.empty()) dom::paintCanvas(id, nullptr, 0, 0, 0, 0, width, height, width / pixelRatio_, height / pixelRatio_);
 }
 

@@ -15,6 +15,12 @@ namespace {
 
 int scaled(double v) { return static_cast<int>(std::lround(v)); }
 
+// The canvas's byte order (R, G, B, A in memory) as a word: what the pieces
+// are drawn in, so that they go to the page as they are.
+uint32_t canvasWord(uint32_t argb) {
+    return 0xFF000000u | ((argb & 0xFFu) << 16) | (argb & 0xFF00u) | ((argb >> 16) & 0xFFu);
+}
+
 // A disc `d` pixels wide at (x, y) as contours, turning either way (the
 // opposite turn cuts a hole by the non-zero rule).
 paint::Contours disc(double x, double y, double d, bool clockwise) {
@@ -40,7 +46,7 @@ public:
         if (stamps_.size() > 4096) stamps_.clear();
         Raster r(diameter, diameter, Rgb{0, 0, 0});
         std::fill(r.data(), r.data() + std::size_t(diameter) * diameter, 0u);
-        const uint32_t border = s.borderColor().argb(), fill = s.fillColor().argb();
+        const uint32_t border = canvasWord(s.borderColor().argb()), fill = canvasWord(s.fillColor().argb());
         const int pen = std::max(1, scaled(scale));
         if (pen == 1) {
             paint::midpointEllipse(r, 0, 0, diameter - 1, diameter - 1, s.hasBorder() ? &border : nullptr,
@@ -77,7 +83,7 @@ private:
 // A rectangle: at scale 1 as the model paints it (the fill one pixel short
 // of the border's last row and column), larger with a border a model pixel wide.
 void paintRectangle(const Shape& s, const PixelBox& b, double scale, int ox, int oy, Raster& out) {
-    const uint32_t border = s.borderColor().argb(), fill = s.fillColor().argb();
+    const uint32_t border = canvasWord(s.borderColor().argb()), fill = canvasWord(s.fillColor().argb());
     if (scale == 1.0) {
         const int x = b.x - ox, y = b.y - oy;
         if (s.opaque()) paint::fillRect(out, x, y, b.w - 1, b.h - 1, fill);
@@ -140,7 +146,6 @@ void paintShapesIn(const PictureBox& box, double scale, Stamps& stamps, const Pi
 struct BoxState {
     ScaledSurface surface;
     Stamps stamps;
-    Raster piece;
     double scale = 0;
     int width = -1, height = -1;
 };
@@ -148,21 +153,6 @@ struct BoxState {
 std::map<const PictureBox*, BoxState>& states() {
     static std::map<const PictureBox*, BoxState> s;
     return s;
-}
-
-// 0xAARRGGBB words to the R, G, B, A bytes of a canvas.
-void toRgba(const Raster& r, std::vector<uint8_t>& rgba) {
-    const std::size_t n = std::size_t(r.width()) * std::size_t(r.height());
-    rgba.resize(n * 4);
-    const uint32_t* p = r.data();
-    uint8_t* o = rgba.data();
-    for (std::size_t i = 0; i < n; ++i, o += 4) {
-        const uint32_t v = p[i];
-        o[0] = uint8_t(v >> 16);
-        o[1] = uint8_t(v >> 8);
-        o[2] = uint8_t(v);
-        o[3] = 255;
-    }
 }
 
 // The dirty boxes as runs of tiles along each row of tiles: a few rectangles
@@ -197,20 +187,29 @@ std::vector<PixelBox> tiledAreas(const std::vector<PixelBox>& boxes, double scal
     return out;
 }
 
-// One piece of the box: the drawing at the device's resolution under the shapes that touch it.
+// One piece of the box: the drawing at the device's resolution under the
+// shapes that touch it, in the canvas's byte order.
 void paintArea(const PictureBox& box, BoxState& st, const Raster& drawing, const PixelBox& area, CanvasPatch& patch) {
-    if (st.piece.width() != area.w || st.piece.height() != area.h) st.piece = Raster(area.w, area.h);
+    Raster& piece = patch.pixels;
+    if (piece.width() != area.w || piece.height() != area.h) piece = Raster(area.w, area.h);
+    const uint32_t back = canvasWord(box.surface().backColor().argb());
     for (int y = 0; y < area.h; ++y) {
-        uint32_t* row = st.piece.row(y);
+        uint32_t* row = piece.row(y);
         const int sy = area.y + y;
-        for (int x = 0; x < area.w; ++x) row[x] = drawing.contains(area.x + x, sy) ? drawing.at(area.x + x, sy) : box.surface().backColor().argb();
+        if (sy >= drawing.height()) {
+            std::fill_n(row, area.w, back);
+            continue;
+        }
+        const uint32_t* from = drawing.row(sy) + area.x;
+        const int inside = std::max(0, std::min(area.w, drawing.width() - area.x));
+        for (int x = 0; x < inside; ++x) row[x] = canvasWord(from[x]);
+        std::fill(row + inside, row + area.w, back);
     }
-    paintShapesIn(box, st.scale, st.stamps, area, st.piece);
+    paintShapesIn(box, st.scale, st.stamps, area, piece);
     patch.x = area.x;
     patch.y = area.y;
     patch.width = area.w;
     patch.height = area.h;
-    toRgba(st.piece, patch.rgba);
 }
 
 }  // namespace

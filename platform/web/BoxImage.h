@@ -3,13 +3,16 @@
 #include <vector>
 
 #include "platform/model/PictureBox.h"
+#include "platform/model/Raster.h"
 
 namespace platform::web {
 
-// A piece of a box's canvas to put again: device pixels at (x, y), RGBA bytes.
+// A piece of a box's canvas to put again: device pixels at (x, y), each word
+// in the canvas's byte order (R, G, B, A in memory).
 struct CanvasPatch {
     int x = 0, y = 0, width = 0, height = 0;
-    std::vector<uint8_t> rgba;
+    Raster pixels;
+    const uint8_t* rgba() const { return reinterpret_cast<const uint8_t*>(pixels.data()); }
 };
 
 // A picture box as it is shown, at `scale` device pixels a model pixel: its

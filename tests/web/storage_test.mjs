@@ -145,6 +145,46 @@ await test('documents and reports are downloads of the same files', async () => 
   } finally { await s.close(); }
 });
 
+await test('nothing ticks while the page is hidden, and the help is shown in the page', async () => {
+  const s = await openPage(pagePath, { viewport, hash: '#simulador' });
+  try {
+    await waitForWindow(s.page, 'Separacio', 30000);
+    await chooseMenu(s.page, 'Sal comuna');
+    await chooseMenu(s.page, 'Afegir sòlid');
+    await sleep(500);
+    const visibility = (hidden) => s.page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await visibility(true);
+    const before = await s.page.evaluate(() => Brivanto.ticks);
+    await sleep(1000);
+    const hidden = (await s.page.evaluate(() => Brivanto.ticks)) - before;
+    check(hidden === 0, hidden + ' ticks ran while the page was hidden');
+    await visibility(false);
+    await sleep(1000);
+    const shown = (await s.page.evaluate(() => Brivanto.ticks)) - before;
+    // 20 ms a tick: about fifty in a second, on a busy machine fewer.
+    check(shown >= 20 && shown <= 60, shown + ' ticks in the second after the page was shown again');
+
+    // Alt and the underlined letter open a menu; Escape closes it.
+    await s.page.keyboard.down('Alt');
+    await s.page.keyboard.press('a');
+    await s.page.keyboard.up('Alt');
+    const open = await s.page.evaluate(() => document.activeElement && document.activeElement.closest('.bv-menu') !== null);
+    check(open, 'Alt+A did not open the menu Arxiu');
+    await s.page.keyboard.press('Escape');
+    const closed = await s.page.evaluate(() => [...document.querySelectorAll('.bv-menu')].every((m) => m.hidden));
+    check(closed, 'Escape left a menu open');
+
+    await chooseMenu(s.page, 'Ajuda');
+    await waitForWindow(s.page, 'frmAjuda', 10000);
+    const help = await s.page.evaluate(() => Brivanto.shownControls('txtAjuda')[0].el.value);
+    check(help.includes("Emplenar l'embut"), 'the help text is not shown: ' + help.slice(0, 80));
+    await shot(s.page, shots, 'storage-ajuda');
+  } finally { await s.close(); }
+});
+
 if (failures.length) {
   console.error(failures.join('\n'));
   process.exit(1);

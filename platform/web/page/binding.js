@@ -698,6 +698,7 @@ var Brivanto = (function () {
       if (!t.enabled || t.due > now + 0.5) continue;
       t.due += t.interval;
       if (now - t.due > TICK_LATE * t.interval) t.due = now + t.interval;
+      Brivanto.ticks++;
       call('brivanto_timer', id);
     }
     scheduleTimers();
@@ -872,5 +873,5 @@ var Brivanto = (function () {
       .sort((a, b) => z(b) - z(a));
   }
 
-  return { dom, host, start, loadFonts, shownControls, frames: 0, downloads: [], timers, controls, windows, menus };
+  return { dom, host, start, loadFonts, shownControls, frames: 0, ticks: 0, downloads: [], timers, controls, windows, menus };
 })();

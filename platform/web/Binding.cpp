@@ -294,7 +294,13 @@ void Binding::fit(Shown& s) {
         width = fits ? s.extentWidth * f : viewWidth_ * 0.75;
         height = fits ? s.extentHeight * f : roomH * 0.75;
     }
-    const double x = (viewWidth_ - width) / 2, y = (viewHeight_ - menu - height) / 2;
+    double x = (viewWidth_ - width) / 2, y = (viewHeight_ - menu - height) / 2;
+    // A window placed by the program (the help beside the main window) keeps
+    // its place, inside the viewport.
+    if (w.state() != WindowState::Maximized && (w.left() > 0 || w.top() > 0)) {
+        x = std::min(w.left() / kTwipsPerPixel, viewWidth_ - width);
+        y = std::min(w.top() / kTwipsPerPixel, viewHeight_ - menu - height);
+    }
     if (f != s.factor) {
         s.factor = f;
         relayout(s, w);

@@ -771,11 +771,18 @@ var Brivanto = (function () {
     openNotes(path, key) {
       const dlg = document.getElementById('bv-notes');
       const area = document.getElementById('bv-notes-text');
-      let text = '';
-      try { text = new TextDecoder('windows-1252').decode(M.FS.readFile(path)); } catch (e) { text = ''; }
+      // The file's own encoding, UTF-8 or else the Windows code page, is kept when it is written back.
+      let text = '', utf8 = true;
+      try {
+        const bytes = M.FS.readFile(path);
+        try { text = new TextDecoder('utf-8', { fatal: true }).decode(bytes); } catch (e) {
+          utf8 = false;
+          text = new TextDecoder('windows-1252').decode(bytes);
+        }
+      } catch (e) { text = ''; }
       area.value = text;
       area.oninput = () => {
-        M.FS.writeFile(path, encode1252(area.value));
+        M.FS.writeFile(path, utf8 ? new TextEncoder().encode(area.value) : encode1252(area.value));
         call('brivanto_file_changed');
       };
       if (!dlg.open) dlg.showModal();

@@ -106,8 +106,9 @@ if (o.icons) {
   }
 }
 const manifest = {
-  name: 'Models de partícules',
-  short_name: 'Partícules',
+  name: 'Mètodes de separació de mescles',
+  description: "Simula amb el model de partícules la dissolució d'un sòlid en aigua i la seva separació per filtració, evaporació o cristal·lització",
+  short_name: 'Brivanto',
   lang: 'ca',
   start_url: './',
   scope: './',

@@ -124,11 +124,15 @@ void fillContours(Raster& r, const Contours& contours, uint32_t argb) {
         double x0, y0, x1, y1;
         int dir;
     };
+    // Points are taken to 1/64 of a pixel, towards zero, as a rasterizer's
+    // fixed point takes them, so that a curve that only touches a pixel's
+    // centre falls the same side of it.
+    auto fixed = [](Point p) { return Point{std::round(p.x * 64) / 64, std::round(p.y * 64) / 64}; };
     std::vector<Edge> edges;
     double top = 1e300, bottom = -1e300;
     for (const auto& c : contours) {
         for (std::size_t i = 0; i < c.size(); ++i) {
-            const Point a = c[i], b = c[(i + 1) % c.size()];
+            const Point a = fixed(c[i]), b = fixed(c[(i + 1) % c.size()]);
             if (a.y == b.y) continue;
             if (a.y < b.y)
                 edges.push_back({a.x, a.y, b.x, b.y, 1});
@@ -140,8 +144,11 @@ void fillContours(Raster& r, const Contours& contours, uint32_t argb) {
     }
     if (edges.empty()) return;
     std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
-    const int y0 = std::max(0, static_cast<int>(std::ceil(top - 0.5)));
-    const int y1 = std::min(r.height() - 1, static_cast<int>(std::ceil(bottom - 0.5)) - 1);
+    // A pixel is inside when its centre lies after an edge that starts the
+    // inside and no further than the edge that ends it: (a, b] across and
+    // down, as the painter's own aliased fill has it.
+    const int y0 = std::max(0, static_cast<int>(std::floor(top + 0.5)));
+    const int y1 = std::min(r.height() - 1, static_cast<int>(std::floor(bottom + 0.5)));
     struct Crossing {
         double x;
         int dir;
@@ -151,13 +158,12 @@ void fillContours(Raster& r, const Contours& contours, uint32_t argb) {
     std::size_t next = 0;
     for (int y = y0; y <= y1; ++y) {
         const double yc = y + 0.5;
-        while (next < edges.size() && edges[next].y0 <= yc) active.push_back(&edges[next++]);
+        while (next < edges.size() && edges[next].y0 < yc) active.push_back(&edges[next++]);
         xs.clear();
         std::size_t keep = 0;
         for (const Edge* e : active) {
-            if (e->y1 <= yc) continue;
+            if (e->y1 < yc) continue;
             active[keep++] = e;
-            if (e->y0 > yc) continue;
             xs.push_back({e->x0 + (yc - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0), e->dir});
         }
         active.resize(keep);
@@ -167,8 +173,8 @@ void fillContours(Raster& r, const Contours& contours, uint32_t argb) {
         for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
             winding += xs[i].dir;
             if (winding == 0) continue;
-            const int a = std::max(0, static_cast<int>(std::ceil(xs[i].x - 0.5)));
-            const int b = std::min(r.width(), static_cast<int>(std::ceil(xs[i + 1].x - 0.5)));
+            const int a = std::max(0, static_cast<int>(std::floor(xs[i].x + 0.5)));
+            const int b = std::min(r.width(), static_cast<int>(std::floor(xs[i + 1].x + 0.5)));
             for (int x = a; x < b; ++x) line[x] = argb;
         }
     }
@@ -206,18 +212,203 @@ std::vector<Point> offsetLine(const std::vector<Point>& p, double d, bool closed
     return out;
 }
 
-// Half a turn of radius `radius` around `c`, from `from` (a point at that
-// distance) turning clockwise on screen... either way: the side given by `dir`.
+// A round end of radius `radius` around `c`, from `from` (a point at that
+// distance, on the pen's left) round the tip ahead to the right side: two
+// quarter curves, flattened as a painter flattens them.
 void addCap(std::vector<Point>& out, Point c, Point from, double radius) {
-    const double a0 = std::atan2(from.y - c.y, from.x - c.x);
-    constexpr int kSteps = 48;
-    for (int i = 1; i < kSteps; ++i) {
-        const double a = a0 + kPi * i / kSteps;
-        out.push_back({c.x + radius * std::cos(a), c.y + radius * std::sin(a)});
+    const Point n{(from.x - c.x) / radius, (from.y - c.y) / radius};  // the left normal
+    const Point t{-n.y, n.x};                                          // ahead
+    const double k = radius * kKappa;
+    const Point a = from, tip{c.x + t.x * radius, c.y + t.y * radius}, b{c.x - n.x * radius, c.y - n.y * radius};
+    const Cubic first{a, {a.x + t.x * k, a.y + t.y * k}, {tip.x + n.x * k, tip.y + n.y * k}, tip};
+    const Cubic second{tip, {tip.x - n.x * k, tip.y - n.y * k}, {b.x + t.x * k, b.y + t.y * k}, b};
+    flattenCoarsely(std::vector<Cubic>{first, second}, out);
+    out.pop_back();  // the right side starts there
+}
+
+}  // namespace
+
+namespace {
+
+// One offset of a curve by `d` to the left of its travel: each point of the
+// control polygon moved along the normals of its sides (the mean of the two
+// at an inner point, lengthened to keep the sides' distance); nothing when
+// the curve is a point. `good` tells whether the offset stays within the
+// threshold of the true one at a quarter, a half and three quarters.
+bool shiftedOnce(const Cubic& c, double d, double threshold, Cubic& out, bool& good) {
+    auto same = [](Point a, Point b) {
+        auto eq = [](double x, double y) { return std::abs(x - y) * 1000000000000.0 <= std::min(std::abs(x), std::abs(y)) || (x == y); };
+        return eq(a.x, b.x) && eq(a.y, b.y);
+    };
+    Point pts[4];
+    int map[4];
+    int np = 0;
+    pts[np++] = c.p0;
+    map[0] = 0;
+    if (!same(c.p0, c.p1)) pts[np++] = c.p1;
+    map[1] = np - 1;
+    if (!same(c.p1, c.p2)) pts[np++] = c.p2;
+    map[2] = np - 1;
+    if (!same(c.p2, c.p3)) pts[np++] = c.p3;
+    map[3] = np - 1;
+    if (np == 1) return false;
+    auto unitNormal = [](Point a, Point b) {
+        const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+        return Point{dy / l, -dx / l};
+    };
+    if (std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y) == 0) return false;
+    Point shifted[4];
+    Point prev = unitNormal(pts[0], pts[1]);
+    shifted[0] = {pts[0].x + d * prev.x, pts[0].y + d * prev.y};
+    for (int i = 1; i < np - 1; ++i) {
+        const Point next = unitNormal(pts[i], pts[i + 1]);
+        const double r = 1.0 + prev.x * next.x + prev.y * next.y;
+        if (std::abs(r) <= 1e-12) {
+            shifted[i] = {pts[i].x + d * prev.x, pts[i].y + d * prev.y};
+        } else {
+            const double k = d / r;
+            shifted[i] = {pts[i].x + k * (prev.x + next.x), pts[i].y + k * (prev.y + next.y)};
+        }
+        prev = next;
+    }
+    shifted[np - 1] = {pts[np - 1].x + d * prev.x, pts[np - 1].y + d * prev.y};
+    out = {shifted[map[0]], shifted[map[1]], shifted[map[2]], shifted[map[3]]};
+    good = true;
+    if (np <= 2) return true;
+    const double d2 = d * d;
+    for (int i = 1; i < 4 && good; ++i) {
+        const double t = i / 4.0;
+        const Point a = at(c, t), b = at(out, t);
+        const double dist = (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+        if (std::abs(dist - d2) > threshold * d2) good = false;
+        // The curve's normal there: its derivative turned a quarter.
+        const double u = 1 - t;
+        const Point der{3 * (u * u * (c.p1.x - c.p0.x) + 2 * u * t * (c.p2.x - c.p1.x) + t * t * (c.p3.x - c.p2.x)),
+                        3 * (u * u * (c.p1.y - c.p0.y) + 2 * u * t * (c.p2.y - c.p1.y) + t * t * (c.p3.y - c.p2.y))};
+        const Point n{der.y, -der.x};
+        const double l = std::abs(n.x) + std::abs(n.y);
+        if (good && l != 0 && std::abs(n.x * (a.y - b.y) - n.y * (a.x - b.x)) / l > threshold * std::abs(d)) good = false;
+    }
+    return true;
+}
+
+std::pair<Cubic, Cubic> halves(const Cubic& c) {
+    const Point a = lerp(c.p0, c.p1, 0.5), b = lerp(c.p1, c.p2, 0.5), e = lerp(c.p2, c.p3, 0.5);
+    const Point f = lerp(a, b, 0.5), g = lerp(b, e, 0.5), m = lerp(f, g, 0.5);
+    return {Cubic{c.p0, a, f, m}, Cubic{m, g, e, c.p3}};
+}
+
+// The offset of a curve as curves, halving it until each half's offset is
+// good enough; a looser threshold when that would take too many.
+void offsetCurve(const Cubic& c, double d, std::vector<Cubic>& out) {
+    constexpr int kMax = 31;
+    double threshold = 0.25;
+    const std::size_t start = out.size();
+    for (;;) {
+        out.resize(start);
+        std::vector<Cubic> stack{c};
+        bool redo = false;
+        while (!stack.empty()) {
+            if (stack.size() == 10 || static_cast<int>(out.size() - start) == kMax - static_cast<int>(stack.size())) {
+                redo = true;
+                break;
+            }
+            Cubic shifted;
+            bool good = false;
+            if (!shiftedOnce(stack.back(), d, threshold, shifted, good)) {
+                stack.pop_back();
+            } else if (good) {
+                out.push_back(shifted);
+                stack.pop_back();
+            } else {
+                const auto [first, second] = halves(stack.back());
+                stack.back() = second;
+                stack.push_back(first);
+            }
+        }
+        if (!redo) return;
+        threshold *= 1.5;
+        if (threshold > 2.0) {
+            while (!stack.empty()) {
+                Cubic shifted;
+                bool good = false;
+                if (shiftedOnce(stack.back(), d, threshold, shifted, good)) out.push_back(shifted);
+                stack.pop_back();
+            }
+            return;
+        }
+    }
+}
+
+// Points along a curve as a painter flattens it: halved until both inner
+// control points lie within `threshold` of the chord (nine halvings at most).
+void flattenCoarsely(const Cubic& c, std::vector<Point>& out, double threshold = 0.25) {
+    struct Item {
+        Cubic c;
+        int level;
+    };
+    std::vector<Item> stack{{c, 9}};
+    while (!stack.empty()) {
+        const Item it = stack.back();
+        const Cubic& b = it.c;
+        const double dy = b.p3.y - b.p0.y, dx = b.p3.x - b.p0.x;
+        double l = std::abs(dx) + std::abs(dy), d;
+        if (l > 1.) {
+            d = std::abs(dx * (b.p0.y - b.p1.y) - dy * (b.p0.x - b.p1.x)) + std::abs(dx * (b.p0.y - b.p2.y) - dy * (b.p0.x - b.p2.x));
+        } else {
+            d = std::abs(b.p0.x - b.p1.x) + std::abs(b.p0.y - b.p1.y) + std::abs(b.p0.x - b.p2.x) + std::abs(b.p0.y - b.p2.y);
+            l = 1.;
+        }
+        if (d < threshold * l || it.level == 0) {
+            out.push_back(b.p3);
+            stack.pop_back();
+        } else {
+            const auto [first, second] = halves(b);
+            stack.back() = {second, it.level - 1};
+            stack.push_back({first, it.level - 1});
+        }
+    }
+}
+
+// One side of a pen along curves: their offsets, flattened.
+void penSide(const std::vector<Cubic>& curves, double d, std::vector<Point>& out) {
+    std::vector<Cubic> offsets;
+    for (const Cubic& c : curves) {
+        offsets.clear();
+        offsetCurve(c, d, offsets);
+        for (const Cubic& o : offsets) {
+            if (out.empty() || out.back().x != o.p0.x || out.back().y != o.p0.y) out.push_back(o.p0);
+            flattenCoarsely(o, out);
+        }
     }
 }
 
 }  // namespace
+
+Contours strokeCurvesOutline(const std::vector<Cubic>& curves, double width, bool closed) {
+    Contours out;
+    if (curves.empty()) return out;
+    std::vector<Cubic> back;
+    for (auto it = curves.rbegin(); it != curves.rend(); ++it) back.push_back(reversed(*it));
+    std::vector<Point> left, right;
+    penSide(curves, width / 2, left);
+    penSide(back, width / 2, right);
+    if (closed) {
+        out.push_back(std::move(left));
+        out.push_back(std::move(right));
+        return out;
+    }
+    left.insert(left.end(), right.begin(), right.end());
+    out.push_back(std::move(left));
+    return out;
+}
+
+void flattenCoarsely(const std::vector<Cubic>& curves, std::vector<Point>& out) {
+    for (const Cubic& c : curves) {
+        if (out.empty()) out.push_back(c.p0);
+        flattenCoarsely(c, out);
+    }
+}
 
 Contours strokeOutline(const std::vector<Point>& line0, double width, bool closed, bool roundCaps) {
     std::vector<Point> line;

@@ -43,6 +43,14 @@ void fillContours(Raster& r, const Contours& contours, uint32_t argb);
 // round ends; or along a closed one (two contours).
 Contours strokeOutline(const std::vector<Point>& line, double width, bool closed, bool roundCaps);
 
+// The outline of a pen `width` wide along curves with flat ends (or closed:
+// two contours), as a painter strokes them: each curve's offset made of
+// curves by moving the control points, halved until close enough, and
+// flattened coarsely.
+Contours strokeCurvesOutline(const std::vector<Cubic>& curves, double width, bool closed);
+// Points along curves as a painter flattens them for a fill (a quarter pixel).
+void flattenCoarsely(const std::vector<Cubic>& curves, std::vector<Point>& out);
+
 // A one-pixel pen along curves as one path (closed when it ends where it
 // starts); `caps` paints the last pixel of each open end too.
 void thinCurves(Raster& r, const std::vector<Cubic>& curves, bool caps, uint32_t argb);

@@ -65,9 +65,7 @@ void strokeCurves(Raster& image, const std::vector<paint::Cubic>& curves, int pe
         paint::thinCurves(image, curves, false, colour);
         return;
     }
-    std::vector<Point> line;
-    paint::flatten(curves, line);
-    paint::fillContours(image, paint::strokeOutline(line, pen, closed, false), colour);
+    paint::fillContours(image, paint::strokeCurvesOutline(curves, pen, closed), colour);
 }
 
 void drawLine(Raster& image, double scale, const DrawCall& c) {
@@ -96,10 +94,15 @@ void drawEllipse(Raster& image, double scale, const DrawCall& c) {
     const std::vector<paint::Cubic> curves = paint::arcCurves(r.x, r.y, r.w, r.h, 0, -360);
     if (c.filled) {
         std::vector<Point> area;
-        paint::flatten(curves, area);
+        paint::flattenCoarsely(curves, area);
         paint::fillContours(image, {area}, inside);
     }
-    if (hasPen(c)) strokeCurves(image, curves, pen, true, outline);
+    if (!hasPen(c)) return;
+    if (pen <= 1) {
+        paint::thinCurves(image, curves, false, outline);
+        return;
+    }
+    paint::fillContours(image, paint::strokeCurvesOutline(curves, pen, true), outline);
 }
 
 void drawArc(Raster& image, double scale, const DrawCall& c) {

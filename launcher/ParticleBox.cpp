@@ -40,8 +40,13 @@ void ParticleBox::ConfigureOblique() {
 float ParticleBox::ProjectParticle(int i) {
     const float f = PosZ[i] / (WorldZ - Diameter);
     const double along = f * ObliqueLength;
-    ScreenLeft[i] = static_cast<float>(along * platform::maths::cos(double(ObliqueAngle)) + PosX[i]);
-    ScreenTop[i] = static_cast<float>(double(PosY[i] + ObliqueDY) - along * platform::maths::sin(double(ObliqueAngle)));
+    if (!(ObliqueAngle == angleOfCosine_)) {
+        angleOfCosine_ = ObliqueAngle;
+        cosAngle_ = platform::maths::cos(double(ObliqueAngle));
+        sinAngle_ = platform::maths::sin(double(ObliqueAngle));
+    }
+    ScreenLeft[i] = static_cast<float>(along * cosAngle_ + PosX[i]);
+    ScreenTop[i] = static_cast<float>(double(PosY[i] + ObliqueDY) - along * sinAngle_);
     const float size = Diameter * std::fabs(1.0f - f * DepthShrink);
     if (DepthShrink != 0) DrawSize[i] = size;
     return size;

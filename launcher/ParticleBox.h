@@ -74,6 +74,9 @@ public:
 private:
     void WallStep(float& pos, float& vel, float low, float world) const;
     std::unique_ptr<platform::ShapeArray> Cercle_;
+    // The cosine and sine of ObliqueAngle, worked out again when it changes.
+    float angleOfCosine_ = 0;
+    double cosAngle_ = 1, sinAngle_ = 0;
 };
 
 }  // namespace lumaret

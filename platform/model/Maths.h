@@ -10,9 +10,9 @@
 // subtraction of n pi/2 in pieces, Payne and Hanek's exact product with the
 // bits of 2/pi for huge arguments; atan(x) = atan(c) + atan((x - c)/(1 + xc))
 // with c = k/8, and pi/2 - atan(1/x) above 1) and sums the Taylor series of
-// the reduced argument in double-double arithmetic, about 100 bits, so the
-// result is the correctly rounded one but for arguments a hair from a
-// rounding boundary.
+// the reduced argument, its large terms in double-double arithmetic, so that
+// the error stays below about 2^-70 of the result: the result is the
+// correctly rounded one but for arguments a hair from a rounding boundary.
 #include <cstdint>
 #include <cstring>
 
@@ -73,6 +73,12 @@ inline Double2 operator+(Double2 a, Double2 b) {
     return quickTwoSum(s.hi, s.lo + t.lo);
 }
 
+// a + b when no cancellation is to be feared (|a| well above |b|, or the same sign).
+inline Double2 sumWithoutCancellation(Double2 a, Double2 b) {
+    const Double2 s = twoSum(a.hi, b.hi);
+    return quickTwoSum(s.hi, s.lo + (a.lo + b.lo));
+}
+
 inline Double2 operator-(Double2 a) { return {-a.hi, -a.lo}; }
 inline Double2 operator-(Double2 a, Double2 b) { return a + -b; }
 
@@ -86,13 +92,14 @@ inline Double2 operator*(Double2 a, double b) {
     return quickTwoSum(p.hi, p.lo + a.lo * b);
 }
 
+// a / b to about 104 bits: the quotient of the leading parts, corrected once.
 inline Double2 operator/(Double2 a, Double2 b) {
     const double q1 = a.hi / b.hi;
-    Double2 r = a - b * q1;
-    const double q2 = r.hi / b.hi;
-    r = r - b * q2;
-    const double q3 = r.hi / b.hi;
-    return quickTwoSum(q1, q2) + Double2{q3, 0};
+    const Double2 p = b * q1;
+    Double2 r = twoSum(a.hi, -p.hi);
+    r.lo = (r.lo - p.lo) + a.lo;
+    const double q2 = (r.hi + r.lo) / b.hi;
+    return quickTwoSum(q1, q2);
 }
 
 inline constexpr Double2 kHalfPi = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
@@ -113,46 +120,67 @@ inline constexpr uint32_t kTwoOverPiBits[48] = {
     0xA9E39161, 0x5EE61B08, 0x6599855F, 0x14A06840, 0x8DFFD880, 0x4D732731, 0x06061556, 0xCA73A8C9,
 };
 
-// (-1)^k / (2k+1)! and (-1)^k / (2k)!: the first eight in double-double, the
-// rest, whose terms are below 2^-45 of the sum, in double.
-inline constexpr Double2 kSineTerms[8] = {
-    {0x1p+0, 0},
+// (-1)^k / (2k+1)! and (-1)^k / (2k)!, for |r| <= pi/4: the first five in
+// double-double, the rest, whose terms are below 2^-21 of the sum, in double.
+inline constexpr Double2 kSineTerms[5] = {
+    {0x1.0000000000000p+0, 0},
     {-0x1.5555555555555p-3, -0x1.5555555555555p-57},
     {0x1.1111111111111p-7, 0x1.1111111111111p-63},
     {-0x1.a01a01a01a01ap-13, -0x1.a01a01a01a01ap-73},
     {0x1.71de3a556c734p-19, -0x1.c154f8ddc6c00p-73},
-    {-0x1.ae64567f544e4p-26, 0x1.c062e06d1f209p-80},
-    {0x1.6124613a86d09p-33, 0x1.f28e0cc748ebep-87},
-    {-0x1.ae7f3e733b81fp-41, -0x1.1d8656b0ee8cbp-97},
 };
-inline constexpr double kSineTail[7] = {0x1.952c77030ad4ap-49,  -0x1.2f49b46814157p-57, 0x1.71b8ef6dcf572p-66,
-                                        -0x1.761b41316381ap-75, 0x1.3f3ccdd165fa9p-84,  -0x1.d1ab1c2dccea3p-94,
-                                        0x1.259f98b4358adp-103};
-inline constexpr Double2 kCosineTerms[8] = {
-    {0x1p+0, 0},
-    {-0x1p-1, 0},
+inline constexpr double kSineTail[10] = {
+    -0x1.ae64567f544e4p-26,
+    0x1.6124613a86d09p-33,
+    -0x1.ae7f3e733b81fp-41,
+    0x1.952c77030ad4ap-49,
+    -0x1.2f49b46814157p-57,
+    0x1.71b8ef6dcf572p-66,
+    -0x1.761b41316381ap-75,
+    0x1.3f3ccdd165fa9p-84,
+    -0x1.d1ab1c2dccea3p-94,
+    0x1.259f98b4358adp-103,
+};
+inline constexpr Double2 kCosineTerms[5] = {
+    {0x1.0000000000000p+0, 0},
+    {-0x1.0000000000000p-1, 0},
     {0x1.5555555555555p-5, 0x1.5555555555555p-59},
     {-0x1.6c16c16c16c17p-10, 0x1.f49f49f49f49fp-65},
     {0x1.a01a01a01a01ap-16, 0x1.a01a01a01a01ap-76},
-    {-0x1.27e4fb7789f5cp-22, -0x1.cbbc05b4fa99ap-76},
-    {0x1.1eed8eff8d898p-29, -0x1.2aec959e14c06p-83},
-    {-0x1.93974a8c07c9dp-37, -0x1.05d6f8a2efd1fp-92},
 };
-inline constexpr double kCosineTail[8] = {0x1.ae7f3e733b81fp-45,  -0x1.6827863b97d97p-53, 0x1.e542ba4020225p-62,
-                                          -0x1.0ce396db7f853p-70, 0x1.f2cf01972f578p-80,  -0x1.88e85fc6a4e5ap-89,
-                                          0x1.0a18a2635085dp-98,  -0x1.3932c5047d60ep-108};
-
-// (-1)^k / (2k+1), the series of the arctangent.
-inline constexpr Double2 kArctangentTerms[5] = {
-    {0x1p+0, 0},
+inline constexpr double kCosineTail[11] = {
+    -0x1.27e4fb7789f5cp-22,
+    0x1.1eed8eff8d898p-29,
+    -0x1.93974a8c07c9dp-37,
+    0x1.ae7f3e733b81fp-45,
+    -0x1.6827863b97d97p-53,
+    0x1.e542ba4020225p-62,
+    -0x1.0ce396db7f853p-70,
+    0x1.f2cf01972f578p-80,
+    -0x1.88e85fc6a4e5ap-89,
+    0x1.0a18a2635085dp-98,
+    -0x1.3932c5047d60ep-108,
+};
+// (-1)^k / (2k+1), the series of the arctangent for |t| <= 1/16: the first
+// three in double-double, the rest below 2^-26 of the sum.
+inline constexpr Double2 kArctangentTerms[3] = {
+    {0x1.0000000000000p+0, 0},
     {-0x1.5555555555555p-2, -0x1.5555555555555p-56},
     {0x1.999999999999ap-3, -0x1.999999999999ap-57},
-    {-0x1.2492492492492p-3, -0x1.2492492492492p-57},
-    {0x1.c71c71c71c71cp-4, 0x1.c71c71c71c71cp-58},
 };
-inline constexpr double kArctangentTail[9] = {-0x1.745d1745d1746p-4, 0x1.3b13b13b13b14p-4,  -0x1.1111111111111p-4,
-                                              0x1.e1e1e1e1e1e1ep-5,  -0x1.af286bca1af28p-5, 0x1.8618618618618p-5,
-                                              -0x1.642c8590b2164p-5, 0x1.47ae147ae147bp-5,  -0x1.2f684bda12f68p-5};
+inline constexpr double kArctangentTail[11] = {
+    -0x1.2492492492492p-3,
+    0x1.c71c71c71c71cp-4,
+    -0x1.745d1745d1746p-4,
+    0x1.3b13b13b13b14p-4,
+    -0x1.1111111111111p-4,
+    0x1.e1e1e1e1e1e1ep-5,
+    -0x1.af286bca1af28p-5,
+    0x1.8618618618618p-5,
+    -0x1.642c8590b2164p-5,
+    0x1.47ae147ae147bp-5,
+    -0x1.2f684bda12f68p-5,
+};
 // atan(k/8) for k = 0 to 8.
 inline constexpr Double2 kArctangentOfEighths[9] = {
     {0, 0},
@@ -172,7 +200,7 @@ Double2 series(const Double2 (&terms)[N], const double (&tail)[M], Double2 z) {
     double t = tail[M - 1];
     for (int k = M - 2; k >= 0; --k) t = tail[k] + z.hi * t;
     Double2 sum = {t, 0};
-    for (int k = N - 1; k >= 0; --k) sum = terms[k] + z * sum;
+    for (int k = N - 1; k >= 0; --k) sum = sumWithoutCancellation(terms[k], z * sum);
     return sum;
 }
 
@@ -290,12 +318,18 @@ inline double atan(double x) {
     if (a < 0x1p-27) return x;  // atan x = x - x^3/3 rounds to x
     // Beyond 2^60, pi/2 - 1/x rounds to the double nearest pi/2.
     if (a >= 0x1p60) return x < 0 ? -kHalfPi.hi : kHalfPi.hi;
+    // atan a = atan c + atan t with c = k/8 nearest a (or 1/a, and then from
+    // pi/2): t = (a - c)/(1 + ac), or (1 - ca)/(a + c) = (1/a - c)/(1 + c/a).
     const bool inverted = a > 1;
-    const Double2 v = inverted ? Double2{1, 0} / Double2{a, 0} : Double2{a, 0};
-    const int k = static_cast<int>(v.hi * 8 + 0.5);
+    const int k = static_cast<int>((inverted ? 1 / a : a) * 8 + 0.5);
     const double c = k / 8.0;
-    const Double2 t = k == 0 ? v : (v - Double2{c, 0}) / (Double2{1, 0} + v * c);
-    Double2 angle = kArctangentOfEighths[k] + t * series(kArctangentTerms, kArctangentTail, t * t);
+    Double2 t;
+    if (!inverted)
+        // a - c is exact: c/2 <= a <= 2c unless c = 0.
+        t = Double2{a - c, 0} / (Double2{1, 0} + twoProduct(a, c));
+    else
+        t = (Double2{1, 0} - twoProduct(c, a)) / twoSum(a, c);
+    Double2 angle = sumWithoutCancellation(kArctangentOfEighths[k], t * series(kArctangentTerms, kArctangentTail, t * t));
     if (inverted) angle = kHalfPi - angle;
     return x < 0 ? -rounded(angle) : rounded(angle);
 }

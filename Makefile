@@ -7,8 +7,8 @@ PACKAGES += qt6-base-dev libgl-dev
 PACKAGES += libstb-dev
 PACKAGES += libgtest-dev libbenchmark-dev
 PACKAGES += xvfb xauth fonts-liberation2 imagemagick
-# Text: stb_truetype, the free fonts the program's fonts map to.
-PACKAGES += libstb-dev fonts-dejavu-core fonts-urw-base35
+# The free fonts the program's fonts map to, for the model's text.
+PACKAGES += fonts-dejavu-core fonts-urw-base35
 PACKAGES += openbox
 PACKAGES += dpkg-dev file lintian desktop-file-utils appstream debootstrap
 PACKAGES += xdg-utils libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils

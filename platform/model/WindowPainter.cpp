@@ -1,15 +1,13 @@
 #include "WindowPainter.h"
 
-
 #include <algorithm>
 
 #include "Label.h"
 #include "PictureBox.h"
+#include "PictureFile.h"
 #include "Screen.h"
 #include "ScrollBar.h"
-#include "RasterPaint.h"
 #include "ShapePainter.h"
-#include "SurfaceRaster.h"
 #include "TextBox.h"
 #include "TextLayout.h"
 #include "TextFit.h"
@@ -152,17 +150,17 @@ void paintTextBox(Raster& r, const TextBox& t, const PixelBox& b, const PixelBox
     drawText(r, t.font(), t.caption(), text, t.enabled() ? t.foreColor() : kMenuGreyText, look, intersect(text, clip));
 }
 
-// The box's raster with its shapes over it, as its own painter shows them.
+// The box's raster with its shapes over it, as its own painter shows them;
+// beyond the raster (a rounding pixel at the edge), the box's back colour.
 void paintBoxPicture(Raster& r, const PictureBox& box, const PixelBox& b, const PixelBox& clip) {
     if (b.w <= 0 || b.h <= 0) return;
-    Raster picture(b.w, b.h, box.backColor());
-    paint::blit(picture, 0, 0, raster(box.surface()));
-    paintShapes(box, picture);
+    Raster picture;
+    paintPictureBox(box, picture);
     const PixelBox shown = intersect(intersect(b, clip), {0, 0, r.width(), r.height()});
-    for (int y = shown.y; y < shown.y + shown.h; ++y) {
-        const uint32_t* line = picture.row(y - b.y);
-        for (int x = shown.x; x < shown.x + shown.w; ++x) r.set(x, y, 0xFF000000u | line[x - b.x]);
-    }
+    const uint32_t back = box.backColor().argb();
+    for (int y = shown.y; y < shown.y + shown.h; ++y)
+        for (int x = shown.x; x < shown.x + shown.w; ++x)
+            r.set(x, y, picture.contains(x - b.x, y - b.y) ? 0xFF000000u | picture.at(x - b.x, y - b.y) : back);
 }
 
 void paintChildren(Raster& r, const Container& parent, int originX, int originY, const PixelBox& clip);
@@ -204,7 +202,7 @@ void paintMenuBar(Raster& r, const Window& w) {
     TextLook look;
     look.mnemonic = true;
     look.centredVertically = true;
-    double x = kMenuTextStart;
+    int x = kMenuTextStart;
     for (const auto& item : w.menuBar().items()) {
         if (!item->visible()) continue;
         std::u32string shown = shownCharacters(kMenuFont, item->caption());
@@ -213,8 +211,9 @@ void paintMenuBar(Raster& r, const Window& w) {
             if (shown[i] == U'&' && i + 1 < shown.size()) ++i;
             plain.push_back(shown[i]);
         }
-        const double width = shapeLine(kMenuFont, plain).width64 / 64.0;
-        const PixelBox box{static_cast<int>(x), 0, static_cast<int>(width) + 2, kMenuFaceHeight};
+        // Each caption takes its width in whole pixels, rounded up, as the bar lays them out.
+        const int width = (shapeLine(kMenuFont, plain).width64 + 63) / 64;
+        const PixelBox box{x, 0, width + 2, kMenuFaceHeight};
         drawText(r, kMenuFont, item->caption(), box, item->enabled() ? Rgb{0, 0, 0} : kMenuGreyText, look);
         x += width + kMenuGap;
     }
@@ -242,7 +241,8 @@ Raster paintWindow(const Window& w) {
         }
     }
     Raster r(std::max(1, width), std::max(1, height + menu), w.backColor());
-    const Raster picture = readPicture(w.picture());
+    Raster picture;
+    if (!w.picture().empty()) loadPicture(w.picture(), picture);
     for (int y = 0; y < picture.height() && y + menu < r.height(); ++y)
         for (int x = 0; x < picture.width() && x < r.width(); ++x) r.set(x, y + menu, picture.at(x, y));
     paintChildren(r, w, 0, menu, {0, menu, r.width(), r.height() - menu});

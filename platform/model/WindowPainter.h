@@ -1,7 +1,4 @@
 #pragma once
-#include <functional>
-#include <string>
-
 #include "Raster.h"
 #include "Window.h"
 
@@ -17,12 +14,5 @@ Raster paintWindow(const Window& w);
 
 // The height of the menu bar in pixels (0 for a window without visible menus).
 int menuBarHeight(const Window& w);
-
-// Reads a window's picture file; an empty raster when it cannot (drawn as the
-// back colour). By default the JPEG, PNG and BMP readers of stb_image;
-// replaceable, as a front end reads files its own way.
-using PictureReader = std::function<Raster(const std::string& path)>;
-void setPictureReader(PictureReader reader);
-Raster readPicture(const std::string& path);
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "platform/desktop/DesktopServices.h"
-#include "platform/system/Deferred.h"
+#include "platform/system/Programs.h"
 #include "tools/headless/HeadlessSetup.h"
 
 namespace pictures {
@@ -18,6 +18,8 @@ bool QtFront::setUp(const std::string& program, int width, int height) {
         std::cerr << "vesmora-pictures: cannot write the screen configuration in the temporary folder\n";
         return false;
     }
+    // As the programs do, so that Qt makes no runtime folder of its own under /tmp.
+    platform::ensureRuntimeFolder();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config));
     app_ = std::make_unique<QApplication>(argc_, argv_);
     unlink(config.c_str());

@@ -113,6 +113,22 @@ async function run() {
     await sleep(500);
     await screen(s, 'simulador');
 
+    // Turned on its side and back, the layout fits the viewport again each time.
+    const sceneWidth = async () => (await canvasColours(s.page, 'Caja')).cssWidth;
+    const wide = await sceneWidth();
+    await s.page.setViewport({ ...viewport, width: viewport.height, height: viewport.width });
+    await sleep(800);
+    const narrow = await sceneWidth();
+    const fits = await s.page.evaluate(() => {
+      const r = Brivanto.shownControls('Caja')[0].el.getBoundingClientRect();
+      return r.right <= window.innerWidth + 1 && r.bottom <= window.innerHeight + 1;
+    });
+    check(narrow !== wide && fits, `the scene did not refit on rotation (${wide} then ${narrow} CSS pixels wide)`);
+    await screen(s, 'girat');
+    await s.page.setViewport(viewport);
+    await sleep(800);
+    check(Math.abs((await sceneWidth()) - wide) < 1, 'the scene did not come back to its width');
+
     // Copper sulphate, heated first: the temperature's scroll bar by keyboard
     // (Home is its top, the highest).
     await chooseMenu(s.page, 'Sulfat cúpric', { tap });

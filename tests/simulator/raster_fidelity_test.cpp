@@ -24,7 +24,7 @@
 #include "platform/qt/RasterImage.h"
 #include "platform/qt/ShapePainter.h"
 #include "startup_support.h"
-#include "tools/HeadlessSetup.h"
+#include "tools/headless/HeadlessSetup.h"
 
 using platform::DrawCall;
 using platform::Raster;

@@ -8,6 +8,7 @@
 
 #include "platform/system/Random.h"
 #include "platform/model/Screen.h"
+#include "platform/model/ShapePainter.h"
 #include "platform/qt/ShapePainter.h"
 #include "simulator/app/Program.h"
 #include "simulator/app/ResetScene.h"
@@ -50,6 +51,23 @@ void BM_RepaintSceneWith600Circles(benchmark::State& state) {
     benchmark::DoNotOptimize(shown.bits());
 }
 BENCHMARK(BM_RepaintSceneWith600Circles)->Unit(benchmark::kMillisecond);
+
+// The same whole picture of the box without Qt, on the model's own raster.
+void BM_RepaintSceneWith600CirclesOnTheModelRaster(benchmark::State& state) {
+    auto p = releasedLargestBlock(1);
+    vesmora::Separacio& f = p->main;
+    for (int k = 343; k < 600; ++k) {
+        f.Cercle[k].move(400 + 250.0f * (k % 20), 300 + 250.0f * ((k - 343) / 20), 256, 256);
+        f.Cercle[k].show();
+    }
+    platform::Raster shown;
+    for (auto _ : state) {
+        platform::paintPictureBox(f.Caja, shown);
+        f.Caja.repainted();
+    }
+    benchmark::DoNotOptimize(shown.data());
+}
+BENCHMARK(BM_RepaintSceneWith600CirclesOnTheModelRaster)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -123,6 +123,7 @@ void fillContours(Raster& r, const Contours& contours, uint32_t argb) {
     struct Edge {
         double x0, y0, x1, y1;
         int dir;
+        double slope;  // across a pixel down, to 1/65536 towards zero
     };
     // Points are taken to 1/64 of a pixel, towards zero, as a rasterizer's
     // fixed point takes them, so that a curve that only touches a pixel's
@@ -135,9 +136,11 @@ void fillContours(Raster& r, const Contours& contours, uint32_t argb) {
             const Point a = fixed(c[i]), b = fixed(c[(i + 1) % c.size()]);
             if (a.y == b.y) continue;
             if (a.y < b.y)
-                edges.push_back({a.x, a.y, b.x, b.y, 1});
+                edges.push_back({a.x, a.y, b.x, b.y, 1, 0});
             else
-                edges.push_back({b.x, b.y, a.x, a.y, -1});
+                edges.push_back({b.x, b.y, a.x, a.y, -1, 0});
+            Edge& e = edges.back();
+            e.slope = std::trunc((e.x1 - e.x0) / (e.y1 - e.y0) * 65536) / 65536;
             top = std::min(top, std::min(a.y, b.y));
             bottom = std::max(bottom, std::max(a.y, b.y));
         }
@@ -164,7 +167,7 @@ void fillContours(Raster& r, const Contours& contours, uint32_t argb) {
         for (const Edge* e : active) {
             if (e->y1 < yc) continue;
             active[keep++] = e;
-            xs.push_back({e->x0 + (yc - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0), e->dir});
+            xs.push_back({e->x0 + (yc - e->y0) * e->slope, e->dir});
         }
         active.resize(keep);
         std::sort(xs.begin(), xs.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });

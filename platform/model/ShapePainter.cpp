@@ -22,9 +22,11 @@ void paintRectangle(const Shape& s, const PixelBox& b, Raster& out) {
     paint::fillRect(out, b.x + b.w - 1, b.y, 1, b.h, c);
 }
 
-// A circle is as wide as the smaller side, centred in the shape's box.
+// A circle is as wide as the smaller side, centred in the shape's box; one
+// of a single pixel is an ellipse of no size, which shows nothing.
 void paintCircle(const Shape& s, const PixelBox& b, Raster& out) {
     const int d = std::min(b.w, b.h);
+    if (d <= 1) return;
     const uint32_t border = s.borderColor().argb(), fill = s.fillColor().argb();
     paint::midpointEllipse(out, b.x + (b.w - d) / 2, b.y + (b.h - d) / 2, d - 1, d - 1, s.hasBorder() ? &border : nullptr,
                            s.opaque() ? &fill : nullptr);

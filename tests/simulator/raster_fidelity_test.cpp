@@ -12,7 +12,6 @@
 #include <cmath>
 #include <fstream>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -172,43 +171,30 @@ std::string describe(const DrawCall& c) {
     return o.str();
 }
 
-// Draws the calls of a surface since its last clear both ways, call by call.
-// What differs must be at the edge of an outline; the calls after which
-// pixels first differ are told in `report`, with the pixels of the whole.
-bool sameButAtOutlines(const platform::Surface& s, std::string& report) {
+// Draws the calls of a surface since its last clear both ways: the pixels
+// that differ at the end, and if any, the calls after which more differ.
+int differing(const platform::Surface& s, std::string& report) {
     const platform::SurfaceRaster& r = platform::SurfaceRaster::of(s);
-    QImage painter(r.clearWidth, r.clearHeight, QImage::Format_RGB32);
-    painter.fill(qtColor(r.clearColour));
-    Raster model(r.clearWidth, r.clearHeight, r.clearColour);
-    std::vector<QRgb> outlines;
-    int before = 0;
-    for (const DrawCall& c : r.calls) {
-        if (c.kind == DrawCall::Kind::Line || c.kind == DrawCall::Kind::Ellipse || c.kind == DrawCall::Kind::Arc)
-            outlines.push_back(c.color.argb());
-        painterDraw(painter, c);
-        platform::drawCallAt(model, 1.0, c);
-        const Mismatch m = compare(painter, model);
-        if (m.count > before) {
-            std::ostringstream o;
-            o << "  " << describe(c) << ": " << m.count << " pixels differ, first at " << m.x << "," << m.y << "\n";
-            report += o.str();
+    auto replay = [&](bool callByCall) {
+        QImage painter(r.clearWidth, r.clearHeight, QImage::Format_RGB32);
+        painter.fill(qtColor(r.clearColour));
+        Raster model(r.clearWidth, r.clearHeight, r.clearColour);
+        int before = 0;
+        for (const DrawCall& c : r.calls) {
+            painterDraw(painter, c);
+            platform::drawCallAt(model, 1.0, c);
+            if (!callByCall) continue;
+            const Mismatch m = compare(painter, model);
+            if (m.count > before)
+                report += "  " + describe(c) + ": " + std::to_string(m.count) + " pixels differ, first at " + std::to_string(m.x) +
+                          "," + std::to_string(m.y) + "\n";
+            before = m.count;
         }
-        before = m.count;
-    }
-    return differsOnlyAtOutlines(painter, model, outlines);
-}
-
-// How many pixels differ once all the calls since the last clear are drawn.
-int differing(const platform::Surface& s) {
-    const platform::SurfaceRaster& r = platform::SurfaceRaster::of(s);
-    QImage painter(r.clearWidth, r.clearHeight, QImage::Format_RGB32);
-    painter.fill(qtColor(r.clearColour));
-    Raster model(r.clearWidth, r.clearHeight, r.clearColour);
-    for (const DrawCall& c : r.calls) {
-        painterDraw(painter, c);
-        platform::drawCallAt(model, 1.0, c);
-    }
-    return compare(painter, model).count;
+        return compare(painter, model).count;
+    };
+    const int n = replay(false);
+    if (n != 0) replay(true);
+    return n;
 }
 
 // ---- The experiments ----
@@ -226,27 +212,21 @@ platform::Button* button(platform::Window& w, const std::string& name) {
 }
 
 // Runs the menus, buttons and ticks of every experiment script and draws the
-// scene box's calls both ways whenever they changed: tells how many pixels
-// differ (the outlines of pens two pixels wide follow the ideal curve where
-// the painter approximates it; a fill seeded in a sliver of one pixel then
-// reaches a little more or less), and that the drawing is checked at all.
+// scene box's calls both ways whenever they changed after a command: the
+// same pixels, or the calls after which they differ.
 TEST_P(ExperimentScripts, EveryDrawingCallPaintsThePaintersPixels) {
     QDir folder(QStringLiteral(BRIVANTO_SOURCE_DIR "/documents/experiments"));
     int checked = 0;
-    std::set<std::string> spread;
     for (const QString& name : folder.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
         auto p = testing_support::startedSimulator(GetParam());
         vesmora::Separacio& f = p->main;
         uint64_t seen = 0;
-        int worst = 0;
         auto check = [&](const std::string& where) {
             if (f.Caja.surface().revision() == seen) return;
             seen = f.Caja.surface().revision();
             ++checked;
             std::string report;
-            if (!sameButAtOutlines(f.Caja.surface(), report)) spread.insert(name.toStdString());
-            worst = std::max(worst, differing(f.Caja.surface()));
-            (void)where;
+            EXPECT_EQ(differing(f.Caja.surface(), report), 0) << name.toStdString() << " " << where << "\n" << report;
         };
         std::ifstream in(folder.filePath(name).toStdString());
         std::string line;
@@ -270,8 +250,6 @@ TEST_P(ExperimentScripts, EveryDrawingCallPaintsThePaintersPixels) {
             }
             check(line);
         }
-        std::cout << name.toStdString() << ": at most " << worst << " pixels differ"
-                  << (spread.count(name.toStdString()) ? ", some of them inside a fill\n" : ", all at outlines\n");
     }
     EXPECT_GT(checked, 0);
 }
@@ -314,14 +292,21 @@ TEST(RandomDrawingCalls, PaintThePaintersPixels) {
         const int slot = kind + 3 * (c.width - 1);
         ++total[slot];
         const Mismatch m = compare(painter, model);
-        if (c.width <= 2) EXPECT_TRUE(differsOnlyAtOutlines(painter, model, {c.color.argb()})) << describe(c);
+        if (c.width <= 2) {
+            EXPECT_TRUE(differsOnlyAtOutlines(painter, model, {c.color.argb()})) << describe(c);
+        }
         if (m.count != 0 && differing[slot]++ == 0)
             firstOf[slot] = describe(c) + ": " + std::to_string(m.count) + " pixels, first at " + std::to_string(m.x) + "," + std::to_string(m.y);
     }
     for (int k = 0; k < 9; ++k) {
         std::cout << kinds[k] << ": " << differing[k] << " of " << total[k] << " differ" << (firstOf[k].empty() ? "" : "; first ")
                   << firstOf[k] << "\n";
-        if (k == 0) EXPECT_EQ(differing[k], 0) << kinds[k] << ": " << firstOf[k];
+        // Lines are the same at every width; a curve may differ by a pixel
+        // of its edge where the painter's own approximations fall the other
+        // side of a pixel's centre.
+        if (k % 3 == 0) {
+            EXPECT_EQ(differing[k], 0) << kinds[k] << ": " << firstOf[k];
+        }
     }
 }
 
@@ -331,7 +316,7 @@ TEST(RandomDrawingCalls, PaintThePaintersPixels) {
 // border and fill, painted by the model and by the binding's painter.
 TEST(ShapesOnTheRaster, AreThePaintersPixels) {
     platform::PictureBox box("Caja");
-    box.surface().resizePixels(100, 100);
+    box.move(0, 0, 100 * 15, 100 * 15);
     platform::ShapeArray circles(box, "Cercle", platform::ShapeType::Circle);
     platform::ShapeArray rectangles(box, "Rect", platform::ShapeType::Rectangle);
     for (int look = 0; look < 4; ++look) {
@@ -339,7 +324,7 @@ TEST(ShapesOnTheRaster, AreThePaintersPixels) {
             for (int type = 0; type < 2; ++type) {
                 platform::Shape& s = type == 0 ? circles[0] : rectangles[0];
                 (type == 0 ? rectangles[0] : circles[0]).hide();
-                s.move(150.0f + d, 300.0f, d * 15.0f, (d + type * 3) * 15.0f);
+                s.move(150.0f, 300.0f, d * 15.0f, (d + type * 3) * 15.0f);
                 s.setBorderColor({200, 0, 0});
                 s.setFillColor({0, 0, 200});
                 s.setHasBorder(look & 1);
@@ -347,6 +332,7 @@ TEST(ShapesOnTheRaster, AreThePaintersPixels) {
                 s.show();
                 Raster model;
                 platform::paintPictureBox(box, model);
+                ASSERT_EQ(model.width(), 100);
                 QImage painter(model.width(), model.height(), QImage::Format_RGB32);
                 painter.fill(Qt::white);
                 QPainter p(&painter);
@@ -354,6 +340,9 @@ TEST(ShapesOnTheRaster, AreThePaintersPixels) {
                 p.end();
                 const Mismatch m = compare(painter, model);
                 EXPECT_EQ(m.count, 0) << (type ? "rectangle " : "circle ") << d << " look " << look << " at " << m.x << "," << m.y;
+                if ((look & 2) && d >= 3) {
+                    EXPECT_EQ(model.pixel(10 + d / 2, 20 + d / 2), (Rgb{0, 0, 200})) << d;
+                }
             }
         }
     }

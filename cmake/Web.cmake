@@ -58,8 +58,10 @@ target_link_options(brivanto-web PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=web -sFOR
 set(BRIVANTO_DIST_WEB ${CMAKE_SOURCE_DIR}/dist-web CACHE PATH "Where make web puts the page")
 set(BRIVANTO_ICON_DIR "" CACHE PATH "The icon theme's folders the native build drew (the site's icons)")
 set(icon_option)
+set(icon_files)
 if(BRIVANTO_ICON_DIR)
   set(icon_option --icons ${BRIVANTO_ICON_DIR})
+  file(GLOB_RECURSE icon_files CONFIGURE_DEPENDS ${BRIVANTO_ICON_DIR}/*.png ${BRIVANTO_ICON_DIR}/*.svg)
 endif()
 file(GLOB web_page_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/web/page/*)
 add_custom_command(
@@ -68,7 +70,7 @@ add_custom_command(
           --script $<TARGET_FILE:brivanto-web>
           --page ${CMAKE_SOURCE_DIR}/platform/web/page
           --out ${BRIVANTO_DIST_WEB} ${icon_option} ${web_files}
-  DEPENDS brivanto-web ${web_page_sources} ${CMAKE_SOURCE_DIR}/tools/web/pack.mjs ${web_fonts} ${shipped_files}
+  DEPENDS brivanto-web ${web_page_sources} ${CMAKE_SOURCE_DIR}/tools/web/pack.mjs ${web_fonts} ${shipped_files} ${icon_files}
   COMMENT "Putting the page together in ${BRIVANTO_DIST_WEB}")
 add_custom_target(web-page ALL DEPENDS ${BRIVANTO_DIST_WEB}/brivanto.html)
 

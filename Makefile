@@ -111,7 +111,7 @@ web: build
 
 web-page:
 	$(WEB_ENV) emcmake cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release \
-	  -DBRIVANTO_DIST_WEB=$(CURDIR)/$(DIST_WEB) -DBRIVANTO_ICON_DIR=$(CURDIR)/$(BUILD)/packaging/icons > /dev/null
+	  -DBRIVANTO_DIST_WEB=$(abspath $(DIST_WEB)) -DBRIVANTO_ICON_DIR=$(abspath $(BUILD))/packaging/icons > /dev/null
 	$(WEB_ENV) cmake --build $(BUILD_WEB) -j$(JOBS)
 
 # The browser tests' node modules, exactly as the lock file pins them.

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,19 @@ public:
         if (contains(x, y)) set(x, y, c.argb());
     }
 
-    void fill(Rgb c) { pixels_.assign(pixels_.size(), c.argb()); }
+    void fill(Rgb c) { fillWords(pixels_.data(), pixels_.size(), c.argb()); }
+
+    // `n` words of `value` from `p`: a short run written, then copied over
+    // doubling lengths, which the library's copy does many words at a time.
+    static void fillWords(uint32_t* p, std::size_t n, uint32_t value) {
+        const std::size_t first = n < 64 ? n : 64;
+        for (std::size_t i = 0; i < first; ++i) p[i] = value;
+        for (std::size_t done = first; done < n;) {
+            const std::size_t step = done < n - done ? done : n - done;
+            std::memcpy(p + done, p, step * sizeof(uint32_t));
+            done += step;
+        }
+    }
 
     // A new size; what was drawn stays at the top-left, new area is `background`.
     void resize(int width, int height, Rgb background) {

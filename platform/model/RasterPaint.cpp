@@ -109,16 +109,6 @@ std::vector<Cubic> arcCurves(double x, double y, double w, double h, double star
     return out;
 }
 
-void flatten(const std::vector<Cubic>& curves, std::vector<Point>& out) {
-    for (const Cubic& c : curves) {
-        const double len = std::hypot(c.p1.x - c.p0.x, c.p1.y - c.p0.y) + std::hypot(c.p2.x - c.p1.x, c.p2.y - c.p1.y) +
-                           std::hypot(c.p3.x - c.p2.x, c.p3.y - c.p2.y);
-        const int n = std::clamp(static_cast<int>(std::ceil(len * 2)), 4, 4096);
-        if (out.empty()) out.push_back(c.p0);
-        for (int i = 1; i <= n; ++i) out.push_back(at(c, static_cast<double>(i) / n));
-    }
-}
-
 void fillContours(Raster& r, const Contours& contours, uint32_t argb) {
     struct Edge {
         double x0, y0, x1, y1;
@@ -178,7 +168,7 @@ void fillContours(Raster& r, const Contours& contours, uint32_t argb) {
             if (winding == 0) continue;
             const int a = std::max(0, static_cast<int>(std::floor(xs[i].x + 0.5)));
             const int b = std::min(r.width(), static_cast<int>(std::floor(xs[i + 1].x + 0.5)));
-            for (int x = a; x < b; ++x) line[x] = argb;
+            if (a < b) Raster::fillWords(line + a, static_cast<std::size_t>(b - a), argb);
         }
     }
 }
@@ -674,8 +664,7 @@ namespace {
 void span(Raster& r, int x, int y, int len, uint32_t argb) {
     if (y < 0 || y >= r.height() || len <= 0) return;
     const int a = std::max(0, x), b = std::min(r.width(), x + len);
-    uint32_t* line = r.row(y);
-    for (int i = a; i < b; ++i) line[i] = argb;
+    if (a < b) Raster::fillWords(r.row(y) + a, static_cast<std::size_t>(b - a), argb);
 }
 
 // The four places of one step of the midpoint walk, mirrored about the middle.

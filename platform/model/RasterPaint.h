@@ -3,11 +3,15 @@
 // painter are made of. Coordinates are the raster's own pixels as doubles,
 // pixel (x, y) covering [x, x + 1) × [y, y + 1).
 //
-// Areas (fills and pens wider than one pixel) paint the pixels whose centres
-// lie inside them, by the non-zero winding rule. One-pixel pens walk the
-// line one pixel per row or column along its longer axis, the pixel being
-// the one the line crosses at the integer coordinate of that row or column;
-// the pieces of a path join without a gap or a doubled pixel.
+// The rules are those of an aliased painter, so that a picture drawn here has
+// the pixels it had when a painter drew it. Areas (fills and pens wider than
+// one pixel) paint the pixels whose centres lie inside them by the non-zero
+// winding rule: after the edge where the inside starts, up to and including
+// the edge where it ends, with the points held to 1/64 of a pixel. Curves
+// are flattened as a painter flattens them, and a wide pen along a curve is
+// the painter's offset of it. One-pixel pens walk the line one pixel per row
+// or column along its longer axis, in 26.6 fixed point; the pieces of a path
+// join without a gap or a doubled pixel.
 #include <cstdint>
 #include <vector>
 
@@ -32,9 +36,6 @@ std::vector<Cubic> arcCurves(double x, double y, double w, double h, double star
 
 // Polygons of a path: one list of points per closed contour.
 using Contours = std::vector<std::vector<Point>>;
-
-// Points along curves, fine enough for any size a surface takes.
-void flatten(const std::vector<Cubic>& curves, std::vector<Point>& out);
 
 // Paints the inside of the contours (non-zero winding), clipped to the raster.
 void fillContours(Raster& r, const Contours& contours, uint32_t argb);

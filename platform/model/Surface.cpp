@@ -97,12 +97,7 @@ void drawEllipse(Raster& image, double scale, const DrawCall& c) {
         paint::flattenCoarsely(curves, area);
         paint::fillContours(image, {area}, inside);
     }
-    if (!hasPen(c)) return;
-    if (pen <= 1) {
-        paint::thinCurves(image, curves, false, outline);
-        return;
-    }
-    paint::fillContours(image, paint::strokeCurvesOutline(curves, pen, true), outline);
+    if (hasPen(c)) strokeCurves(image, curves, pen, true, outline);
 }
 
 void drawArc(Raster& image, double scale, const DrawCall& c) {
@@ -163,7 +158,7 @@ void scanlineFill(Raster& image, std::vector<Seed> seeds, uint32_t target, uint3
         int x0 = s.x, x1 = s.x;
         while (x0 > 0 && match(line, x0 - 1, s.y)) --x0;
         while (x1 + 1 < w && match(line, x1 + 1, s.y)) ++x1;
-        for (int x = x0; x <= x1; ++x) line[x] = fill;
+        Raster::fillWords(line + x0, static_cast<std::size_t>(x1 - x0 + 1), fill);
         painted(s.y, x0, x1);
         for (int ny : {s.y - 1, s.y + 1}) {
             if (ny < 0 || ny >= h) continue;
@@ -233,7 +228,7 @@ void drawCallAt(Raster& target, double scale, const DrawCall& call) {
                 drawScaledFill(target, scale, call);
             } else {
                 const uint32_t fill = call.fill.argb();
-                for (const DrawCall::Run& r : call.runs) std::fill(target.row(r.y) + r.x0, target.row(r.y) + r.x1 + 1, fill);
+                for (const DrawCall::Run& r : call.runs) Raster::fillWords(target.row(r.y) + r.x0, static_cast<std::size_t>(r.x1 - r.x0 + 1), fill);
             }
             break;
     }

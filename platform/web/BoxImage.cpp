@@ -25,7 +25,7 @@ uint32_t canvasWord(uint32_t argb) {
 // opposite turn cuts a hole by the non-zero rule).
 paint::Contours disc(double x, double y, double d, bool clockwise) {
     std::vector<paint::Point> points;
-    paint::flatten(paint::arcCurves(x, y, d, d, 0, clockwise ? -360 : 360), points);
+    paint::flattenCoarsely(paint::arcCurves(x, y, d, d, 0, clockwise ? -360 : 360), points);
     return {points};
 }
 

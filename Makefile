@@ -22,17 +22,23 @@ PACKAGES += xdg-utils libreoffice-writer-nogui libreoffice-impress-nogui poppler
 PACKAGES += hunspell hunspell-ca
 # The Debian releases `make install-test` builds and installs the package on.
 RELEASES := bookworm trixie
+# The browser: em++ and node for the WebAssembly build, the browsers of its tests.
+PACKAGES += emscripten chromium firefox-esr
 BUILD    := build
 DIST     := dist
 JOBS     := $(shell nproc)
 # Extra CMake options, e.g. -DBRIVANTO_WERROR=ON (as CI builds).
 CMAKE_OPTIONS :=
 SUDO     := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+BUILD_WEB := build-web
+DIST_WEB  := dist-web
+# emscripten's own scripts find their node modules (acorn) there, whichever node runs them.
+WEB_ENV   := NODE_PATH=/usr/share/nodejs
 PREFIX   := /usr/local
 
 .PHONY: deps configure build dist run test bench sanitize clean
 .PHONY: install uninstall package install-test screenshots documents print-build-packages
-
+.PHONY: web web-page web-test-deps bench-web test-web-all
 deps:
 	@missing=""; for p in $(PACKAGES); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
@@ -42,6 +48,7 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+	@command -v npm > /dev/null || { $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends npm; }
 
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_OPTIONS) > /dev/null
@@ -59,8 +66,13 @@ dist: build
 run: dist
 	cd $(DIST) && ./Lumaret
 
+# The browser's tests that only CI runs (every script through the node runner,
+# every viewport and Firefox) carry the label web-ci.
 test: dist
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 300
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 300 -LE web-ci
+
+test-web-all: dist
+	cd $(BUILD) && ctest --output-on-failure -L web -LE bench --timeout 3600
 
 bench: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./bench/brivanto_bench --benchmark_min_time=0.5
@@ -110,5 +122,24 @@ screenshots: build
 documents: build
 	bash tools/make_documents.sh $(BUILD)
 
+# The page: dist-web/brivanto.html (one file), dist-web/site/ (the offline web
+# app) and build-web/vesmora-headless.js (the runner for node). `web-page`
+# builds only these, with the icons of the native build when it has them.
+web: build
+	$(MAKE) web-page
+
+web-page:
+	$(WEB_ENV) emcmake cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release \
+	  -DBRIVANTO_DIST_WEB=$(abspath $(DIST_WEB)) -DBRIVANTO_ICON_DIR=$(abspath $(BUILD))/packaging/icons > /dev/null
+	$(WEB_ENV) cmake --build $(BUILD_WEB) -j$(JOBS)
+
+# The browser tests' node modules, exactly as the lock file pins them.
+web-test-deps: deps
+	cd tests/web && { [ -d node_modules ] && npm ls --silent > /dev/null 2>&1 || npm ci --no-audit --no-fund --silent; }
+
+# The page's figures in Chromium beside the native ones, in one run.
+bench-web: web web-test-deps
+	node tests/web/bench.mjs --page $(DIST_WEB)/brivanto.html --native $(BUILD)/bench/brivanto_bench
+
 clean:
-	rm -rf $(BUILD) build-asan $(DIST)
+	rm -rf $(BUILD) build-asan $(DIST) $(BUILD_WEB) $(DIST_WEB)

@@ -16,10 +16,23 @@
 // 1/2, 1, 3/2 or infinity by where x lies, and a polynomial of degree 23.
 // Every result is within one unit in the last place of the true value, and
 // nearly always the correctly rounded one.
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace platform::maths {
+
+// The bits of a double and back (what std::bit_cast does, which em++'s
+// standard library lacks).
+inline uint64_t bitsOf(double x) {
+    uint64_t b;
+    std::memcpy(&b, &x, sizeof b);
+    return b;
+}
+inline double doubleOf(uint64_t b) {
+    double x;
+    std::memcpy(&x, &b, sizeof x);
+    return x;
+}
 
 namespace detail {
 
@@ -142,7 +155,7 @@ inline uint64_t bitsAt(const uint32_t (&words)[10], int position) {
 // Payne and Hanek: a = m 2^e times 2/pi, modulo 4, from the 256 bits of 2/pi
 // that can reach the quadrant and the first 128 bits of the fraction.
 inline Reduced reduceHuge(double a) {
-    const uint64_t bits = std::bit_cast<uint64_t>(a);
+    const uint64_t bits = bitsOf(a);
     const uint64_t m = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
     const int e = int(bits >> 52) - 1075;
     // Bits of 2/pi of weight 2^-i with i < e - 1 give multiples of 4.
@@ -183,7 +196,7 @@ inline Reduced reduceHuge(double a) {
     return {quadrant & 3, fraction * kHalfPi * sign};
 }
 
-inline int exponentOf(double x) { return int(std::bit_cast<uint64_t>(x) >> 52) & 0x7ff; }
+inline int exponentOf(double x) { return int(bitsOf(x) >> 52) & 0x7ff; }
 
 inline constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
 inline constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
@@ -225,8 +238,8 @@ inline Reduced reduce(double a) {
     return reduceHuge(a);
 }
 
-inline bool isNaNOrInfinite(double x) { return (std::bit_cast<uint64_t>(x) & 0x7ff0000000000000u) == 0x7ff0000000000000u; }
-inline double magnitude(double x) { return std::bit_cast<double>(std::bit_cast<uint64_t>(x) & 0x7fffffffffffffffu); }
+inline bool isNaNOrInfinite(double x) { return (bitsOf(x) & 0x7ff0000000000000u) == 0x7ff0000000000000u; }
+inline double magnitude(double x) { return doubleOf(bitsOf(x) & 0x7fffffffffffffffu); }
 
 }  // namespace detail
 

@@ -125,8 +125,10 @@ bool writeAll(int fd, const std::string& bytes) {
 // Puts `temporary` at `path`: over what is there, or only where nothing is.
 int renameInto(const std::string& temporary, const std::string& path, Existing existing) {
     if (existing == Existing::Replace) return std::rename(temporary.c_str(), path.c_str());
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return -1;
+#endif
     // A file system without the exclusive rename: a new link fails where a name is taken.
     if (::link(temporary.c_str(), path.c_str()) != 0) return -1;
     ::unlink(temporary.c_str());

@@ -1,8 +1,8 @@
 #include "Projection.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "SeparacioData.h"
 #include "platform/model/Maths.h"
@@ -17,7 +17,8 @@ const ObliqueDirection& ObliqueDirectionOf(float obliqueAngle) {
         ObliqueDirection direction{};
     };
     thread_local Cached cached;
-    const uint32_t bits = std::bit_cast<uint32_t>(obliqueAngle);
+    uint32_t bits;
+    std::memcpy(&bits, &obliqueAngle, sizeof bits);
     if (!cached.known || cached.angleBits != bits) {
         const double angle = obliqueAngle;
         cached = {true, bits, {platform::maths::cos(angle), platform::maths::sin(angle)}};

@@ -3,6 +3,7 @@
 //
 //   platform/model  <-  platform/system  <-  platform/desktop
 //   platform/model  <-  platform/qt
+//   platform/model  <-  platform/system  <-  platform/web
 //   simulator/core  <-  drawing, solid  <-  processes  <-  window  <-  app
 //   launcher/ uses the platform alone
 //
@@ -33,6 +34,7 @@ const std::map<std::string, std::set<std::string>>& allowedFolders() {
         {"platform/system", {"platform/model"}},
         {"platform/desktop", {"platform/model", "platform/system"}},
         {"platform/qt", {"platform/model"}},
+        {"platform/web", {"platform/model", "platform/system"}},
         {"simulator/core", {"platform/model", "platform/system"}},
         {"simulator/drawing", {"platform/model", "platform/system", "simulator/core"}},
         {"simulator/solid", {"platform/model", "platform/system", "simulator/core"}},

@@ -1,0 +1,446 @@
+#include "Binding.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "BoxImage.h"
+#include "Dom.h"
+#include "platform/model/Button.h"
+#include "platform/model/Label.h"
+#include "platform/model/Screen.h"
+#include "platform/model/ScrollBar.h"
+#include "platform/model/TextBox.h"
+
+namespace platform::web {
+
+namespace {
+
+constexpr double kTwipsPerPixel = 15.0;
+constexpr double kMenuBarHeight = 26.0;  // CSS pixels, as the page's style draws it
+
+dom::Kind domKind(ControlKind k) {
+    switch (k) {
+        case ControlKind::PictureBox: return dom::Kind::PictureBox;
+        case ControlKind::Label: return dom::Kind::Label;
+        case ControlKind::Button: return dom::Kind::Button;
+        case ControlKind::TextBox: return dom::Kind::TextBox;
+        default: return dom::Kind::ScrollBar;
+    }
+}
+
+uint32_t rgb(Rgb c) { return (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b; }
+
+bool hasMenus(Window& w) {
+    for (const auto& item : w.menuBar().items())
+        if (item->visible()) return true;
+    return false;
+}
+
+// The part of the window a control needs, model pixels. A borderless picture
+// box in the window's own colour shows nothing of itself: only its controls count.
+struct Box {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool empty() const { return right <= left || bottom <= top; }
+};
+Box neededBox(const Control& c, const Window& w) {
+    const Box own{c.left() / kTwipsPerPixel, c.top() / kTwipsPerPixel, (c.left() + c.width()) / kTwipsPerPixel,
+                  (c.top() + c.height()) / kTwipsPerPixel};
+    if (c.kind() != ControlKind::PictureBox || c.border() || !(c.backColor() == w.backColor())) return own;
+    Box inner;
+    bool any = false;
+    for (const Control* child : static_cast<const Container&>(c).children()) {
+        Box r{own.left + child->left() / kTwipsPerPixel, own.top + child->top() / kTwipsPerPixel,
+              own.left + (child->left() + child->width()) / kTwipsPerPixel,
+              own.top + (child->top() + child->height()) / kTwipsPerPixel};
+        r = {std::max(r.left, own.left), std::max(r.top, own.top), std::min(r.right, own.right), std::min(r.bottom, own.bottom)};
+        if (r.empty()) continue;
+        inner = any ? Box{std::min(inner.left, r.left), std::min(inner.top, r.top), std::max(inner.right, r.right),
+                          std::max(inner.bottom, r.bottom)}
+                    : r;
+        any = true;
+    }
+    return inner;
+}
+
+}  // namespace
+
+Binding& Binding::instance() {
+    static Binding b;
+    return b;
+}
+
+void Binding::bind(Window& w) {
+    auto* s = new Shown;  // lives as long as the page
+    s->window = &w;
+    s->id = newId();
+    windows_.push_back(s);
+    dom::createWindow(s->id, w.name(), w.state() == WindowState::Maximized, w.controlBox());
+    for (const auto& item : w.menuBar().items()) buildMenu(*s, *item, 0);
+    buildControls(*s, w, s->id);
+    for (const auto& t : w.timers()) {
+        const int id = newId();
+        timers_[id] = t.get();
+        timerIds_[&w].push_back(id);
+        t->setObserver([id](Timer& timer) { dom::setTimer(id, timer.interval(), timer.enabled()); });
+        dom::setTimer(id, t->interval(), t->enabled());
+    }
+    controlIds_[&w] = s->id;
+    windowOf_[&w] = s;
+    w.setObserver([this](Control& c) { pending_.insert(&c); });
+    w.setWindowObserver([this, s](Window&) { pendingWindows_.insert(s); });
+    w.takeChanges();
+    syncWindow(*s);
+    if (w.visible() && w.lastRequest() == Window::Request::Show) pendingWindows_.insert(s);
+}
+
+void Binding::unbind(Window& w) {
+    Shown* s = shownOf(w);
+    if (!s) return;
+    for (int id : timerIds_[&w]) {
+        timers_[id]->setObserver({});
+        timers_.erase(id);
+        dom::removeTimer(id);
+    }
+    timerIds_.erase(&w);
+    std::vector<MenuItem*> items;
+    std::vector<MenuItem*> todo{&w.menuBar()};
+    while (!todo.empty()) {
+        MenuItem* m = todo.back();
+        todo.pop_back();
+        for (const auto& child : m->items()) {
+            items.push_back(child.get());
+            todo.push_back(child.get());
+        }
+    }
+    for (MenuItem* m : items) {
+        m->setObserver({});
+        pendingMenus_.erase(m);
+        if (auto it = menuIds_.find(m); it != menuIds_.end()) {
+            menus_.erase(it->second);
+            menuIds_.erase(it);
+        }
+    }
+    forgetControls(w);
+    w.setObserver({});
+    w.setWindowObserver({});
+    pending_.erase(&w);
+    controlIds_.erase(&w);
+    windowOf_.erase(&w);
+    pendingWindows_.erase(s);
+    windows_.erase(std::find(windows_.begin(), windows_.end(), s));
+    dom::removeWindow(s->id);
+    delete s;
+}
+
+void Binding::forgetControls(Container& container) {
+    for (Control* c : container.children()) {
+        auto it = controlIds_.find(c);
+        if (it == controlIds_.end()) continue;
+        if (c->kind() == ControlKind::PictureBox) {
+            forgetControls(static_cast<Container&>(*c));
+            dirtyBoxes_.erase(static_cast<PictureBox*>(c));
+            forgetBox(static_cast<PictureBox&>(*c));
+        }
+        c->setObserver({});
+        pending_.erase(c);
+        controls_.erase(it->second);
+        windowOf_.erase(c);
+        controlIds_.erase(it);
+    }
+}
+
+void Binding::buildMenu(Shown& s, MenuItem& item, int parentId) {
+    const int id = newId();
+    menus_[id] = &item;
+    menuIds_[&item] = id;
+    dom::createMenuItem(id, s.id, parentId, item.hasSubmenu());
+    item.setObserver([this](MenuItem& m) { pendingMenus_.insert(&m); });
+    syncMenu(item);
+    for (const auto& child : item.items()) buildMenu(s, *child, id);
+}
+
+void Binding::buildControls(Shown& s, Container& container, int parentId) {
+    for (Control* c : container.children()) {
+        if (c->kind() == ControlKind::Shape || c->kind() == ControlKind::Window) continue;
+        const int id = newId();
+        controls_[id] = c;
+        controlIds_[c] = id;
+        windowOf_[c] = &s;
+        dom::createControl(id, s.id, parentId, domKind(c->kind()), c->name());
+        if (c->tabIndex() >= 0) dom::setTabIndex(id, c->tabIndex() + 1);
+        c->setObserver([this](Control& changed) { pending_.insert(&changed); });
+        if (c->kind() == ControlKind::PictureBox) buildControls(s, static_cast<Container&>(*c), id);
+        c->takeChanges();
+        syncControl(*c, change::kAll);
+    }
+}
+
+double Binding::factorOf(const Window& w) const {
+    auto it = windowOf_.find(&w);
+    return it == windowOf_.end() ? 1.0 : it->second->factor;
+}
+
+Binding::Shown* Binding::shownOf(const Window& w) {
+    auto it = windowOf_.find(&w);
+    return it == windowOf_.end() ? nullptr : it->second;
+}
+
+Binding::Shown* Binding::shownOfId(int id) {
+    for (Shown* s : windows_)
+        if (s->id == id) return s;
+    return nullptr;
+}
+
+void Binding::syncControl(Control& c, unsigned changes) {
+    using namespace change;
+    auto found = controlIds_.find(&c);
+    if (found == controlIds_.end()) return;
+    const int id = found->second;
+    Shown& s = *windowOf_[&c];
+    const double f = s.factor;
+    if (c.kind() == ControlKind::PictureBox) {
+        auto& box = static_cast<PictureBox&>(c);
+        if (box.needsRepaint() || (changes & (kGeometry | kContent))) {
+            dirtyBoxes_.insert(&box);
+            dom::requestFrame();
+        }
+    }
+    if (changes & kGeometry)
+        dom::setGeometry(id, c.left() / kTwipsPerPixel * f, c.top() / kTwipsPerPixel * f,
+                         std::max(0.0, c.width() / kTwipsPerPixel * f), std::max(0.0, c.height() / kTwipsPerPixel * f));
+    if (changes & kEnabled) dom::setEnabled(id, c.enabled());
+    if (changes & kFont) {
+        const Font& font = c.font();
+        const double points = font.size > 0 ? font.size : 8.25;
+        dom::setFont(id, font.family, points * 96.0 / 72.0 * f, font.bold, font.italic);
+    }
+    if (changes & kPointer) dom::setPointer(id, static_cast<int>(c.pointer()));
+    if (changes & (kColours | kContent)) {
+        const bool wrap = c.kind() == ControlKind::Label && !static_cast<Label&>(c).autoSize();
+        dom::setLook(id, rgb(c.backColor()), rgb(c.foreColor()), c.transparent(), c.border(),
+                     static_cast<int>(c.alignment()), wrap);
+    }
+    if (changes & (kCaption | kFont)) {
+        std::string text = c.caption();
+        if (c.font().family == "Wingdings")
+            for (std::size_t i = 0; (i = text.find('n', i)) != std::string::npos;) text.replace(i, 1, "\u25A0");
+        dom::setText(id, text, c.accessibleName());
+    }
+    if (changes & kContent) {
+        if (c.kind() == ControlKind::ScrollBar) {
+            auto& bar = static_cast<ScrollBar&>(c);
+            dom::setScrollBar(id, bar.min(), bar.max(), bar.value(), bar.smallChange(), bar.largeChange());
+        } else if (c.kind() == ControlKind::TextBox) {
+            auto& box = static_cast<TextBox&>(c);
+            dom::setTextBox(id, box.multiLine(), box.verticalScrollBar());
+        }
+    }
+    if (changes & kVisible) dom::setVisible(id, c.visible());
+    if ((changes & kGeometry) && c.parent() == s.window && s.shown && growExtent(s, c)) fit(s);
+}
+
+void Binding::syncMenu(MenuItem& m) {
+    auto it = menuIds_.find(&m);
+    if (it != menuIds_.end()) dom::setMenuItem(it->second, m.caption(), m.enabled(), m.checked(), m.visible(), m.shortcut());
+}
+
+void Binding::syncWindow(Shown& s) {
+    Window& w = *s.window;
+    const bool maximized = w.state() == WindowState::Maximized;
+    dom::setWindow(s.id, w.caption(), rgb(w.backColor()), w.picture(), maximized);
+    const bool shown = w.visible() && w.loaded();
+    const bool front = w.lastRequest() == Window::Request::Activate || (shown && !s.shown);
+    if (shown && !s.shown) {
+        s.shown = true;
+        s.maximized = maximized;
+        measureExtent(s);
+        fit(s);
+    } else if (shown && maximized != s.maximized) {
+        s.maximized = maximized;
+        fit(s);
+    }
+    s.shown = shown;
+    dom::showWindow(s.id, shown, front);
+}
+
+void Binding::measureExtent(Shown& s) {
+    s.extentWidth = s.extentHeight = 0;
+    for (const Control* c : s.window->children()) growExtent(s, *c);
+}
+
+bool Binding::growExtent(Shown& s, const Control& c) {
+    if (c.width() <= 0 || c.height() <= 0) return false;
+    const Box r = neededBox(c, *s.window);
+    if (r.empty()) return false;
+    const double w = std::max(s.extentWidth, r.right), h = std::max(s.extentHeight, r.bottom);
+    if (w == s.extentWidth && h == s.extentHeight) return false;
+    s.extentWidth = w;
+    s.extentHeight = h;
+    return true;
+}
+
+// A maximised window fills the viewport at the factor that fits its layout in
+// it; another keeps its layout at the largest factor up to 1 that leaves a
+// margin, in the middle of the viewport, as a restored window on the desktop.
+void Binding::fit(Shown& s) {
+    Window& w = *s.window;
+    const double menu = hasMenus(w) ? kMenuBarHeight : 0.0;
+    const double roomW = viewWidth_, roomH = std::max(1.0, viewHeight_ - menu);
+    const bool fits = s.extentWidth > 0 && s.extentHeight > 0;
+    double f = fits ? std::min(roomW / s.extentWidth, roomH / s.extentHeight) : 1.0;
+    double width = viewWidth_, height = viewHeight_ - menu;
+    if (w.state() != WindowState::Maximized) {
+        f = std::min(1.0, 0.9 * f);
+        width = fits ? s.extentWidth * f : viewWidth_ * 0.75;
+        height = fits ? s.extentHeight * f : roomH * 0.75;
+    }
+    double x = (viewWidth_ - width) / 2, y = (viewHeight_ - menu - height) / 2;
+    // A window placed by the program (the help beside the main window) keeps
+    // its place, inside the viewport.
+    if (w.state() != WindowState::Maximized && (w.left() > 0 || w.top() > 0)) {
+        x = std::min(w.left() / kTwipsPerPixel, viewWidth_ - width);
+        y = std::min(w.top() / kTwipsPerPixel, viewHeight_ - menu - height);
+    }
+    if (f != s.factor) {
+        s.factor = f;
+        relayout(s, w);
+    }
+    dom::placeWindow(s.id, std::max(0.0, x), std::max(0.0, y), width, height, menu, f);
+}
+
+void Binding::relayout(Shown& s, Container& container) {
+    for (Control* c : container.children()) {
+        if (!controlIds_.count(c)) continue;
+        syncControl(*c, change::kGeometry | change::kFont);
+        if (c->kind() == ControlKind::PictureBox) relayout(s, static_cast<Container&>(*c));
+    }
+}
+
+void Binding::viewport(double width, double height, double pixelRatio) {
+    const bool ratioChanged = pixelRatio != pixelRatio_;
+    viewWidth_ = std::max(1.0, width);
+    viewHeight_ = std::max(1.0, height);
+    pixelRatio_ = pixelRatio > 0 ? pixelRatio : 1;
+    screen().widthTwips = static_cast<float>(std::round(viewWidth_) * kTwipsPerPixel);
+    screen().heightTwips = static_cast<float>(std::round(viewHeight_) * kTwipsPerPixel);
+    for (Shown* s : windows_) {
+        if (!s->shown) continue;
+        const double before = s->factor;
+        fit(*s);
+        if (ratioChanged && before == s->factor) relayout(*s, *s->window);
+    }
+}
+
+void Binding::flush() {
+    // Handlers that a sync or a task runs may change more: go on until
+    // nothing is left (a program that keeps asking stops after a few rounds,
+    // and the rest waits for the next event).
+    for (int round = 0; round < 16; ++round) {
+        if (pending_.empty() && pendingMenus_.empty() && pendingWindows_.empty()) {
+            if (later_.empty()) return;
+            auto tasks = std::move(later_);
+            later_.clear();
+            for (auto& task : tasks) task();
+            continue;
+        }
+        auto controls = std::move(pending_);
+        pending_.clear();
+        for (Control* c : controls) {
+            if (!controlIds_.count(c)) continue;
+            if (c->kind() == ControlKind::Window) {
+                if (Shown* s = shownOf(static_cast<Window&>(*c))) {
+                    c->takeChanges();
+                    syncWindow(*s);
+                }
+                continue;
+            }
+            syncControl(*c, c->takeChanges());
+        }
+        auto menus = std::move(pendingMenus_);
+        pendingMenus_.clear();
+        for (MenuItem* m : menus) syncMenu(*m);
+        auto windows = std::move(pendingWindows_);
+        pendingWindows_.clear();
+        for (Shown* s : windows) syncWindow(*s);
+    }
+}
+
+void Binding::paint() {
+    auto boxes = std::move(dirtyBoxes_);
+    dirtyBoxes_.clear();
+    for (PictureBox* box : boxes) paintBox(*box);
+}
+
+void Binding::paintBox(PictureBox& box) {
+    const Shown& s = *windowOf_[&box];
+    const double scale = s.factor * pixelRatio_;
+    int width = 0, height = 0;
+    renderBox(box, scale, patches_, width, height);
+    box.repainted();
+    const int id = controlIds_[&box];
+    for (const CanvasPatch& p : patches_)
+        dom::paintCanvas(id, p.rgba(), p.x, p.y, p.width, p.height, width, height, width / pixelRatio_, height / pixelRatio_);
+    if (patches_.empty()) dom::paintCanvas(id, nullptr, 0, 0, 0, 0, width, height, width / pixelRatio_, height / pixelRatio_);
+}
+
+void Binding::click(int id) {
+    auto it = controls_.find(id);
+    if (it == controls_.end()) return;
+    if (it->second->kind() == ControlKind::Button) static_cast<Button&>(*it->second).click();
+    if (it->second->kind() == ControlKind::Label) static_cast<Label&>(*it->second).click();
+}
+
+void Binding::chooseMenu(int id) {
+    auto it = menus_.find(id);
+    if (it != menus_.end()) it->second->click();
+}
+
+void Binding::scroll(int id, int value) {
+    auto it = controls_.find(id);
+    if (it != controls_.end() && it->second->kind() == ControlKind::ScrollBar && it->second->enabled())
+        static_cast<ScrollBar&>(*it->second).setValue(static_cast<int16_t>(value));
+}
+
+void Binding::text(int id, const std::string& text) {
+    auto it = controls_.find(id);
+    if (it != controls_.end() && it->second->kind() == ControlKind::TextBox) static_cast<TextBox&>(*it->second).setText(text);
+}
+
+// A mouse or touch on a control, at CSS pixels inside it: down (0) or move (1).
+void Binding::mouse(int id, int kind, int button, double x, double y) {
+    Control* c = nullptr;
+    if (auto it = controls_.find(id); it != controls_.end()) c = it->second;
+    Shown* s = c ? windowOf_[c] : shownOfId(id);
+    if (!s) return;
+    const float tx = static_cast<float>(x / s->factor * kTwipsPerPixel), ty = static_cast<float>(y / s->factor * kTwipsPerPixel);
+    if (!c) {
+        if (kind == 1 && s->window->onMouseMove) s->window->onMouseMove(tx, ty);
+        return;
+    }
+    if (!c->enabled() || !c->visible()) return;
+    if (c->kind() == ControlKind::PictureBox) {
+        auto& box = static_cast<PictureBox&>(*c);
+        const auto b = static_cast<MouseButton>(button);
+        if (kind == 0 && box.onMouseDown) box.onMouseDown(b, tx, ty);
+        if (kind == 1 && box.onMouseMove) box.onMouseMove(b, tx, ty);
+    } else if (c->kind() == ControlKind::Label && kind == 1) {
+        auto& label = static_cast<Label&>(*c);
+        if (label.onMouseMove) label.onMouseMove(tx, ty);
+    }
+}
+
+void Binding::closeRequest(int windowId) {
+    Shown* s = shownOfId(windowId);
+    if (!s) return;
+    if (s->window->onCloseRequest)
+        s->window->onCloseRequest();
+    else
+        s->window->unload();
+}
+
+void Binding::fireTimer(int id) {
+    auto it = timers_.find(id);
+    if (it != timers_.end()) it->second->fire();
+}
+
+}  // namespace platform::web

@@ -1,0 +1,95 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "BoxImage.h"
+#include "platform/model/PictureBox.h"
+#include "platform/model/Window.h"
+
+namespace platform::web {
+
+// Shows model windows in the page: one element a control (a canvas for a
+// picture box, a text for a label, a button, an input or text area, a range
+// input for a scroll bar), a menu bar of buttons and lists, and each window as
+// a panel. Every change of the model is put on the page once the handler that
+// made it has finished (flush); user actions come back by the ids the
+// binding gives its elements (WebEvents.cpp).
+//
+// As on the desktop, each window has one display factor, CSS pixels a model
+// pixel, at which its layout fits the viewport; picture boxes are drawn at the
+// factor times the device's pixel ratio.
+class Binding {
+public:
+    static Binding& instance();
+
+    void bind(Window& w);
+    // Takes a window off the page before it goes (a program that ends).
+    void unbind(Window& w);
+    // Puts the pending changes on the page; called after every event.
+    void flush();
+    // Runs `task` once the current event is over and its changes are on the
+    // page (ending a program from inside its own handler).
+    void later(std::function<void()> task) { later_.push_back(std::move(task)); }
+    // Paints the picture boxes that changed (once a frame).
+    void paint();
+    // The viewport changed size or pixel ratio: every window fits again.
+    void viewport(double width, double height, double pixelRatio);
+
+    // From the page.
+    void click(int id);
+    void chooseMenu(int id);
+    void scroll(int id, int value);
+    void text(int id, const std::string& text);
+    void mouse(int id, int kind, int button, double x, double y);
+    void closeRequest(int windowId);
+    void fireTimer(int id);
+
+    double factorOf(const Window& w) const;
+
+private:
+    struct Shown {
+        Window* window = nullptr;
+        int id = 0;
+        double factor = 1;
+        double extentWidth = 0, extentHeight = 0;  // model pixels
+        bool shown = false;
+        bool maximized = false;
+    };
+    int newId() { return nextId_++; }
+    void buildControls(Shown& s, Container& container, int parentId);
+    void buildMenu(Shown& s, MenuItem& item, int parentId);
+    void syncControl(Control& c, unsigned changes);
+    void syncWindow(Shown& s);
+    void syncMenu(MenuItem& m);
+    void measureExtent(Shown& s);
+    bool growExtent(Shown& s, const Control& c);
+    void fit(Shown& s);
+    void relayout(Shown& s, Container& container);
+    void paintBox(PictureBox& box);
+    void forgetControls(Container& container);
+    Shown* shownOf(const Window& w);
+    Shown* shownOfId(int id);
+
+    int nextId_ = 1;
+    std::map<int, Control*> controls_;
+    std::map<const Control*, int> controlIds_;
+    std::map<const Control*, Shown*> windowOf_;
+    std::map<int, MenuItem*> menus_;
+    std::map<const MenuItem*, int> menuIds_;
+    std::map<int, Timer*> timers_;
+    std::map<const Window*, std::vector<int>> timerIds_;
+    std::vector<Shown*> windows_;
+    std::set<Control*> pending_;
+    std::set<MenuItem*> pendingMenus_;
+    std::set<Shown*> pendingWindows_;
+    std::set<PictureBox*> dirtyBoxes_;
+    std::vector<CanvasPatch> patches_;
+    std::vector<std::function<void()>> later_;
+    double viewWidth_ = 1024, viewHeight_ = 768, pixelRatio_ = 1;
+};
+
+}  // namespace platform::web

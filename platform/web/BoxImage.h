@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/model/PictureBox.h"
+#include "platform/model/Raster.h"
+
+namespace platform::web {
+
+// A piece of a box's canvas to put again: device pixels at (x, y), each word
+// in the canvas's byte order (R, G, B, A in memory).
+struct CanvasPatch {
+    int x = 0, y = 0, width = 0, height = 0;
+    Raster pixels;
+    const uint8_t* rgba() const { return reinterpret_cast<const uint8_t*>(pixels.data()); }
+};
+
+// A picture box as it is shown, at `scale` device pixels a model pixel: its
+// drawing and its visible shapes in z-order. Only what changed since the
+// last call is drawn again (the box's dirty boxes, in tiles), unless the
+// whole box is dirty or its size or scale changed; `patches` get the pieces,
+// `width` and `height` the canvas's whole size.
+void renderBox(const PictureBox& box, double scale, std::vector<CanvasPatch>& patches, int& width, int& height);
+// Drops what was kept for drawing a box that goes.
+void forgetBox(const PictureBox& box);
+
+}  // namespace platform::web

@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace platform::web {
+
+// The desktop services the browser way: message boxes and the notes panel in
+// the page, the clipboard kept here (and offered to the browser's), the
+// pointer shape of the page, documents offered as downloads.
+// `quit` is what ending a program does in the page.
+void installServices(std::function<void()> quit);
+
+// A file that lives on between visits, mirrored in the browser's local
+// storage under `key`: read from there now (an entry that is not one of
+// ours is left alone and the file starts as it would be without it), and
+// written back whenever it changes (syncStorage, after every event). When
+// the storage is full or disabled, the programs go on and the page says once
+// that nothing can be kept.
+void keepInStorage(const std::string& path, const std::string& key);
+void syncStorage();
+
+// Offers a file of the program's file system as a download of the same bytes.
+void offerDownload(const std::string& path);
+// Shows a text file in the page's notes panel, where the pupil writes in it;
+// each change goes to the file and to local storage under `key`.
+void openNotes(const std::string& path, const std::string& key);
+
+// The bytes of a file, or nothing when it cannot be read.
+bool readWholeFile(const std::string& path, std::string& bytes);
+
+}  // namespace platform::web

@@ -1,0 +1,884 @@
+// The browser binding's page side: the elements that show the model's windows
+// and controls, made and changed by the WebAssembly (Brivanto.dom, called from
+// platform/web/Dom.cpp), and every user action sent back to it by the id it
+// gave the element. Brivanto.host holds what a desktop would do: storage,
+// downloads, the notes panel, the end of a program.
+'use strict';
+
+var Brivanto = (function () {
+  const KIND = { box: 1, label: 2, button: 3, text: 4, scroll: 5 };
+  const MOUSE_DOWN = 0, MOUSE_MOVE = 1;
+  const TICK_LATE = 2; // intervals a timer may fall behind before it skips instead of catching up
+
+  let M = null;           // the WebAssembly module
+  let root = null;        // where the windows live
+  const controls = new Map();  // id -> { el, kind, windowId, ... }
+  const windows = new Map();   // id -> { panel, menubar, client, ... }
+  const menus = new Map();     // id -> { button, list, parentId, windowId, ... }
+  const timers = new Map();    // id -> { interval, enabled, due }
+  let zTop = 10;
+  let framePending = false;
+  let clipboard = '';
+
+  // ---- helpers ------------------------------------------------------------
+
+  function css(rgb) {
+    return '#' + (rgb >>> 0).toString(16).padStart(6, '0');
+  }
+
+  // A caption with "&" before its access letter: the text shown, the letter
+  // underlined; "&&" is an ampersand.
+  function mnemonic(caption) {
+    let text = '', key = '', at = -1;
+    for (let i = 0; i < caption.length; i++) {
+      const c = caption[i];
+      if (c === '&' && i + 1 < caption.length) {
+        i++;
+        if (caption[i] !== '&' && at < 0) { at = text.length; key = caption[i].toLowerCase(); }
+        text += caption[i];
+      } else {
+        text += c;
+      }
+    }
+    return { text, key, at };
+  }
+
+  function fillMnemonic(el, caption) {
+    const m = mnemonic(caption);
+    el.textContent = '';
+    if (m.at < 0) { el.textContent = m.text; return m; }
+    el.append(m.text.slice(0, m.at));
+    const u = document.createElement('u');
+    u.textContent = m.text[m.at];
+    el.append(u, m.text.slice(m.at + 1));
+    return m;
+  }
+
+  // The families the programs name, as the page's embedded fonts.
+  function family(name) {
+    if (name === 'Monotype Corsiva') return '"Brivanto Chancery", "Brivanto Sans", serif';
+    if (name === 'Wingdings') return '"Brivanto Symbols", "Brivanto Sans", sans-serif';
+    return '"Brivanto Sans", sans-serif';
+  }
+
+  // Contrast as the accessibility guidelines count it, and a text colour of
+  // the same hue darkened (or lightened) until it reads at 4.5:1 on its
+  // background: the page keeps the program's colours wherever they read.
+  function luminance(rgb) {
+    const f = (v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * f((rgb >> 16) & 255) + 0.7152 * f((rgb >> 8) & 255) + 0.0722 * f(rgb & 255);
+  }
+  function contrast(a, b) {
+    const la = luminance(a), lb = luminance(b);
+    return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
+  }
+  function readable(fore, back) {
+    const towardsBlack = luminance(back) > 0.18;
+    let c = fore >>> 0;
+    for (let i = 0; i < 40 && contrast(c, back) < 4.5; i++) {
+      const ch = [(c >> 16) & 255, (c >> 8) & 255, c & 255].map((v) => towardsBlack ? Math.floor(v * 0.9) : Math.ceil(v + (255 - v) * 0.1));
+      c = (ch[0] << 16) | (ch[1] << 8) | ch[2];
+    }
+    return c;
+  }
+  // The colour behind a control: its own, or that of the first container behind it that has one.
+  function backBehind(c) {
+    if (!c.transparent) return c.back;
+    const parent = controls.get(c.parentId);
+    if (parent) return backBehind(parent);
+    return windows.get(c.windowId).back;
+  }
+
+  function recolour(c) {
+    const text = c.kind === KIND.label || c.kind === KIND.button;
+    c.el.style.color = css(text ? readable(c.fore, backBehind(c)) : c.fore);
+  }
+
+  function call(name, ...args) {
+    if (M) M['_' + name](...args);
+  }
+
+  function pointIn(el, e) {
+    const r = el.getBoundingClientRect();
+    return [e.clientX - r.left, e.clientY - r.top];
+  }
+
+  function buttonOf(e) {
+    // The model's buttons: 1 left, 2 right, 4 middle.
+    if (e.pointerType === 'touch' || e.button === 0) return 1;
+    return e.button === 2 ? 2 : e.button === 1 ? 4 : 1;
+  }
+
+  // ---- windows ------------------------------------------------------------
+
+  function windowOf(id) { return windows.get(id); }
+
+  function closeMenus() {
+    for (const m of menus.values()) {
+      if (m.list && !m.list.hidden) {
+        m.list.hidden = true;
+        if (m.button) m.button.setAttribute('aria-expanded', 'false');
+      }
+    }
+  }
+
+  function frontWindow() {
+    let best = null;
+    for (const w of windows.values())
+      if (!w.panel.hidden && (!best || Number(w.panel.style.zIndex) > Number(best.panel.style.zIndex))) best = w;
+    return best;
+  }
+
+  const dom = {
+    viewportWidth() { return root.clientWidth || window.innerWidth; },
+    viewportHeight() { return root.clientHeight || window.innerHeight; },
+    pixelRatio() { return window.devicePixelRatio || 1; },
+
+    createWindow(id, name, maximized, closable) {
+      const panel = document.createElement('section');
+      panel.className = 'bv-window' + (maximized ? ' bv-maximized' : '');
+      panel.dataset.name = name;
+      panel.hidden = true;
+      const bar = document.createElement('div');
+      bar.className = 'bv-titlebar';
+      const title = document.createElement('h1');
+      title.className = 'bv-title';
+      bar.append(title);
+      const menubar = document.createElement('nav');
+      menubar.className = 'bv-menubar';
+      menubar.setAttribute('role', 'menubar');
+      menubar.hidden = true;
+      if (closable) {
+        const close = document.createElement('button');
+        close.className = 'bv-close';
+        close.type = 'button';
+        close.textContent = '\u00d7';
+        close.title = close.ariaLabel = 'Tanca';
+        close.setAttribute('aria-label', 'Tanca');
+        close.addEventListener('click', () => call('brivanto_close', id));
+        bar.append(close);
+      }
+      const client = document.createElement('div');
+      client.className = 'bv-client';
+      client.addEventListener('pointermove', (e) => {
+        if (e.target !== client) return;
+        const [x, y] = pointIn(client, e);
+        call('brivanto_mouse', id, MOUSE_MOVE, 0, x, y);
+      });
+      panel.append(bar, menubar, client);
+      root.append(panel);
+      windows.set(id, { id, panel, bar, title, menubar, client, maximized, picture: '', factor: 1, back: 0xc0c0c0 });
+    },
+
+    removeWindow(id) {
+      const w = windows.get(id);
+      if (!w) return;
+      for (const [cid, c] of controls) if (c.windowId === id) controls.delete(cid);
+      for (const [mid, m] of menus) if (m.windowId === id) menus.delete(mid);
+      if (w.pictureUrl) URL.revokeObjectURL(w.pictureUrl);
+      w.panel.remove();
+      windows.delete(id);
+    },
+
+    setWindow(id, caption, back, picture, maximized) {
+      const w = windowOf(id);
+      w.maximized = maximized;
+      w.panel.classList.toggle('bv-maximized', maximized);
+      w.title.textContent = caption;
+      w.panel.setAttribute('aria-label', caption || w.panel.dataset.name);
+      w.client.style.backgroundColor = css(back);
+      if (w.back !== back) {
+        w.back = back;
+        for (const c of controls.values()) if (c.windowId === id) recolour(c);
+      }
+      if (picture !== w.picture) {
+        w.picture = picture;
+        if (w.pictureUrl) URL.revokeObjectURL(w.pictureUrl);
+        w.pictureUrl = '';
+        w.pictureSize = null;
+        if (picture) {
+          try {
+            const bytes = M.FS.readFile(picture);
+            w.pictureUrl = URL.createObjectURL(new Blob([bytes], { type: picture.toLowerCase().endsWith('.png') ? 'image/png' : 'image/jpeg' }));
+            const img = new Image();
+            img.onload = () => { w.pictureSize = [img.naturalWidth, img.naturalHeight]; showPicture(w); };
+            img.src = w.pictureUrl;
+          } catch (e) { /* a missing picture shows the colour alone, as on the desktop */ }
+        }
+        showPicture(w);
+      }
+    },
+
+    showWindow(id, shown, front) {
+      const w = windowOf(id);
+      w.panel.hidden = !shown;
+      if (shown && front) w.panel.style.zIndex = String(++zTop);
+      if (!shown) closeMenus();
+      document.title = (frontWindow() && frontWindow().title.textContent) || document.title;
+    },
+
+    placeWindow(id, x, y, width, height, menuHeight, factor) {
+      const w = windowOf(id);
+      const titleHeight = w.maximized ? 0 : w.bar.offsetHeight || 24;
+      w.panel.style.left = x + 'px';
+      w.panel.style.top = Math.max(0, y - titleHeight / 2) + 'px';
+      w.client.style.width = width + 'px';
+      w.client.style.height = height + 'px';
+      w.menubar.hidden = menuHeight <= 0;
+      w.menubar.style.height = menuHeight + 'px';
+      w.factor = factor;
+      showPicture(w);
+    },
+
+    createControl(id, windowId, parentId, kind, name) {
+      const parent = controls.has(parentId) ? controls.get(parentId).el : windowOf(windowId).client;
+      let el;
+      const c = { id, kind, windowId, parentId, name, back: 0xffffff, fore: 0, transparent: false };
+      switch (kind) {
+        case KIND.box: {
+          el = document.createElement('div');
+          el.className = 'bv-box';
+          const canvas = document.createElement('canvas');
+          canvas.className = 'bv-canvas';
+          canvas.setAttribute('role', 'img');
+          canvas.setAttribute('aria-label', name);
+          el.append(canvas);
+          c.canvas = canvas;
+          c.context = canvas.getContext('2d');
+          canvas.addEventListener('pointerdown', (e) => {
+            e.preventDefault();
+            const [x, y] = pointIn(canvas, e);
+            call('brivanto_mouse', id, MOUSE_DOWN, buttonOf(e), x, y);
+          });
+          canvas.addEventListener('pointermove', (e) => {
+            const [x, y] = pointIn(canvas, e);
+            call('brivanto_mouse', id, MOUSE_MOVE, e.buttons & 1 ? 1 : 0, x, y);
+          });
+          canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+          break;
+        }
+        case KIND.label:
+          el = document.createElement('div');
+          el.className = 'bv-label';
+          el.addEventListener('click', () => call('brivanto_click', id));
+          el.addEventListener('pointermove', (e) => {
+            const [x, y] = pointIn(el, e);
+            call('brivanto_mouse', id, MOUSE_MOVE, 0, x, y);
+          });
+          break;
+        case KIND.button:
+          el = document.createElement('button');
+          el.type = 'button';
+          el.className = 'bv-button';
+          el.addEventListener('click', () => { closeMenus(); call('brivanto_click', id); });
+          break;
+        case KIND.text:
+          el = makeTextBox(c, false);
+          break;
+        default:
+          el = document.createElement('input');
+          el.type = 'range';
+          el.className = 'bv-scroll';
+          el.min = '0';
+          el.step = '1';
+          el.addEventListener('input', () => call('brivanto_scroll', id, scrollValue(c)));
+          el.addEventListener('keydown', (e) => scrollKey(c, e));
+          break;
+      }
+      el.dataset.name = name;
+      c.el = el;
+      controls.set(id, c);
+      parent.append(el);
+    },
+
+    setGeometry(id, x, y, width, height) {
+      const c = controls.get(id);
+      const s = c.el.style;
+      s.left = x + 'px';
+      s.top = y + 'px';
+      s.width = width + 'px';
+      s.height = height + 'px';
+      if (c.kind === KIND.scroll) {
+        const vertical = height >= width;
+        c.el.classList.toggle('bv-vertical', vertical);
+      }
+    },
+
+    setVisible(id, v) { controls.get(id).el.hidden = !v; },
+
+    setEnabled(id, v) {
+      const c = controls.get(id);
+      if ('disabled' in c.el && c.kind !== KIND.box && c.kind !== KIND.label) c.el.disabled = !v;
+      c.el.classList.toggle('bv-disabled', !v);
+      if (!v) c.el.setAttribute('aria-disabled', 'true'); else c.el.removeAttribute('aria-disabled');
+    },
+
+    setText(id, text, accessible) {
+      const c = controls.get(id);
+      switch (c.kind) {
+        case KIND.button: {
+          const m = fillMnemonic(c.el, text);
+          c.key = m.key;
+          if (!m.text.trim() && accessible) c.el.setAttribute('aria-label', accessible);
+          else c.el.removeAttribute('aria-label');
+          break;
+        }
+        case KIND.label:
+          c.el.textContent = text;
+          // A label without text (a bar, a panel's frame) is named as a picture.
+          if (!text.trim() && accessible) { c.el.setAttribute('role', 'img'); c.el.setAttribute('aria-label', accessible); }
+          else { c.el.removeAttribute('role'); c.el.removeAttribute('aria-label'); }
+          break;
+        case KIND.text:
+          if (c.el.value !== text) c.el.value = text;
+          c.el.setAttribute('aria-label', accessible || c.name);
+          break;
+        case KIND.scroll:
+          c.el.setAttribute('aria-label', accessible || c.name);
+          break;
+        case KIND.box:
+          c.canvas.setAttribute('aria-label', accessible || c.name);
+          break;
+      }
+    },
+
+    setLook(id, back, fore, transparent, border, align, wrap) {
+      const c = controls.get(id);
+      const s = c.el.style;
+      c.back = back;
+      c.fore = fore;
+      c.transparent = transparent;
+      recolour(c);
+      s.backgroundColor = transparent ? 'transparent' : css(back);
+      s.borderStyle = border ? 'solid' : 'none';
+      // A command button centres its caption, whatever the alignment says.
+      s.textAlign = c.kind === KIND.button ? 'center' : ['left', 'right', 'center'][align] || 'left';
+      c.el.classList.toggle('bv-nowrap', !wrap);
+    },
+
+    setFont(id, name, px, bold, italic) {
+      const s = controls.get(id).el.style;
+      s.fontFamily = family(name);
+      s.fontSize = px + 'px';
+      s.fontWeight = bold || name === 'Arial Black' ? 'bold' : 'normal';
+      s.fontStyle = italic || name === 'Monotype Corsiva' ? 'italic' : 'normal';
+    },
+
+    setPointer(id, pointer) {
+      controls.get(id).el.style.cursor = ['', 'wait', 'crosshair', 'pointer'][pointer] || '';
+    },
+
+    setTabIndex(id, index) { controls.get(id).el.tabIndex = index; },
+
+    setScrollBar(id, top, bottom, value, small, large) {
+      const c = controls.get(id);
+      c.top = top; c.bottom = bottom; c.small = small; c.large = large;
+      c.el.max = String(Math.abs(bottom - top));
+      c.el.value = String(Math.abs(value - top));
+      c.el.setAttribute('aria-valuenow', String(value));
+    },
+
+    setTextBox(id, multiLine, scrollBar) {
+      const c = controls.get(id);
+      const wantArea = !!multiLine;
+      if ((c.el.tagName === 'TEXTAREA') !== wantArea) {
+        const old = c.el;
+        const el = makeTextBox(c, wantArea);
+        el.style.cssText = old.style.cssText;
+        el.value = old.value;
+        el.className = old.className;
+        el.dataset.name = c.name;
+        el.tabIndex = old.tabIndex;
+        old.replaceWith(el);
+        c.el = el;
+      }
+      c.el.style.overflowY = scrollBar ? 'scroll' : 'auto';
+    },
+
+    paintCanvas(id, pixels, x, y, width, height, canvasWidth, canvasHeight, cssWidth, cssHeight) {
+      const c = controls.get(id);
+      if (!c) return;
+      if (c.canvas.width !== canvasWidth || c.canvas.height !== canvasHeight) {
+        c.canvas.width = canvasWidth;
+        c.canvas.height = canvasHeight;
+      }
+      const s = c.canvas.style;
+      if (s.width !== cssWidth + 'px') s.width = cssWidth + 'px';
+      if (s.height !== cssHeight + 'px') s.height = cssHeight + 'px';
+      if (width > 0 && height > 0) c.context.putImageData(new ImageData(pixels, width, height), x, y);
+      c.painted = (c.painted || 0) + 1;
+    },
+
+    createMenuItem(id, windowId, parentId, hasSubmenu) {
+      const w = windowOf(windowId);
+      const m = { id, windowId, parentId, hasSubmenu, caption: '', key: '', enabled: true };
+      const inBar = parentId === 0;
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = inBar ? 'bv-menutitle' : 'bv-menuitem';
+      button.setAttribute('role', 'menuitem');
+      button.tabIndex = -1;
+      const label = document.createElement('span');
+      label.className = 'bv-menulabel';
+      const shortcut = document.createElement('span');
+      shortcut.className = 'bv-shortcut';
+      button.append(label, shortcut);
+      m.button = button; m.label = label; m.shortcutEl = shortcut;
+      if (hasSubmenu) {
+        button.setAttribute('aria-haspopup', 'menu');
+        button.setAttribute('aria-expanded', 'false');
+        const list = document.createElement('div');
+        list.className = 'bv-menu';
+        list.setAttribute('role', 'menu');
+        list.hidden = true;
+        m.list = list;
+      }
+      button.addEventListener('click', (e) => {
+        e.stopPropagation();
+        if (!m.enabled) return;
+        if (m.hasSubmenu) toggleMenu(m);
+        else { closeMenus(); call('brivanto_menu', id); }
+      });
+      button.addEventListener('keydown', (e) => menuKey(m, e));
+      button.addEventListener('pointerenter', () => {
+        // Moving along an open menu bar opens the menu under the pointer.
+        if (inBar && anyMenuOpen(windowId) && m.hasSubmenu && m.list.hidden) openMenu(m, false);
+      });
+      const wrap = document.createElement('div');
+      wrap.className = inBar ? 'bv-menuwrap' : 'bv-itemwrap';
+      wrap.append(button);
+      if (m.list) wrap.append(m.list);
+      m.wrap = wrap;
+      if (inBar) w.menubar.append(wrap);
+      else menus.get(parentId).list.append(wrap);
+      menus.set(id, m);
+    },
+
+    setMenuItem(id, caption, enabled, checked, visible, shortcut) {
+      const m = menus.get(id);
+      m.caption = caption;
+      m.enabled = enabled;
+      m.shortcut = shortcut;
+      const separator = caption === '-';
+      m.wrap.classList.toggle('bv-separator', separator);
+      if (separator) {
+        m.button.hidden = true;
+        m.wrap.setAttribute('role', 'separator');
+      } else {
+        m.button.hidden = false;
+        const mn = fillMnemonic(m.label, caption);
+        m.key = mn.key;
+      }
+      m.wrap.hidden = !visible;
+      m.button.setAttribute('aria-disabled', enabled ? 'false' : 'true');
+      m.button.classList.toggle('bv-disabled', !enabled);
+      if (m.parentId !== 0) {
+        m.button.setAttribute('role', checked ? 'menuitemcheckbox' : 'menuitem');
+        if (checked) m.button.setAttribute('aria-checked', 'true'); else m.button.removeAttribute('aria-checked');
+        m.button.classList.toggle('bv-checked', checked);
+      }
+      m.shortcutEl.textContent = shortcut;
+    },
+
+    setTimer(id, interval, enabled) {
+      const t = timers.get(id) || { due: 0 };
+      const starting = enabled && !(t.enabled && t.interval === interval);
+      t.interval = interval;
+      t.enabled = enabled && interval > 0;
+      if (starting) t.due = performance.now() + interval;
+      timers.set(id, t);
+      scheduleTimers();
+    },
+
+    removeTimer(id) { timers.delete(id); },
+
+    messageBox(text, title) { showMessage(text, title); },
+
+    setClipboard(text) {
+      clipboard = text;
+      try {
+        if (navigator.clipboard && text) navigator.clipboard.writeText(text).catch(() => {});
+      } catch (e) { /* the program's own copy is enough */ }
+    },
+
+    setBusy(pointer) { document.body.style.cursor = pointer === 1 ? 'wait' : ''; },
+
+    requestFrame() {
+      if (framePending) return;
+      framePending = true;
+      requestAnimationFrame(() => {
+        framePending = false;
+        call('brivanto_frame');
+        Brivanto.frames++;
+      });
+    },
+  };
+
+  function showPicture(w) {
+    const s = w.client.style;
+    if (!w.pictureUrl) { s.backgroundImage = ''; return; }
+    s.backgroundImage = 'url("' + w.pictureUrl + '")';
+    s.backgroundRepeat = 'no-repeat';
+    s.backgroundPosition = '0 0';
+    if (w.pictureSize) s.backgroundSize = (w.pictureSize[0] * w.factor) + 'px ' + (w.pictureSize[1] * w.factor) + 'px';
+  }
+
+  function makeTextBox(c, multiLine) {
+    const el = document.createElement(multiLine ? 'textarea' : 'input');
+    if (!multiLine) el.type = 'text';
+    el.className = 'bv-text';
+    el.spellcheck = false;
+    el.addEventListener('input', () => {
+      const bytes = M.lengthBytesUTF8(el.value) + 1;
+      const p = M._malloc(bytes);
+      M.stringToUTF8(el.value, p, bytes);
+      call('brivanto_text', c.id, p);
+      M._free(p);
+    });
+    return el;
+  }
+
+  // A scroll bar's value from its range input: the model's top value at the
+  // top, whichever of the two is larger.
+  function scrollValue(c) {
+    const pos = Number(c.el.value);
+    return c.bottom >= c.top ? c.top + pos : c.top - pos;
+  }
+
+  function scrollKey(c, e) {
+    // Page keys move by the bar's large change, as a scroll bar's track does.
+    if (e.key !== 'PageUp' && e.key !== 'PageDown') return;
+    e.preventDefault();
+    const step = (c.large || 1) * (e.key === 'PageDown' ? 1 : -1);
+    c.el.value = String(Math.min(Number(c.el.max), Math.max(0, Number(c.el.value) + step)));
+    call('brivanto_scroll', c.id, scrollValue(c));
+  }
+
+  // ---- menus ---------------------------------------------------------------
+
+  function anyMenuOpen(windowId) {
+    for (const m of menus.values()) if (m.windowId === windowId && m.list && !m.list.hidden) return true;
+    return false;
+  }
+
+  function itemsOf(m) {
+    const out = [];
+    for (const x of menus.values())
+      if (x.parentId === m.id && !x.wrap.hidden && x.caption !== '-') out.push(x);
+    return out;
+  }
+
+  function openMenu(m, focusFirst) {
+    // Only the menus on the way to this one stay open.
+    const keep = new Set();
+    for (let p = m; p; p = menus.get(p.parentId)) keep.add(p.id);
+    for (const x of menus.values())
+      if (x.list && !keep.has(x.id) && !x.list.hidden) { x.list.hidden = true; x.button.setAttribute('aria-expanded', 'false'); }
+    m.list.hidden = false;
+    m.button.setAttribute('aria-expanded', 'true');
+    const items = itemsOf(m);
+    if (focusFirst && items.length) items[0].button.focus();
+    else m.button.focus();
+  }
+
+  function toggleMenu(m) {
+    if (m.list.hidden) openMenu(m, false);
+    else { m.list.hidden = true; m.button.setAttribute('aria-expanded', 'false'); }
+  }
+
+  function siblings(m) {
+    const out = [];
+    for (const x of menus.values())
+      if (x.parentId === m.parentId && x.windowId === m.windowId && !x.wrap.hidden && x.caption !== '-') out.push(x);
+    return out;
+  }
+
+  function menuKey(m, e) {
+    const list = siblings(m);
+    const at = list.indexOf(m);
+    const inBar = m.parentId === 0;
+    const move = (d) => { const n = list[(at + d + list.length) % list.length]; if (inBar && anyMenuOpen(m.windowId) && n.hasSubmenu) openMenu(n, true); else n.button.focus(); };
+    switch (e.key) {
+      case 'Escape': {
+        e.preventDefault();
+        const parent = menus.get(m.parentId);
+        if (parent) { parent.list.hidden = true; parent.button.setAttribute('aria-expanded', 'false'); parent.button.focus(); }
+        else closeMenus();
+        return;
+      }
+      case 'ArrowDown':
+        e.preventDefault();
+        if (inBar && m.hasSubmenu) openMenu(m, true); else move(1);
+        return;
+      case 'ArrowUp': e.preventDefault(); if (!inBar) move(-1); return;
+      case 'ArrowRight':
+        e.preventDefault();
+        if (inBar) move(1);
+        else if (m.hasSubmenu) openMenu(m, true);
+        else { const top = topMenuOf(m); const bar = siblings(top); const n = bar[(bar.indexOf(top) + 1) % bar.length]; if (n.hasSubmenu) openMenu(n, true); }
+        return;
+      case 'ArrowLeft':
+        e.preventDefault();
+        if (inBar) move(-1);
+        else {
+          const parent = menus.get(m.parentId);
+          if (parent.parentId !== 0) { parent.list.hidden = true; parent.button.focus(); }
+          else { const bar = siblings(parent); const n = bar[(bar.indexOf(parent) - 1 + bar.length) % bar.length]; if (n.hasSubmenu) openMenu(n, true); }
+        }
+        return;
+    }
+    // A letter chooses the item of the open menu that has it as access letter.
+    if (!inBar && e.key.length === 1 && !e.ctrlKey && !e.metaKey) {
+      const hit = list.find((x) => x.key && x.key === e.key.toLowerCase());
+      if (hit) { e.preventDefault(); hit.button.click(); }
+    }
+  }
+
+  function topMenuOf(m) {
+    while (m.parentId !== 0) m = menus.get(m.parentId);
+    return m;
+  }
+
+  function shortcutOf(e) {
+    let k = e.key.length === 1 ? e.key.toUpperCase() : e.key;
+    return (e.ctrlKey ? 'Ctrl+' : '') + (e.altKey ? 'Alt+' : '') + (e.shiftKey && e.key.length > 1 ? 'Shift+' : '') + k;
+  }
+
+  // Keys of the whole page: Alt and a letter open a menu of the front window
+  // (or press its button with that access letter), shortcuts choose items,
+  // Escape closes the menus and the message.
+  function pageKey(e) {
+    const w = frontWindow();
+    if (!w) return;
+    if (e.key === 'Escape') { closeMenus(); return; }
+    if (e.altKey && !e.ctrlKey && e.key.length === 1) {
+      const key = e.key.toLowerCase();
+      for (const m of menus.values())
+        if (m.windowId === w.id && m.parentId === 0 && m.key === key && !m.wrap.hidden && m.enabled) {
+          e.preventDefault();
+          if (m.hasSubmenu) openMenu(m, true); else m.button.click();
+          return;
+        }
+      for (const c of controls.values())
+        if (c.windowId === w.id && c.kind === KIND.button && c.key === key && !c.el.disabled && c.el.offsetParent) {
+          e.preventDefault();
+          c.el.click();
+          return;
+        }
+    }
+    const wanted = shortcutOf(e);
+    for (const m of menus.values())
+      if (m.windowId === w.id && m.shortcut && m.shortcut === wanted && m.enabled && !m.hasSubmenu) {
+        e.preventDefault();
+        call('brivanto_menu', m.id);
+        return;
+      }
+  }
+
+  // ---- timers --------------------------------------------------------------
+
+  // One browser timer for all the model's timers, each at its own interval on
+  // the page's clock; none fires while the page is hidden, and a page shown
+  // again goes on from then instead of catching up.
+  let timerHandle = 0;
+  function scheduleTimers() {
+    if (timerHandle) clearTimeout(timerHandle);
+    timerHandle = 0;
+    if (document.hidden) return;
+    let next = Infinity;
+    for (const t of timers.values()) if (t.enabled) next = Math.min(next, t.due);
+    if (next === Infinity) return;
+    timerHandle = setTimeout(runTimers, Math.max(0, next - performance.now()));
+  }
+
+  function runTimers() {
+    timerHandle = 0;
+    const now = performance.now();
+    for (const [id, t] of [...timers]) {
+      if (!t.enabled || t.due > now + 0.5) continue;
+      t.due += t.interval;
+      if (now - t.due > TICK_LATE * t.interval) t.due = now + t.interval;
+      Brivanto.ticks++;
+      call('brivanto_timer', id);
+    }
+    scheduleTimers();
+  }
+
+  function pageShown() {
+    if (!document.hidden) {
+      const now = performance.now();
+      for (const t of timers.values()) if (t.enabled) t.due = now + t.interval;
+    }
+    scheduleTimers();
+  }
+
+  // ---- the page's own panels -------------------------------------------------
+
+  const queue = [];
+  function showMessage(text, title) {
+    queue.push([text, title]);
+    if (queue.length === 1) nextMessage();
+  }
+  function nextMessage() {
+    const dlg = document.getElementById('bv-message');
+    if (!queue.length) return;
+    const [text, title] = queue[0];
+    document.getElementById('bv-message-title').textContent = title || document.title;
+    document.getElementById('bv-message-text').textContent = text;
+    if (!dlg.open) dlg.showModal();
+    document.getElementById('bv-message-ok').focus();
+  }
+  function messageClosed() {
+    queue.shift();
+    if (queue.length) nextMessage();
+  }
+
+  function notice(text) {
+    const n = document.getElementById('bv-notice');
+    n.textContent = text;
+    n.hidden = false;
+  }
+
+  let storageWarned = false;
+  const host = {
+    storageGet(key) {
+      try { return window.localStorage.getItem(key); } catch (e) { return null; }
+    },
+    storageSet(key, value) {
+      try { window.localStorage.setItem(key, value); return true; } catch (e) { return false; }
+    },
+    storageRemove(key) {
+      try { window.localStorage.removeItem(key); return true; } catch (e) { return false; }
+    },
+    storageFailed() {
+      if (storageWarned) return;
+      storageWarned = true;
+      notice('Aquest navegador no deixa desar dades: les notes i el calibratge no es podran conservar quan es tanqui la pàgina.');
+    },
+    offerDownload(path) {
+      let bytes;
+      try { bytes = M.FS.readFile(path); } catch (e) { showMessage('No es pot obrir el document.', ''); return; }
+      const name = path.split('/').pop();
+      const a = document.createElement('a');
+      a.href = URL.createObjectURL(new Blob([bytes], { type: mimeOf(name) }));
+      a.download = name;
+      document.body.append(a);
+      a.click();
+      a.remove();
+      setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+      Brivanto.downloads.push(name);
+    },
+    openNotes(path, key) {
+      const dlg = document.getElementById('bv-notes');
+      const area = document.getElementById('bv-notes-text');
+      // The file's own encoding, UTF-8 or else the Windows code page, is kept when it is written back.
+      let text = '', utf8 = true;
+      try {
+        const bytes = M.FS.readFile(path);
+        try { text = new TextDecoder('utf-8', { fatal: true }).decode(bytes); } catch (e) {
+          utf8 = false;
+          text = new TextDecoder('windows-1252').decode(bytes);
+        }
+      } catch (e) { text = ''; }
+      area.value = text;
+      area.oninput = () => {
+        M.FS.writeFile(path, utf8 ? new TextEncoder().encode(area.value) : encode1252(area.value));
+        call('brivanto_file_changed');
+      };
+      if (!dlg.open) dlg.showModal();
+      area.focus();
+    },
+    startsWithSimulator() { return location.hash === '#simulador'; },
+    simulatorShown(shown) {
+      if (!shown && location.hash === '#simulador') history.replaceState(null, '', location.pathname + location.search);
+    },
+    programEnded() {
+      closeMenus();
+      document.getElementById('bv-ended').hidden = false;
+    },
+  };
+
+  // The notes are the shipped text file, in the code page it was written in.
+  function encode1252(text) {
+    const out = new Uint8Array(text.length);
+    const high = '\u20ac\u0081\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u008d\u017d\u008f\u0090\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\u009d\u017e\u0178';
+    let n = 0;
+    for (const ch of text) {
+      const c = ch.codePointAt(0);
+      if (c < 0x80 || (c >= 0xa0 && c <= 0xff)) out[n++] = c;
+      else { const i = high.indexOf(ch); out[n++] = i >= 0 ? 0x80 + i : 0x3f; }
+    }
+    return out.subarray(0, n);
+  }
+
+  function mimeOf(name) {
+    const ext = name.split('.').pop().toLowerCase();
+    return { pdf: 'application/pdf', doc: 'application/msword', rtf: 'application/rtf', pps: 'application/vnd.ms-powerpoint', txt: 'text/plain' }[ext] || 'application/octet-stream';
+  }
+
+  // ---- start ---------------------------------------------------------------
+
+  let resizePending = false;
+  function viewportChanged() {
+    if (resizePending) return;
+    resizePending = true;
+    requestAnimationFrame(() => {
+      resizePending = false;
+      call('brivanto_viewport', dom.viewportWidth(), dom.viewportHeight(), dom.pixelRatio());
+    });
+  }
+
+  function watchPixelRatio() {
+    const q = matchMedia('(resolution: ' + dom.pixelRatio() + 'dppx)');
+    q.addEventListener('change', () => { viewportChanged(); watchPixelRatio(); }, { once: true });
+  }
+
+  // The fonts the page carries inside its WebAssembly, for the controls.
+  async function loadFonts(FS) {
+    const faces = [
+      ['Brivanto Sans', '/fonts/LiberationSans-Regular.ttf', { weight: 'normal', style: 'normal' }],
+      ['Brivanto Sans', '/fonts/LiberationSans-Bold.ttf', { weight: 'bold', style: 'normal' }],
+      ['Brivanto Sans', '/fonts/LiberationSans-Italic.ttf', { weight: 'normal', style: 'italic' }],
+      ['Brivanto Sans', '/fonts/LiberationSans-BoldItalic.ttf', { weight: 'bold', style: 'italic' }],
+      ['Brivanto Chancery', '/fonts/Z003-MediumItalic.otf', { weight: 'normal', style: 'italic' }],
+      ['Brivanto Symbols', '/fonts/DejaVuSans-Bold.ttf', { weight: 'bold', style: 'normal' }],
+    ];
+    for (const [name, path, desc] of faces) {
+      try {
+        const face = new FontFace(name, FS.readFile(path), desc);
+        await face.load();
+        document.fonts.add(face);
+      } catch (e) { /* the browser's own sans-serif stands in */ }
+    }
+  }
+
+  function start(module) {
+    M = module;
+    root = document.getElementById('bv-root');
+    document.addEventListener('keydown', pageKey);
+    document.addEventListener('pointerdown', (e) => { if (!e.target.closest('.bv-menubar')) closeMenus(); });
+    document.addEventListener('visibilitychange', pageShown);
+    window.addEventListener('resize', viewportChanged);
+    window.addEventListener('orientationchange', viewportChanged);
+    watchPixelRatio();
+    document.getElementById('bv-message').addEventListener('close', messageClosed);
+    document.getElementById('bv-restart').addEventListener('click', () => location.reload());
+    // A storage that refuses writes (a private window, a full disk) is said at once.
+    try {
+      window.localStorage.setItem('brivanto.prova', '1');
+      window.localStorage.removeItem('brivanto.prova');
+    } catch (e) {
+      host.storageFailed();
+    }
+  }
+
+  // The controls of that name in the shown windows, the front window's first
+  // (for tests and for whoever looks at the page from outside).
+  function shownControls(name) {
+    const z = (c) => Number(windows.get(c.windowId).panel.style.zIndex);
+    return [...controls.values()].filter((c) => c.name === name && !windows.get(c.windowId).panel.hidden)
+      .sort((a, b) => z(b) - z(a));
+  }
+
+  return { dom, host, start, loadFonts, shownControls, frames: 0, ticks: 0, downloads: [], timers, controls, windows, menus };
+})();

@@ -1,0 +1,213 @@
+// What the page's tests share: a browser started on a fresh profile with no
+// network of its own, the page copied alone into a new temporary folder and
+// opened from there, every request that leaves the page refused and recorded,
+// and the ways a pupil reaches the controls: by the captions shown.
+import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const CHROMIUM = process.env.BRIVANTO_CHROMIUM || '/usr/bin/chromium';
+export const FIREFOX = process.env.BRIVANTO_FIREFOX || '/usr/bin/firefox-esr';
+
+export function fail(message) {
+  throw new Error(message);
+}
+
+export function check(condition, message) {
+  if (!condition) fail(message);
+}
+
+// "1366x768", "1920x1080@2", "1024x768@1:touch"
+export function parseViewport(text) {
+  const m = /^(\d+)x(\d+)(?:@(\d+(?:\.\d+)?))?(:touch)?$/.exec(text);
+  if (!m) fail('a viewport is WIDTHxHEIGHT[@RATIO][:touch]: ' + text);
+  return { width: +m[1], height: +m[2], deviceScaleFactor: m[3] ? +m[3] : 1, hasTouch: !!m[4], isMobile: !!m[4] };
+}
+
+export async function openBrowser(kind, profile) {
+  if (kind === 'firefox') {
+    return puppeteer.launch({ browser: 'firefox', executablePath: FIREFOX, headless: true, userDataDir: profile,
+      extraPrefsFirefox: { 'network.proxy.type': 0, 'browser.shell.checkDefaultBrowser': false } });
+  }
+  const args = ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+    '--disable-default-apps', '--disable-extensions', '--mute-audio'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  return puppeteer.launch({ executablePath: CHROMIUM, headless: true, userDataDir: profile, args });
+}
+
+// A temporary folder with the page alone in it, a browser profile beside it
+// and a folder for the downloads; removed by close().
+export async function openPage(pagePath, { browser: kind = 'chromium', viewport, hash = '', storage = null } = {}) {
+  const top = mkdtempSync(join(tmpdir(), 'brivanto-web-'));
+  const folder = join(top, 'page');
+  const downloads = join(top, 'downloads');
+  mkdirSync(folder);
+  mkdirSync(downloads);
+  copyFileSync(pagePath, join(folder, 'brivanto.html'));
+  const browser = await openBrowser(kind, join(top, 'profile'));
+  const page = await browser.newPage();
+  const outside = [];
+  const errors = [];
+  await page.setRequestInterception(true);
+  page.on('request', (r) => {
+    const url = r.url();
+    if (/^(file|data|blob|about):/.test(url)) r.continue();
+    else { outside.push(url); r.abort(); }
+  });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  if (viewport) await page.setViewport(viewport);
+  if (kind !== 'firefox') {
+    const cdp = await page.createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true }).catch(() => {});
+  }
+  const url = 'file://' + join(folder, 'brivanto.html') + hash;
+  if (storage) {
+    // Entries put in the page's storage before the program reads it.
+    await page.evaluateOnNewDocument((entries) => {
+      for (const [k, v] of Object.entries(entries)) localStorage.setItem(k, v);
+    }, storage);
+  }
+  const started = Date.now();
+  await page.goto(url, { waitUntil: 'load' });
+  return {
+    browser, page, folder, downloads, outside, errors, url, started,
+    async close() {
+      await browser.close().catch(() => {});
+      rmSync(top, { recursive: true, force: true });
+    },
+  };
+}
+
+// The window in front: its name in the model.
+export async function frontWindow(page) {
+  return page.evaluate(() => {
+    let best = null;
+    for (const w of Brivanto.windows.values())
+      if (!w.panel.hidden && (!best || Number(w.panel.style.zIndex) > Number(best.panel.style.zIndex))) best = w;
+    return best ? best.panel.dataset.name : '';
+  });
+}
+
+export async function waitForWindow(page, name, timeout = 30000) {
+  await page.waitForFunction((n) => {
+    let best = null;
+    for (const w of Brivanto.windows.values())
+      if (!w.panel.hidden && (!best || Number(w.panel.style.zIndex) > Number(best.panel.style.zIndex))) best = w;
+    return best && best.panel.dataset.name === n;
+  }, { timeout, polling: 50 }, name);
+}
+
+// A shown, enabled command button by its caption (without the "&"), or by
+// its name for assistive technology when it has no caption.
+export async function pressButton(page, caption, { tap = false, timeout = 15000 } = {}) {
+  const handle = await page.waitForFunction((c) => {
+    for (const el of document.querySelectorAll('.bv-button'))
+      if ((el.textContent === c || el.getAttribute('aria-label') === c) && el.offsetParent && !el.disabled) return el;
+    return null;
+  }, { timeout, polling: 50 }, caption);
+  if (tap) await handle.tap(); else await handle.click();
+}
+
+// Chooses a menu item by its caption: the menus above it are opened by clicks
+// (or taps), as a pupil does.
+export async function chooseMenu(page, caption, { tap = false } = {}) {
+  const path = await page.evaluate((c) => {
+    const text = (m) => m.label.textContent;
+    const z = (m) => Number(Brivanto.windows.get(m.windowId).panel.style.zIndex);
+    // The front window's item first.
+    for (const m of [...Brivanto.menus.values()].sort((a, b) => z(b) - z(a))) {
+      const w = Brivanto.windows.get(m.windowId);
+      if (w.panel.hidden || text(m) !== c || m.hasSubmenu || m.wrap.hidden) continue;
+      const ids = [];
+      for (let p = m; p; p = Brivanto.menus.get(p.parentId)) {
+        if (!p.enabled) return 'disabled: ' + text(p);
+        ids.unshift(p.id);
+      }
+      return ids;
+    }
+    return null;
+  }, caption);
+  check(path, 'no menu item "' + caption + '" in a shown window');
+  check(typeof path !== 'string', 'the menu item "' + caption + '" cannot be chosen, ' + path);
+  for (const id of path) {
+    await page.evaluate((i) => Brivanto.menus.get(i).button.setAttribute('data-test-target', '1'), id);
+    const el = await page.$('[data-test-target="1"]');
+    await page.evaluate((i) => Brivanto.menus.get(i).button.removeAttribute('data-test-target'), id);
+    if (tap) await el.tap(); else await el.click();
+  }
+}
+
+// Waits until the menu (or menu item) of that caption can be chosen.
+export async function waitForMenu(page, caption, timeout = 60000) {
+  await page.waitForFunction((c) => {
+    for (const m of Brivanto.menus.values()) {
+      if (m.label.textContent !== c || Brivanto.windows.get(m.windowId).panel.hidden) continue;
+      let ok = !m.wrap.hidden;
+      for (let p = m; p && ok; p = Brivanto.menus.get(p.parentId)) ok = p.enabled;
+      if (ok) return true;
+    }
+    return false;
+  }, { timeout, polling: 100 }, caption);
+}
+
+// The pixels of a picture box's canvas, by the box's name: [width, height, counts
+// of each colour as "r,g,b"].
+export async function canvasColours(page, name) {
+  return page.evaluate((n) => {
+    for (const c of Brivanto.shownControls(n)) {
+      if (!c.canvas) continue;
+      const { width, height } = c.canvas;
+      const data = c.context.getImageData(0, 0, width, height).data;
+      const counts = {};
+      for (let i = 0; i < data.length; i += 4) {
+        const k = data[i] + ',' + data[i + 1] + ',' + data[i + 2];
+        counts[k] = (counts[k] || 0) + 1;
+      }
+      return { width, height, cssWidth: c.canvas.getBoundingClientRect().width, counts };
+    }
+    return null;
+  }, name);
+}
+
+// The text a label shows, by the label's name in the model.
+export async function labelText(page, name) {
+  return page.evaluate((n) => {
+    for (const c of Brivanto.shownControls(n)) return c.el.textContent;
+    return null;
+  }, name);
+}
+
+// A point of a picture box (CSS pixels of the page) whose colour is `rgb`, or null.
+export async function pointOfColour(page, name, rgb) {
+  return page.evaluate((n, want) => {
+    for (const c of Brivanto.shownControls(n)) {
+      if (!c.canvas) continue;
+      const { width, height } = c.canvas;
+      const data = c.context.getImageData(0, 0, width, height).data;
+      const r = c.canvas.getBoundingClientRect();
+      for (let y = 0; y < height; y++)
+        for (let x = 0; x < width; x++) {
+          const i = (y * width + x) * 4;
+          if (data[i] === want[0] && data[i + 1] === want[1] && data[i + 2] === want[2])
+            return { x: r.left + (x + 0.5) * r.width / width, y: r.top + (y + 0.5) * r.height / height };
+        }
+    }
+    return null;
+  }, name, rgb);
+}
+
+export async function shot(page, dir, name) {
+  if (!dir) return;
+  mkdirSync(dir, { recursive: true });
+  await page.screenshot({ path: join(dir, name + '.png') });
+}
+
+export function writeJson(path, value) {
+  writeFileSync(path, JSON.stringify(value, null, 2) + '\n');
+}
+
+export function sleep(ms) {
+  return new Promise((r) => setTimeout(r, ms));
+}

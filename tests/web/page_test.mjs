@@ -1,0 +1,223 @@
+// The page in a real browser, as a pupil uses it: opened from a folder that
+// holds nothing else, the launcher calibrates and opens the simulator, which
+// dissolves copper sulphate, heats, filters, evaporates, crystallizes, marks a
+// particle and times with the chronometer; the scene is checked by its
+// pixels, nothing leaves the page, and closing the simulator brings the
+// launcher back. Each step leaves a screenshot in --shots.
+//
+// usage: node page_test.mjs --page dist-web/brivanto.html [--browser chromium|firefox]
+//          [--viewport 1366x768[@RATIO][:touch]] [--shots DIR] [--axe] [--path main|short]
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { canvasColours, check, fail, chooseMenu, frontWindow, labelText, openPage, parseViewport, pointOfColour, pressButton,
+  shot, sleep, waitForMenu, waitForWindow } from './browser.mjs';
+
+const require = createRequire(import.meta.url);
+
+function options(argv) {
+  const o = { browser: 'chromium', viewport: '1366x768', shots: '', axe: false, path: 'main' };
+  for (let i = 2; i < argv.length; i++) {
+    const k = argv[i].replace(/^--/, '');
+    if (k === 'axe') o.axe = true;
+    else o[k] = argv[++i];
+  }
+  if (!o.page) throw new Error('--page is needed');
+  return o;
+}
+
+const o = options(process.argv);
+const viewport = parseViewport(o.viewport);
+const tap = viewport.hasTouch;
+const prefix = `${o.browser}-${o.viewport.replace(/[:@]/g, '_')}-`;
+let step = 0;
+const failures = [];
+
+async function screen(s, name) {
+  step++;
+  console.log('step', step, name);
+  await shot(s.page, o.shots, prefix + String(step).padStart(2, '0') + '-' + name);
+  if (o.axe) await accessibility(s.page, name);
+}
+
+// axe-core on what is shown: every control named, contrast enough. Rules
+// about a page's document structure that a program's window does not have
+// (landmarks for every text) are left to the page's own panels.
+async function accessibility(page, name) {
+  const source = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+  const present = await page.evaluate(() => typeof axe !== 'undefined');
+  if (!present) await page.evaluate(source);
+  const result = await page.evaluate(async () => {
+    const r = await axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });
+    return r.violations.map((v) => ({ id: v.id, help: v.help, nodes: v.nodes.slice(0, 5).map((n) => n.target.join(' ')) }));
+  });
+  for (const v of result) failures.push(`${name}: axe ${v.id} (${v.help}) at ${v.nodes.join(', ')}`);
+}
+
+// Pixels of the scene that are the particles' blue (copper sulphate).
+function bluePixels(colours) {
+  let n = 0;
+  for (const [k, count] of Object.entries(colours.counts)) {
+    const [r, g, b] = k.split(',').map(Number);
+    if (b >= 150 && r <= 90 && g <= 90) n += count;
+  }
+  return n;
+}
+
+async function sceneBlue(s) {
+  const c = await canvasColours(s.page, 'Caja');
+  check(c, 'the scene box has no canvas');
+  // The canvas is drawn at the device's resolution.
+  check(Math.abs(c.width - c.cssWidth * viewport.deviceScaleFactor) <= 1,
+    `the scene's canvas is ${c.width} pixels for ${c.cssWidth} CSS pixels at ratio ${viewport.deviceScaleFactor}`);
+  return bluePixels(c);
+}
+
+async function dissolveCopperSulphate(s, { chosen = false } = {}) {
+  if (!chosen) await chooseMenu(s.page, 'Sulfat cúpric', { tap });
+  const before = await sceneBlue(s);
+  await chooseMenu(s.page, 'Afegir sòlid', { tap });
+  // The block falls and lets its particles go; then the separations can start.
+  await waitForMenu(s.page, 'Filtració');
+  await sleep(1000);
+  const after = await sceneBlue(s);
+  if (!(after > before)) {
+    const c = await canvasColours(s.page, 'Caja');
+    fail(`no particles of copper sulphate in the scene (${before} blue pixels before, ${after} after; colours ${JSON.stringify(Object.entries(c.counts).sort((a, b) => b[1] - a[1]).slice(0, 8))})`);
+  }
+}
+
+async function restart(s) {
+  await chooseMenu(s.page, 'Tornar a situació inicial', { tap });
+  await sleep(300);
+}
+
+async function run() {
+  const s = await openPage(o.page, { browser: o.browser, viewport });
+  try {
+    // The launcher: screen class, calibration with its progress, title window.
+    await waitForWindow(s.page, 'Optim_Boles', 30000);
+    const firstPaint = await s.page.evaluate(() => Brivanto.firstFrame || 0);
+    await sleep(2500);
+    const dots = await labelText(s.page, 'lblPunts');
+    check(dots && dots.length >= 2, 'the calibration shows no progress: ' + JSON.stringify(dots));
+    await screen(s, 'calibratge');
+    await waitForWindow(s.page, 'Models', 120000);
+    await sleep(500);
+    await screen(s, 'titol');
+    const stored = await s.page.evaluate(() => localStorage.getItem('brivanto.calibratge'));
+    check(stored && stored.startsWith('brivanto-file-1:'), 'the calibration is not kept in the storage: ' + stored);
+
+    // The simulator in the same tab.
+    await chooseMenu(s.page, 'Mètodes de separació', { tap });
+    await waitForWindow(s.page, 'Separacio', 30000);
+    await sleep(500);
+    await screen(s, 'simulador');
+
+    // Turned on its side and back, the layout fits the viewport again each time.
+    const sceneWidth = async () => (await canvasColours(s.page, 'Caja')).cssWidth;
+    const wide = await sceneWidth();
+    await s.page.setViewport({ ...viewport, width: viewport.height, height: viewport.width });
+    await sleep(800);
+    const narrow = await sceneWidth();
+    const fits = await s.page.evaluate(() => {
+      const r = Brivanto.shownControls('Caja')[0].el.getBoundingClientRect();
+      return r.right <= window.innerWidth + 1 && r.bottom <= window.innerHeight + 1;
+    });
+    check(narrow !== wide && fits, `the scene did not refit on rotation (${wide} then ${narrow} CSS pixels wide)`);
+    await screen(s, 'girat');
+    await s.page.setViewport(viewport);
+    await sleep(800);
+    check(Math.abs((await sceneWidth()) - wide) < 1, 'the scene did not come back to its width');
+
+    // Copper sulphate, heated first: the temperature's scroll bar by keyboard
+    // (Home is its top, the highest).
+    await chooseMenu(s.page, 'Sulfat cúpric', { tap });
+    await chooseMenu(s.page, 'Temperatura', { tap });
+    await sleep(300);
+    const bar = await s.page.$('input.bv-scroll[data-name="VScrollTemp"]');
+    check(bar, 'no temperature scroll bar');
+    await bar.focus();
+    await s.page.keyboard.press('Home');
+    await sleep(500);
+    const temperature = await s.page.evaluate(() => document.querySelector('[data-name="txtTemp"]').value);
+    check(temperature === '70', 'the temperature did not follow the scroll bar: ' + temperature);
+    await screen(s, 'temperatura');
+    await dissolveCopperSulphate(s, { chosen: true });
+    await screen(s, 'sulfat');
+
+    if (o.path === 'main') {
+      await restart(s);
+      await dissolveCopperSulphate(s);
+      await chooseMenu(s.page, 'Filtració', { tap });
+      for (let i = 0; i < 4; i++) {
+        await pressButton(s.page, "Emplenar l'embut", { tap });
+        await sleep(1500);
+      }
+      await screen(s, 'filtracio');
+
+      await restart(s);
+      await dissolveCopperSulphate(s);
+      await chooseMenu(s.page, 'Evaporacio', { tap });
+      await sleep(5000);
+      await screen(s, 'evaporacio');
+
+      await restart(s);
+      await dissolveCopperSulphate(s);
+      await chooseMenu(s.page, 'Cristal·lització', { tap });
+      await pressButton(s.page, 'Escalfament', { tap });
+      await pressButton(s.page, 'Evaporació del líquid', { tap, timeout: 60000 });
+      await sleep(2000);
+      await pressButton(s.page, 'Cristal.lització', { tap, timeout: 60000 });
+      await pressButton(s.page, 'Zoom cristall 1', { tap, timeout: 120000 });
+      await sleep(500);
+      await screen(s, 'cristal');
+    }
+
+    // Mark a particle of the block and follow it.
+    await restart(s);
+    await chooseMenu(s.page, 'Marcar/Desmarcar partícules', { tap });
+    await chooseMenu(s.page, 'Sal comuna', { tap });
+    await sleep(500);
+    const colours = await canvasColours(s.page, 'Caja');
+    const particle = Object.entries(colours.counts).filter(([k]) => k !== '255,255,192').sort((a, b) => a[1] - b[1]);
+    await screen(s, 'bloc');
+    const target = particle.length ? await pointOfColour(s.page, 'Caja', particle[0][0].split(',').map(Number)) : null;
+    check(target, 'no particle of the block to mark');
+    const marked0 = await canvasColours(s.page, 'Caja');
+    if (tap) await s.page.touchscreen.tap(target.x, target.y); else await s.page.mouse.click(target.x, target.y);
+    await sleep(500);
+    const marked1 = await canvasColours(s.page, 'Caja');
+    check(JSON.stringify(marked0.counts) !== JSON.stringify(marked1.counts), 'a click on a particle of the block changed nothing');
+    await screen(s, 'marcada');
+
+    // The chronometer runs on the page's clock.
+    await chooseMenu(s.page, 'Cronòmetre', { tap });
+    await pressButton(s.page, 'Engegar o aturar el cronòmetre', { tap });
+    await sleep(2300);
+    const seconds = Number(await labelText(s.page, 'lblSegons'));
+    check(seconds >= 1 && seconds <= 4, 'the chronometer shows ' + seconds + ' seconds after about two');
+    await screen(s, 'cronometre');
+
+    // Closing the simulator brings the launcher back.
+    await chooseMenu(s.page, 'Sortir', { tap });
+    await waitForWindow(s.page, 'Models', 15000);
+    await screen(s, 'retorn');
+
+    check(s.outside.length === 0, 'the page asked the network for ' + s.outside.join(', '));
+    check(s.errors.length === 0, 'the page reported errors: ' + s.errors.join('; '));
+    console.log(`first frame ${Math.round(firstPaint)} ms after the page started; front window ${await frontWindow(s.page)}`);
+  } finally {
+    await s.close();
+  }
+}
+
+try {
+  await run();
+} catch (e) {
+  failures.push(String(e && e.stack || e));
+}
+if (failures.length) {
+  console.error(failures.join('\n'));
+  process.exit(1);
+}
+console.log('page test passed: ' + o.browser + ' ' + o.viewport);

@@ -1,0 +1,72 @@
+// The site for a school's web server: served from a local server, the page
+// installs its service worker and manifest, and once the server is gone it
+// still opens, from the worker's cache.
+//
+// usage: node site_test.mjs --site dist-web/site
+import { readFileSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { join, normalize } from 'node:path';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { check, openBrowser, sleep } from './browser.mjs';
+
+const args = process.argv.slice(2);
+const site = args[args.indexOf('--site') + 1];
+const types = { html: 'text/html; charset=utf-8', js: 'text/javascript', webmanifest: 'application/manifest+json', png: 'image/png', svg: 'image/svg+xml' };
+
+const server = createServer((req, res) => {
+  const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+  let file = join(site, path);
+  try { if (statSync(file).isDirectory()) file = join(file, 'index.html'); } catch (e) { /* answered below */ }
+  try {
+    const body = readFileSync(file);
+    res.writeHead(200, { 'Content-Type': types[file.split('.').pop()] || 'application/octet-stream' });
+    res.end(body);
+  } catch (e) {
+    res.writeHead(404);
+    res.end();
+  }
+});
+await new Promise((r) => server.listen(0, '127.0.0.1', r));
+const origin = `http://127.0.0.1:${server.address().port}`;
+const profile = mkdtempSync(join(tmpdir(), 'brivanto-site-'));
+const browser = await openBrowser('chromium', profile);
+let failed = '';
+try {
+  const page = await browser.newPage();
+  const outside = [];
+  page.on('request', (r) => { if (!r.url().startsWith(origin) && !/^(data|blob|about):/.test(r.url())) outside.push(r.url()); });
+  await page.goto(origin + '/', { waitUntil: 'load' });
+  await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller === null
+    ? navigator.serviceWorker.ready.then(() => true) : true, { timeout: 30000 });
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const href = await page.evaluate(() => document.querySelector('link[rel=manifest]').href);
+  const manifest = await (await fetch(href)).json();
+  check(manifest.icons.length > 0 && manifest.start_url, 'the manifest has no icons or start: ' + JSON.stringify(manifest));
+  // Every file the worker keeps is in its cache before the server goes.
+  await sleep(1000);
+  const cached = await page.evaluate(async () => {
+    const keys = await caches.keys();
+    const c = await caches.open(keys[0]);
+    return (await c.keys()).map((r) => new URL(r.url).pathname);
+  });
+  check(cached.includes('/index.html') && cached.includes('/manifest.webmanifest'), 'the cache holds ' + cached.join(', '));
+  await new Promise((r) => server.close(r));
+  server.closeAllConnections && server.closeAllConnections();
+  await page.setOfflineMode(true);
+  await page.reload({ waitUntil: 'load' });
+  await page.waitForFunction(() => typeof Brivanto !== 'undefined' && [...Brivanto.windows.values()].some((w) => !w.panel.hidden),
+    { timeout: 30000 });
+  check(outside.length === 0, 'the site asked for ' + outside.join(', '));
+  console.log('site test passed: ' + cached.length + ' files kept for use without a network');
+} catch (e) {
+  failed = String(e && e.stack || e);
+} finally {
+  await browser.close().catch(() => {});
+  server.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+if (failed) {
+  console.error(failed);
+  process.exit(1);
+}

@@ -1,0 +1,147 @@
+// Puts the page together from the program's script (WebAssembly inside) and
+// the binding's own script, start script and style:
+//   OUT/brivanto.html   one file that works opened from disk, with nothing beside it
+//   OUT/site/           the same page as an installable offline web app:
+//                       index.html, manifest, service worker and icons
+// The files the program reads (the shipped folder, the fonts) go in gzip
+// compressed, as base64 text in a script element of their own, and are
+// unpacked into the program's file system before it starts.
+// usage: node pack.mjs --script brivanto.js --page platform/web/page --out dist-web
+//                      [--icons DIR] [--file SOURCE=PATH]... [--folder SOURCE=PATH]...
+import { createHash } from 'node:crypto';
+import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { gzipSync } from 'node:zlib';
+
+function options(argv) {
+  const o = { file: [], folder: [] };
+  for (let i = 2; i < argv.length; i += 2) {
+    if (!argv[i].startsWith('--') || i + 1 >= argv.length) throw new Error('usage: pack.mjs --script FILE --page DIR --out DIR [--icons DIR] [--file SRC=PATH]... [--folder SRC=PATH]...');
+    const key = argv[i].slice(2);
+    if (Array.isArray(o[key])) o[key].push(argv[i + 1]); else o[key] = argv[i + 1];
+  }
+  for (const need of ['script', 'page', 'out']) if (!o[need]) throw new Error('missing --' + need);
+  return o;
+}
+
+function pair(text) {
+  const at = text.lastIndexOf('=');
+  if (at <= 0) throw new Error('SOURCE=PATH expected: ' + text);
+  return [text.slice(0, at), text.slice(at + 1)];
+}
+
+// Every file as [path in the program's file system, bytes], in a fixed order.
+function collect(o) {
+  const files = [];
+  for (const f of o.file) {
+    const [from, to] = pair(f);
+    files.push([to, readFileSync(from)]);
+  }
+  for (const f of o.folder) {
+    const [from, to] = pair(f);
+    for (const name of readdirSync(from).sort()) {
+      const path = join(from, name);
+      if (statSync(path).isFile()) files.push([to + '/' + name, readFileSync(path)]);
+    }
+  }
+  return files;
+}
+
+// The bundle: a 4-byte length, the index as JSON ([path, size] each), then
+// the bytes of the files one after the other; all of it gzip compressed.
+function bundle(files) {
+  const index = Buffer.from(JSON.stringify(files.map(([p, b]) => [p, b.length])));
+  const head = Buffer.alloc(4);
+  head.writeUInt32LE(index.length);
+  return gzipSync(Buffer.concat([head, index, ...files.map(([, b]) => b)]), { level: 9 }).toString('base64');
+}
+
+// A script inside <script>: nothing in it may close the element early.
+function inlineScript(text) {
+  return text.replace(/<\/(script)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
+}
+
+function fill(template, parts) {
+  let out = template;
+  for (const [marker, text] of Object.entries(parts)) {
+    if (!out.includes(marker)) throw new Error('the page has no ' + marker);
+    out = out.split(marker).join(text);
+  }
+  return out;
+}
+
+const o = options(process.argv);
+const template = readFileSync(join(o.page, 'index.html'), 'utf8');
+const parts = {
+  '/*style*/': readFileSync(join(o.page, 'page.css'), 'utf8'),
+  '/*binding*/': inlineScript(readFileSync(join(o.page, 'binding.js'), 'utf8')),
+  '/*start*/': inlineScript(readFileSync(join(o.page, 'start.js'), 'utf8')),
+  '/*program*/': inlineScript(readFileSync(o.script, 'utf8')),
+  '/*files*/': bundle(collect(o)),
+};
+
+mkdirSync(o.out, { recursive: true });
+const single = fill(template, { ...parts, '<!--manifest-->': '' });
+writeFileSync(join(o.out, 'brivanto.html'), single);
+
+// The site: the same page, a manifest and a service worker that keeps every
+// file of the site for use without a network.
+const site = join(o.out, 'site');
+rmSync(site, { recursive: true, force: true });
+mkdirSync(site, { recursive: true });
+const icons = [];
+const iconSizes = [48, 128, 256];
+if (o.icons) {
+  mkdirSync(join(site, 'icons'), { recursive: true });
+  for (const size of iconSizes) {
+    const from = join(o.icons, `${size}x${size}`, 'apps', 'brivanto.png');
+    if (!existsSync(from)) continue;
+    copyFileSync(from, join(site, 'icons', `brivanto-${size}.png`));
+    icons.push({ src: `icons/brivanto-${size}.png`, sizes: `${size}x${size}`, type: 'image/png' });
+  }
+  const svg = join(o.icons, 'scalable', 'apps', 'brivanto.svg');
+  if (existsSync(svg)) {
+    copyFileSync(svg, join(site, 'icons', 'brivanto.svg'));
+    icons.push({ src: 'icons/brivanto.svg', sizes: 'any', type: 'image/svg+xml', purpose: 'any' });
+  }
+}
+const manifest = {
+  name: 'Mètodes de separació de mescles',
+  description: "Simula amb el model de partícules la dissolució d'un sòlid en aigua i la seva separació per filtració, evaporació o cristal·lització",
+  short_name: 'Brivanto',
+  lang: 'ca',
+  start_url: './',
+  scope: './',
+  display: 'standalone',
+  background_color: '#404040',
+  theme_color: '#003c74',
+  icons,
+};
+writeFileSync(join(site, 'manifest.webmanifest'), JSON.stringify(manifest, null, 2) + '\n');
+const register = '<link rel="manifest" href="manifest.webmanifest">\n' +
+  (icons.length ? `<link rel="icon" href="${icons[0].src}">\n` : '') +
+  '<script>if (\'serviceWorker\' in navigator && location.protocol !== \'file:\') ' +
+  'navigator.serviceWorker.register(\'sw.js\').catch(() => {});</script>';
+const index = fill(template, { ...parts, '<!--manifest-->': register });
+writeFileSync(join(site, 'index.html'), index);
+const files = ['./', 'index.html', 'manifest.webmanifest', ...icons.map((i) => i.src)];
+// The cache's name follows the page's contents, so a new page replaces the old one.
+const version = createHash('sha256').update(index).digest('hex').slice(0, 16);
+const worker = `// Keeps the site's files for use without a network: installed all at once,
+// answered from the cache first; a new version of the page replaces the old cache.
+const CACHE = 'brivanto-${version}';
+const FILES = ${JSON.stringify(files)};
+self.addEventListener('install', (e) => {
+  e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES)).then(() => self.skipWaiting()));
+});
+self.addEventListener('activate', (e) => {
+  e.waitUntil(caches.keys().then((keys) => Promise.all(keys.filter((k) => k !== CACHE).map((k) => caches.delete(k))))
+    .then(() => self.clients.claim()));
+});
+self.addEventListener('fetch', (e) => {
+  if (e.request.method !== 'GET') return;
+  e.respondWith(caches.match(e.request, { ignoreSearch: true }).then((hit) => hit || fetch(e.request)));
+});
+`;
+writeFileSync(join(site, 'sw.js'), worker);
+console.log(`brivanto.html: ${single.length} bytes; site: ${files.length} files`);

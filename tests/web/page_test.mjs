@@ -97,15 +97,22 @@ async function run() {
     // The launcher: screen class, calibration with its progress, title window.
     await waitForWindow(s.page, 'Optim_Boles', 30000);
     const firstPaint = await s.page.evaluate(() => Brivanto.firstFrame || 0);
-    await sleep(2500);
-    const dots = await labelText(s.page, 'lblPunts');
-    check(dots && dots.length >= 2, 'the calibration shows no progress: ' + JSON.stringify(dots));
     await screen(s, 'calibratge');
+    // The row of squares grows while the calibration measures; how far it
+    // gets depends on the machine, so only its growth is looked at.
+    let squares = 0;
+    while ((await frontWindow(s.page)) === 'Optim_Boles') {
+      squares = Math.max(squares, ((await labelText(s.page, 'lblPunts')) || '').length);
+      await sleep(100);
+    }
+    check(squares >= 1, 'the calibration showed no progress');
     await waitForWindow(s.page, 'Models', 120000);
     await sleep(500);
     await screen(s, 'titol');
     const stored = await s.page.evaluate(() => localStorage.getItem('brivanto.calibratge'));
     check(stored && stored.startsWith('brivanto-file-1:'), 'the calibration is not kept in the storage: ' + stored);
+    const count = Number(Buffer.from(stored.slice('brivanto-file-1:'.length), 'base64').toString('latin1').split('\r\n')[1]);
+    check(count >= 50 && count <= 400, 'the calibration kept ' + count + ' particles');
 
     // The simulator in the same tab.
     await chooseMenu(s.page, 'Mètodes de separació', { tap });

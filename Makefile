@@ -18,6 +18,8 @@ PACKAGES += xvfb xauth $(FONTS) imagemagick
 PACKAGES += fonts-dejavu-core fonts-urw-base35
 PACKAGES += openbox
 PACKAGES += debootstrap
+# The second compiler and the house style's tools.
+PACKAGES += clang clang-format clang-tidy
 PACKAGES += xdg-utils libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils
 PACKAGES += hunspell hunspell-ca
 # The Debian releases `make install-test` builds and installs the package on.
@@ -38,7 +40,7 @@ PREFIX   := /usr/local
 
 .PHONY: deps configure build dist run test bench sanitize clean
 .PHONY: install uninstall package install-test screenshots documents print-build-packages
-.PHONY: web web-page web-test-deps bench-web test-web-all
+.PHONY: web web-page web-test-deps bench-web test-web-all test-clang lint
 deps:
 	@missing=""; for p in $(PACKAGES); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
@@ -73,6 +75,18 @@ test: dist
 
 test-web-all: dist
 	cd $(BUILD) && ctest --output-on-failure -L web -LE bench --timeout 3600
+
+# Every test built with clang++ too (the browser's tests aside, the web build is
+# one), then every runner script through both compilers' runners: the same bytes.
+test-clang: deps
+	CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_OPTIONS) > /dev/null
+	cmake --build build-clang -j$(JOBS)
+	cd build-clang && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 300 -LE web
+	tools/compare_runners.sh $(BUILD)/vesmora-headless build-clang/vesmora-headless
+
+# The house style: formatting, clang-tidy's checks, the licence lines.
+lint: build
+	tools/check_style.sh $(BUILD)
 
 bench: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./bench/brivanto_bench --benchmark_min_time=0.5
@@ -142,4 +156,4 @@ bench-web: web web-test-deps
 	node tests/web/bench.mjs --page $(DIST_WEB)/brivanto.html --native $(BUILD)/bench/brivanto_bench
 
 clean:
-	rm -rf $(BUILD) build-asan $(DIST) $(BUILD_WEB) $(DIST_WEB)
+	rm -rf $(BUILD) build-asan build-clang $(DIST) $(BUILD_WEB) $(DIST_WEB)

@@ -72,7 +72,7 @@ const Qt::Key kKeys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Space, Qt::Key_R
 
 class Storm {
 public:
-    Storm(Target& target, quint32 seed) : target_(target), random_(seed) {}
+    explicit Storm(quint32 seed) : random_(seed) {}
     std::atomic<long> actions{0};
 
     void step() {
@@ -184,7 +184,6 @@ private:
     }
     static void say(const char* what, QPoint at) { std::fprintf(stderr, "%s %d,%d\n", what, at.x(), at.y()); }
 
-    Target& target_;
     QRandomGenerator random_;
 };
 
@@ -217,7 +216,7 @@ int main(int argc, char** argv) {
         restartPending = true;
     };
 
-    Storm storm(target, seed);
+    Storm storm(seed);
     // Each step asks for the next before it acts: a step that opens a message
     // box's own loop goes on from inside it.
     bool storming = true;

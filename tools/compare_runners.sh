@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs every experiment and picture script through two runners (two compilers'
+# builds, or the native and the browser runner) and fails unless every dump,
+# picture, message and exit status is the same byte for byte.
+# usage: tools/compare_runners.sh RUNNER_A RUNNER_B [SCREEN...]
+set -euo pipefail
+a=$1
+b=$2
+shift 2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+here=$(dirname "$0")
+"$here/dump_scripts.sh" "$a" "$work/a" "$@" > /dev/null
+"$here/dump_scripts.sh" "$b" "$work/b" "$@" > /dev/null
+cases=$(find "$work/a" -name status.txt | wc -l)
+if diff -r -q "$work/a" "$work/b"; then
+  echo "compare_runners: $cases runs alike"
+else
+  echo "compare_runners: the runners differ (above)" >&2
+  exit 1
+fi

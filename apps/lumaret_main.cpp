@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lumaret, the launcher: builds its windows on the model and shows them with Qt.
 #include <QApplication>
 
 #include "launcher/Program.h"
-#include "platform/system/Programs.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/qt/QtDesktop.h"
+#include "platform/system/Programs.h"
 
 int main(int argc, char** argv) {
     platform::ensureRuntimeFolder();

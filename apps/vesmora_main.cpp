@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vesmora, the simulator: builds the program on the model and shows it with Qt.
 #include <QApplication>
 
-#include "platform/system/Programs.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/qt/QtDesktop.h"
+#include "platform/system/Programs.h"
 #include "simulator/app/Program.h"
 
 int main(int argc, char** argv) {

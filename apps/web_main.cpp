@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's program: the launcher Lumaret and the simulator Vesmora in one
 // WebAssembly module, shown by the browser binding. The launcher opens first
 // (or the simulator, for a page opened at #simulador); starting the simulator
@@ -11,15 +12,15 @@
 
 #include "bench/bench_support.h"
 #include "launcher/Program.h"
-#include "platform/model/Screen.h"
-#include "simulator/app/Tick.h"
 #include "platform/model/Desktop.h"
 #include "platform/model/FontSource.h"
+#include "platform/model/Screen.h"
 #include "platform/system/Deferred.h"
 #include "platform/system/Programs.h"
 #include "platform/web/Binding.h"
 #include "platform/web/Services.h"
 #include "simulator/app/Program.h"
+#include "simulator/app/Tick.h"
 
 EM_JS(double, js_viewportWidth, (), { return Brivanto.dom.viewportWidth(); });
 EM_JS(double, js_viewportHeight, (), { return Brivanto.dom.viewportHeight(); });
@@ -150,7 +151,8 @@ int main() {
     // The fonts the page carries, where the model measures its texts.
     platform::setFontSource([](const std::string& file) {
         std::string bytes;
-        if (file.find('/') != std::string::npos || !platform::web::readWholeFile("/fonts/" + file, bytes)) return std::vector<unsigned char>{};
+        if (file.find('/') != std::string::npos || !platform::web::readWholeFile("/fonts/" + file, bytes))
+            return std::vector<unsigned char>{};
         return std::vector<unsigned char>(bytes.begin(), bytes.end());
     });
     platform::setTaskPoster([](platform::Task task) { Binding::instance().later(std::move(task)); });

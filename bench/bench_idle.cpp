@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Wakeups of the running program while the pupil only reads: the real event
 // loop runs for a few seconds over the simulator's main screen with nothing
 // moving (the goal is none) and over the launcher's title window, whose

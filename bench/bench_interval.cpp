@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main tick as the running window has it: the real event loop drives the
 // 20 ms timer for a few seconds with every particle of the largest block
 // dissolved and moving, painting each frame. What is measured is the interval

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's calibration load: one step of 400 particles and the repaint
 // of their box, which is what each calibration tick costs.
 #include <benchmark/benchmark.h>
@@ -6,9 +7,9 @@
 #include <QPainter>
 
 #include "launcher/ParticleBox.h"
-#include "platform/system/Random.h"
-#include "platform/qt/ShapePainter.h"
 #include "platform/model/Window.h"
+#include "platform/qt/ShapePainter.h"
+#include "platform/system/Random.h"
 
 namespace {
 

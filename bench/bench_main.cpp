@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Benchmark entry point: a Qt application on the offscreen platform, unless
 // another is asked for (QT_QPA_PLATFORM=xcb under an X server shows the real
 // window to the interval benchmark).

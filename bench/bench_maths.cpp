@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One call of the model's sine, cosine and arctangent, and of the C
 // library's for comparison, over arguments of the ranges the model uses.
 #include <benchmark/benchmark.h>

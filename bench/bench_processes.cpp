@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ticks of the processes that redraw apparatus every tick: an agitation,
 // which throws all 343 particles and redraws the beaker, and an evaporation,
 // which redraws the whole scene while the 343 dissolved particles move, and
@@ -6,9 +7,9 @@
 
 #include <memory>
 
+#include "platform/model/Screen.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
-#include "platform/model/Screen.h"
 #include "simulator/app/Program.h"
 #include "simulator/app/ResetScene.h"
 #include "simulator/app/Tick.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the per-tick work grows with the block: 64, 125, 216 and 343 particles
 // (4 to 7 a side). The tick with every particle dissolved, one step of the
 // falling block (hide, lower, lay out again on the lattice, stack) and the
@@ -6,17 +7,15 @@
 
 #include <memory>
 
-#include "simulator/processes/FallRelease.h"
 #include "simulator/app/Tick.h"
+#include "simulator/processes/FallRelease.h"
 #include "simulator/window/Freeze.h"
 
 #include "bench_support.h"
 
 namespace {
 
-void particleCounter(benchmark::State& state, int side) {
-    state.counters["particles"] = side * side * side;
-}
+void particleCounter(benchmark::State& state, int side) { state.counters["particles"] = side * side * side; }
 
 void BM_TickDissolved(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));

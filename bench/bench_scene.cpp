@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full scene redraw with the filtration apparatus, as the drain and the
 // evaporation run it every 20 ms tick, on the largest screen class.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
-#include "platform/model/SurfaceRaster.h"
 #include "platform/model/Screen.h"
+#include "platform/model/SurfaceRaster.h"
 #include "simulator/app/Program.h"
 #include "simulator/drawing/Scene.h"
 
@@ -50,9 +51,9 @@ BENCHMARK(BM_RedrawSceneWithFiltration)->Unit(benchmark::kMillisecond);
 #include <algorithm>
 #include <cmath>
 
+#include "bench_support.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
-#include "bench_support.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ void BM_RepaintSceneBox600Circles(benchmark::State& state) {
     box->repaint();
     for (auto _ : state) box->repaint();
     state.counters["factor"] = factor;
-    state.counters["painted_px"] = box->visibleRegion().boundingRect().width() * box->visibleRegion().boundingRect().height();
+    state.counters["painted_px"] =
+        box->visibleRegion().boundingRect().width() * box->visibleRegion().boundingRect().height();
 }
 BENCHMARK(BM_RepaintSceneBox600Circles)->Arg(10)->Arg(25)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulator set up as the benchmarks need it.
 #include <memory>
 
-#include "platform/system/Random.h"
 #include "platform/model/Screen.h"
+#include "platform/system/Random.h"
 #include "simulator/app/Program.h"
 #include "simulator/app/ResetScene.h"
 

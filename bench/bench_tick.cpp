@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's main tick with the largest block dissolved, and the repaint
 // of the scene box with all 600 circles shown.
 #include <benchmark/benchmark.h>
@@ -6,10 +7,10 @@
 #include <QPainter>
 #include <memory>
 
-#include "platform/system/Random.h"
 #include "platform/model/Screen.h"
 #include "platform/model/ShapePainter.h"
 #include "platform/qt/ShapePainter.h"
+#include "platform/system/Random.h"
 #include "simulator/app/Program.h"
 #include "simulator/app/ResetScene.h"
 #include "simulator/app/Tick.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser's build, configured by `emcmake cmake` (make web): the model and
 # both programs compiled by em++ to WebAssembly, shown by the browser binding
 # of platform/web, and the simulator's headless runner for node.

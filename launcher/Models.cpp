@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Models.h"
 
 #include <cmath>
@@ -108,14 +109,17 @@ void Models::Load() {
     Caja.setTop(400);
     if (module_.ScreenRescale) ScaleTitleLayout(*this, module_.ScreenScale);
     Caja.setLeft(14600 * module_.ScreenScale - BoxSize);
-    lblCalibratge.move(Caja.left(), Caja.top() + BoxSize + 120 * module_.ScreenScale, BoxSize, 800 * module_.ScreenScale);
+    lblCalibratge.move(Caja.left(), Caja.top() + BoxSize + 120 * module_.ScreenScale, BoxSize,
+                       800 * module_.ScreenScale);
     lblCalibratge.setFontSize(9 * module_.ScreenScale);
 
     ConfigureParticles();
     ClearHoverFrames(*this);
 }
 
-void Models::ShowCalibrationResult(int count, bool written) { lblCalibratge.setCaption(CalibrationResult(count, written)); }
+void Models::ShowCalibrationResult(int count, bool written) {
+    lblCalibratge.setCaption(CalibrationResult(count, written));
+}
 
 void Models::PlaceControls() {
     cmdSobre.hide();

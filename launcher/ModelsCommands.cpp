@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title window's commands: menu, clickable labels with their hover
 // frames, the two panels, starting the simulator and leaving.
 #include "ModelsCommands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Optim_Boles.h"
 
 #include "CalibrationFile.h"
@@ -94,9 +95,7 @@ void Optim_Boles::ShowProgress() {
 
 // A measurement passes while its ten ticks took no longer than ten target
 // tick times. The clock is monotonic, so elapsed time is never negative.
-bool Optim_Boles::MeasurementPassed(float elapsed) const {
-    return !(kTicksPerMeasurement * TargetTickTime < elapsed);
-}
+bool Optim_Boles::MeasurementPassed(float elapsed) const { return !(kTicksPerMeasurement * TargetTickTime < elapsed); }
 
 void Optim_Boles::Tick() {
     if (firstTickPending_) {

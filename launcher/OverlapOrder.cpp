@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Orders the frozen picture of the title window's particles.
 #include "OverlapOrder.h"
 

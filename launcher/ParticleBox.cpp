@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ParticleBox.h"
 
 #include <cmath>
 #include <cstdint>
 
 #include "platform/model/Maths.h"
-#include "platform/system/Random.h"
 #include "platform/model/Twips.h"
+#include "platform/system/Random.h"
 
 namespace lumaret {
 
@@ -13,11 +14,11 @@ namespace {
 
 constexpr int kPositionDraws = 9;
 
-float drawCoordinate(float world, float diameter) {
-    return std::floor((world - diameter - 1.0f) * platform::rnd());
-}
+float drawCoordinate(float world, float diameter) { return std::floor((world - diameter - 1.0f) * platform::rnd()); }
 
-float cosineOfDegrees(float degrees) { return static_cast<float>(platform::maths::cos(platform::degreesToRadians(degrees))); }
+float cosineOfDegrees(float degrees) {
+    return static_cast<float>(platform::maths::cos(platform::degreesToRadians(degrees)));
+}
 
 // Velocity components are stored in a 16-bit integer when they are exchanged:
 // the fraction is lost, halves going to the even neighbour. The components

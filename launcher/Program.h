@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <memory>
 #include <string>
@@ -21,7 +22,8 @@ public:
     // An empty calibration path means the platform's place for that file.
     // `singleInstance` makes a later start bring this one to the front and end
     // (the launcher itself; tests and headless runs leave it out).
-    explicit Program(std::string calibrationPath = "", std::string simulatorPath = kSimulatorPath, bool singleInstance = false);
+    explicit Program(std::string calibrationPath = "", std::string simulatorPath = kSimulatorPath,
+                     bool singleInstance = false);
     ~Program();
 
     Module module;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title window's layout for the small and the large screen classes.
 #include "TitleLayout.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Clean Debian roots for the package's tests, sourced by the scripts that use
 # them. A root is made by debootstrap (minbase) from the mirror of this
 # machine's apt sources; the packages debootstrap fetches are kept in a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The part of install-test.sh that runs inside the clean root, as root: starts
 # an X server, then runs the installed program as the user "pupil", who has no
 # session runtime folder, from a folder of their own.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian package on a clean root of the Debian release it was
 # built for (a minbase root made by debootstrap from the mirror of this
 # machine's apt sources, see debian-root.sh), runs it there as a pupil would,

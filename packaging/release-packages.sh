@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of this tree, and that of the previous version
 # (the changelog's second entry, from git), inside a build root of a Debian
 # release, so that each carries that release's own dependencies and +debN

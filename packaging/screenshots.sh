@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the screenshots of the README and of the metainfo with the picture
 # tool vesmora-pictures (the headless runner's scripts on the Qt binding, so
 # the pictures have the program's real look): each script in packaging/screenshots/ saves one picture of the main

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Removes what an install put in place: every file of its manifest, then the
 # program's own folders under PREFIX once they are empty. Folders shared with
 # other programs (bin, share/applications, the icon theme) stay.

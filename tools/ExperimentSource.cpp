@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ExperimentSource.h"
 
 #include <QDir>
@@ -37,8 +38,10 @@ Filtered filtered(const QJsonObject& d) {
     for (const auto& v : d["particles"].toArray()) {
         const QJsonObject p = v.toObject();
         if (p["x"].toDouble() < geometry["ReceiverLeft"].toDouble()) continue;  // still in the first beaker
-        if (p["y"].toDouble() < geometry["ReceiverSurfaceY"].toDouble()) ++f.onFilter;
-        else ++f.below;
+        if (p["y"].toDouble() < geometry["ReceiverSurfaceY"].toDouble())
+            ++f.onFilter;
+        else
+            ++f.below;
     }
     return f;
 }
@@ -58,13 +61,16 @@ QString field(const QString& name, const QString& value, const QJsonObject& d) {
         double lowest = -1e9;
         for (const auto& v : d["particles"].toArray()) lowest = std::max(lowest, v.toObject()["y"].toDouble());
         int n = 0;
-        for (const auto& v : d["particles"].toArray()) n += v.toObject()["y"].toDouble() >= lowest - (d["ParticlesPerSide"].toDouble() + 1) * d["Diameter"].toDouble();
+        for (const auto& v : d["particles"].toArray())
+            n += v.toObject()["y"].toDouble() >=
+                 lowest - (d["ParticlesPerSide"].toDouble() + 1) * d["Diameter"].toDouble();
         return QString::number(n);
     }
     if (name == "Crystal1") return crystals["txtNombrePS0"].toString();
     if (name == "Crystal2") return crystals["txtNombrePS1"].toString();
     if (name == "InCrystals")
-        return QString::number(crystals["txtNombrePS0"].toString().toInt() + crystals["txtNombrePS1"].toString().toInt());
+        return QString::number(crystals["txtNombrePS0"].toString().toInt() +
+                               crystals["txtNombrePS1"].toString().toInt());
     return "{" + name + "?}";
 }
 
@@ -110,28 +116,40 @@ Experiment readExperiment(const QString& path, QString* error) {
         const int colon = raw.indexOf(':');
         if (colon < 0) return fail("a line without a field name");
         const QString key = raw.left(colon).trimmed(), text = raw.mid(colon + 1).trimmed();
-        if (key == "number") e.number = text.toInt();
-        else if (key == "title") e.title = text;
-        else if (key == "aim") e.aim = text;
-        else if (key == "question") e.question = text;
-        else if (key == "prediction") e.prediction = text;
-        else if (key == "conclusion") e.conclusion = text;
-        else if (key == "answer") e.answer = text;
-        else if (key == "teacher") e.teacherNote = text;
+        if (key == "number")
+            e.number = text.toInt();
+        else if (key == "title")
+            e.title = text;
+        else if (key == "aim")
+            e.aim = text;
+        else if (key == "question")
+            e.question = text;
+        else if (key == "prediction")
+            e.prediction = text;
+        else if (key == "conclusion")
+            e.conclusion = text;
+        else if (key == "answer")
+            e.answer = text;
+        else if (key == "teacher")
+            e.teacherNote = text;
         else if (key == "vary") {
             const int equals = text.indexOf('=');
             if (equals < 0) return fail("vary: NAME = VALUE | VALUE ...");
             e.vary = text.left(equals).trimmed();
             e.values = splitBars(text.mid(equals + 1));
-        } else if (key == "columns") e.columns = splitBars(text);
-        else if (key == "row") e.row = splitBars(text);
-        else if (key == "step") e.steps << Step{text, {}};
+        } else if (key == "columns")
+            e.columns = splitBars(text);
+        else if (key == "row")
+            e.row = splitBars(text);
+        else if (key == "step")
+            e.steps << Step{text, {}};
         else if (key == "picture") {
             const QStringList parts = splitBars(text);
             if (parts.size() != 4) return fail("picture: FILE | VALUE | CLAIMS | CAPTION");
             e.pictures << Picture{parts[0], parts[1], parts[2].split(',', Qt::SkipEmptyParts), parts[3]};
             for (QString& c : e.pictures.last().claims) c = c.trimmed();
-        } else return fail("unknown field " + key);
+        } else
+            return fail("unknown field " + key);
     }
     if (e.values.isEmpty()) e.values << QString();
     if (e.number <= 0 || e.title.isEmpty() || e.question.isEmpty() || e.prediction.isEmpty() || e.steps.isEmpty())

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One experiment of the work proposals, written once in documents/experiments/:
 // the question, the prediction, the steps the pupil follows (each with the
@@ -19,8 +20,8 @@ struct Step {
 // A picture the script takes, with what it must show and its caption.
 struct Picture {
     QString file;
-    QString value;        // the run that takes it
-    QStringList claims;   // spread, floor, liquid, filter, red, crystals, dry
+    QString value;       // the run that takes it
+    QStringList claims;  // spread, floor, liquid, filter, red, crystals, dry
     QString caption;
 };
 
@@ -28,11 +29,11 @@ struct Experiment {
     QString id;  // the file's base name
     int number = 0;
     QString title, question, prediction, conclusion, answer, aim;
-    QString teacherNote;    // for the guide only, not for the pupils' example report
-    QString vary;           // what the pupil varies (the first column)
-    QStringList values;     // one run for each; a single empty value when nothing varies
-    QStringList columns;    // headings of the table to fill (the first is `vary`)
-    QStringList row;        // its cells, from the run: {NAME} fields (see cell())
+    QString teacherNote;  // for the guide only, not for the pupils' example report
+    QString vary;         // what the pupil varies (the first column)
+    QStringList values;   // one run for each; a single empty value when nothing varies
+    QStringList columns;  // headings of the table to fill (the first is `vary`)
+    QStringList row;      // its cells, from the run: {NAME} fields (see cell())
     QList<Step> steps;
     QList<Picture> pictures;
 

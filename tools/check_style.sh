@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The house style as a check: every tracked C++ source formatted by
 # .clang-format, clean under .clang-tidy (with the compile commands of BUILD),
 # and every source file opening with its licence line.
@@ -14,7 +15,7 @@ if ! clang-format --dry-run --Werror "${cxx[@]}"; then
   status=1
 fi
 
-missing=$(for f in $(git ls-files '*.cpp' '*.h' '*.sh' '*.js' '*.mjs' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt' Makefile .ci/run); do
+missing=$(for f in $(tools/licensed_sources.sh); do
   head -n 3 "$f" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later' || echo "$f"
 done)
 if [ -n "$missing" ]; then

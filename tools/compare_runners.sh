@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every experiment and picture script through two runners (two compilers'
 # builds, or the native and the browser runner) and fails unless every dump,
 # picture, message and exit status is the same byte for byte.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every experiment and picture script through a headless runner at three
 # screens and two seeds, each in a folder of its own, so that two builds (two
 # compilers, the native and the browser runner, before and after a change) can

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the launcher on its own code with no window shown and no toolkit,
 // driven by a list of commands: for checks of its windows' layout per screen
 // class, of the calibration on a scripted clock and of the file it writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the three PDF documents of the simulator's window menu (the
 // theoretical introduction, the work proposals and the teaching guide) from
 // their HTML sources and the experiments of documents/experiments/, with the
@@ -30,8 +31,8 @@
 #include <QTextTable>
 #include <QUrl>
 #include <climits>
-#include <memory>
 #include <cstdio>
+#include <memory>
 
 #include "tools/ExperimentSource.h"
 #include "tools/Solubility.h"
@@ -110,8 +111,10 @@ bool drawPlot(const QString& path, const PlotLook& look) {
         QPainterPath path;
         for (int i = 0; i < c.points; ++i) {
             const QPointF pt(X(c.data[i].t), Y(c.data[i].s));
-            if (i == 0) path.moveTo(pt);
-            else path.lineTo(pt);
+            if (i == 0)
+                path.moveTo(pt);
+            else
+                path.lineTo(pt);
         }
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
@@ -120,9 +123,13 @@ bool drawPlot(const QString& path, const PlotLook& look) {
             const double m = look.marker;
             p.setPen(QPen(Qt::black, look.line * 2 / 3));
             p.setBrush(c.marker == solubility::Marker::Square ? QBrush(Qt::white) : QBrush(Qt::black));
-            if (c.marker == solubility::Marker::Circle) p.drawEllipse(at, m, m);
-            else if (c.marker == solubility::Marker::Square) p.drawRect(QRectF(at.x() - m, at.y() - m, 2 * m, 2 * m));
-            else p.drawPolygon(QPolygonF({at + QPointF(0, -1.3 * m), at + QPointF(1.2 * m, 0.9 * m), at + QPointF(-1.2 * m, 0.9 * m)}));
+            if (c.marker == solubility::Marker::Circle)
+                p.drawEllipse(at, m, m);
+            else if (c.marker == solubility::Marker::Square)
+                p.drawRect(QRectF(at.x() - m, at.y() - m, 2 * m, 2 * m));
+            else
+                p.drawPolygon(QPolygonF(
+                    {at + QPointF(0, -1.3 * m), at + QPointF(1.2 * m, 0.9 * m), at + QPointF(-1.2 * m, 0.9 * m)}));
         };
         for (int i = 0; i < c.points; ++i) marker(QPointF(X(c.data[i].t), Y(c.data[i].s)));
         // The legend, in the empty upper left corner of the plot.
@@ -143,22 +150,30 @@ bool drawPlot(const QString& path, const PlotLook& look) {
 
 // The table of measured solubilities the theory prints, from the same data as the curves.
 QString solubilityTable() {
-    QString html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr><th width=\"16%\">Sòlid del simulador</th>"
-                   "<th width=\"36%\">Substància</th>";
+    QString html =
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr><th width=\"16%\">Sòlid del "
+        "simulador</th>"
+        "<th width=\"36%\">Substància</th>";
     for (int t : {0, 20, 40, 60, 80, 100}) html += QString("<th>%1 °C</th>").arg(t);
     html += "</tr>";
     for (const solubility::Curve& c : solubility::kCurves) {
-        html += QString("<tr><td>%1</td><td>%2</td>").arg(QString::fromUtf8(c.simulatorName), QString::fromUtf8(c.substance));
-        if (c.points == 0) html += QString("<td colspan=\"6\">%1</td>").arg(QString::fromUtf8(c.note));
+        html += QString("<tr><td>%1</td><td>%2</td>")
+                    .arg(QString::fromUtf8(c.simulatorName), QString::fromUtf8(c.substance));
+        if (c.points == 0)
+            html += QString("<td colspan=\"6\">%1</td>").arg(QString::fromUtf8(c.note));
         else
             for (int t : {0, 20, 40, 60, 80, 100}) html += "<td align=\"right\">" + solubility::valueAt(c, t) + "</td>";
         html += "</tr>";
     }
-    return html + "</table><p class=\"peu\">(*) En grams de CuSO<sub>4</sub> anhidre, sense l'aigua de cristal·lització, com ho donen les taules.</p>";
+    return html +
+           "</table><p class=\"peu\">(*) En grams de CuSO<sub>4</sub> anhidre, sense l'aigua de cristal·lització, com "
+           "ho donen les taules.</p>";
 }
 
 QString pictureHtml(const documents::Picture& p, int width) {
-    return QString("<p align=\"center\" style=\"margin-top: 10px\"><img src=\"%1\" width=\"%2\"></p><p class=\"peu\">%3</p>")
+    return QString(
+               "<p align=\"center\" style=\"margin-top: 10px\"><img src=\"%1\" width=\"%2\"></p><p "
+               "class=\"peu\">%3</p>")
         .arg(p.file)
         .arg(width)
         .arg(documents::html(p.caption));
@@ -168,7 +183,9 @@ QString pictureHtml(const documents::Picture& p, int width) {
 QString proposalsHtml(const QList<Experiment>& all) {
     QString html;
     for (const Experiment& e : all) {
-        html += QString("<h2 style=\"page-break-before: always\">Experiència %1. %2</h2>").arg(e.number).arg(documents::html(e.title));
+        html += QString("<h2 style=\"page-break-before: always\">Experiència %1. %2</h2>")
+                    .arg(e.number)
+                    .arg(documents::html(e.title));
         html += "<p class=\"q\"><b>Pregunta.</b> " + documents::html(e.question) + "</p>";
         html += "<p class=\"q\"><b>Predicció.</b> " + documents::html(e.prediction) + "</p>";
         html += "<p><b>Què has de fer</b></p><ol>";
@@ -215,7 +232,8 @@ bool answersHtml(const QList<Experiment>& all, const QString& runs, QString& htm
             html += "</table>";
         }
         html += "<p><b>Resposta.</b> " + documents::html(e.answer) + "</p>";
-        if (!e.teacherNote.isEmpty()) html += "<p><b>Per al professorat.</b> " + documents::html(e.teacherNote) + "</p>";
+        if (!e.teacherNote.isEmpty())
+            html += "<p><b>Per al professorat.</b> " + documents::html(e.teacherNote) + "</p>";
     }
     return true;
 }
@@ -241,12 +259,15 @@ QString rtf(const QString& text) {
 }
 
 // An A4 page with 2 cm margins: 9638 twips between them.
-const char* kRtfStart = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Arial;}}"
-                        "{\\colortbl;\\red0\\green0\\blue0;\\red221\\green232\\blue255;}\n"
-                        "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\n"
-                        "\\viewkind1\\pard\\f0\\fs22\n";
+const char* kRtfStart =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Arial;}}"
+    "{\\colortbl;\\red0\\green0\\blue0;\\red221\\green232\\blue255;}\n"
+    "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\n"
+    "\\viewkind1\\pard\\f0\\fs22\n";
 
-QString rtfHeading(const QString& text) { return "\\pard\\keepn\\sb240\\sa100\\b\\fs26 " + rtf(text) + "\\b0\\fs22\\par\n"; }
+QString rtfHeading(const QString& text) {
+    return "\\pard\\keepn\\sb240\\sa100\\b\\fs26 " + rtf(text) + "\\b0\\fs22\\par\n";
+}
 QString rtfParagraph(const QString& text) { return "\\pard\\sa80 " + rtf(text) + "\\par\n"; }
 
 // A table row of cells of the given widths (twips), `height` twips high at least;
@@ -258,7 +279,8 @@ QString rtfRow(const QStringList& cells, const QList<int>& widths, int height, b
     int right = 0;
     for (int w : widths) {
         right += w;
-        row += QString("\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10");
+        row += QString(
+            "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10");
         if (header) row += "\\clcbpat2";
         row += QString("\\cellx%1").arg(right);
     }
@@ -269,7 +291,8 @@ QString rtfRow(const QStringList& cells, const QList<int>& widths, int height, b
 
 // A box to write in, `height` twips high, with its label above.
 QString rtfBox(const QString& label, int height) {
-    return "\\pard\\keepn\\sb80\\sa40 " + rtf(label) + "\\par\n" + rtfRow({""}, {9638}, height, false) + "\\pard\\sa80\\par\n";
+    return "\\pard\\keepn\\sb80\\sa40 " + rtf(label) + "\\par\n" + rtfRow({""}, {9638}, height, false) +
+           "\\pard\\sa80\\par\n";
 }
 
 QList<int> columnWidths(int columns) {
@@ -287,7 +310,9 @@ QString blankForm(const QList<Experiment>& all) {
     doc += "\\pard\\qc\\sa120{\\b\\fs32 \\par}\n";
     doc += "\\pard\\qc\\sa200{\\b\\fs26 " + rtf("Fitxa de treball de les Propostes de treball") + "}\\par\n";
     doc += rtfRow({"Nom i cognoms:", "Grup:", "Data:"}, {5200, 2000, 2438}, 600, false);
-    doc += rtfParagraph("Aquesta fitxa és un document nou, a la carpeta «Mètodes de separació» dels teus documents: omple-la i desa-la tal com està.");
+    doc += rtfParagraph(
+        "Aquesta fitxa és un document nou, a la carpeta «Mètodes de separació» dels teus documents: omple-la i desa-la "
+        "tal com està.");
     for (const Experiment& e : all) {
         doc += rtfHeading(QString("Experiència %1. %2").arg(e.number).arg(e.title));
         doc += "\\pard\\keepn\\sa80 " + rtf("**Pregunta.** " + e.question) + "\\par\n";  // kept with its box
@@ -312,9 +337,13 @@ QString blankForm(const QList<Experiment>& all) {
 bool exampleReport(const QList<Experiment>& all, const QString& runs, QString& doc) {
     doc = QString(kRtfStart);
     doc += "\\pard\\sa120\\b\\fs32 " + rtf("Mètodes de separació de mescles") + "\\b0\\fs22\\par\n";
-    doc += rtfParagraph("Exemple d'informe de les experiències de les «Propostes de treball». Aquest document és una còpia nova de l'exemple, a la carpeta «Mètodes de separació» dels teus documents: el pots canviar i desar tal com està.");
+    doc += rtfParagraph(
+        "Exemple d'informe de les experiències de les «Propostes de treball». Aquest document és una còpia nova de "
+        "l'exemple, a la carpeta «Mètodes de separació» dels teus documents: el pots canviar i desar tal com està.");
     doc += rtfHeading("Objectiu");
-    doc += rtfParagraph("Observar amb el model de partícules com es dissol un sòlid en aigua i com es separen els components d'una mescla per sedimentació, filtració, evaporació i cristal·lització.");
+    doc += rtfParagraph(
+        "Observar amb el model de partícules com es dissol un sòlid en aigua i com es separen els components d'una "
+        "mescla per sedimentació, filtració, evaporació i cristal·lització.");
     for (const Experiment& e : all) {
         doc += rtfHeading(QString("Experiència %1. %2").arg(e.number).arg(e.title));
         // The question goes with its results, and the heading with the question.
@@ -325,7 +354,8 @@ bool exampleReport(const QList<Experiment>& all, const QString& runs, QString& d
             for (int i = 0; i < e.columns.size(); ++i)
                 if (i == 0 || !e.row[i].isEmpty()) columns << e.columns[i], keep << i;
             const QList<int> widths = columnWidths(columns.size());
-            doc += "\\pard\\keepn\\sa40 " + rtf("**Resultats.**") + "\\par\n" + rtfRow(columns, widths, 300, true, true);
+            doc +=
+                "\\pard\\keepn\\sa40 " + rtf("**Resultats.**") + "\\par\n" + rtfRow(columns, widths, 300, true, true);
             for (int k = 0; k < e.values.size(); ++k) {
                 const QString path = runFolder(runs, e, k) + "/final.json";
                 const QJsonObject final = QJsonDocument::fromJson(readText(path).toUtf8()).object();
@@ -338,9 +368,11 @@ bool exampleReport(const QList<Experiment>& all, const QString& runs, QString& d
         doc += "\\pard\\sb80\\sa80 " + rtf("**Conclusió.** " + e.answer) + "\\par\n";
     }
     doc += rtfHeading("Conclusions");
-    for (const char* line : {"La filtració, com la sedimentació i la decantació, separa un sòlid que no s'ha dissolt d'un líquid; no separa el que està dissolt.",
+    for (const char* line : {"La filtració, com la sedimentació i la decantació, separa un sòlid que no s'ha dissolt "
+                             "d'un líquid; no separa el que està dissolt.",
                              "L'evaporació recupera el sòlid dissolt, però es perd el dissolvent.",
-                             "La cristal·lització dona el sòlid dissolt en forma de cristalls, quan l'aigua que queda ja no el pot mantenir dissolt."})
+                             "La cristal·lització dona el sòlid dissolt en forma de cristalls, quan l'aigua que queda "
+                             "ja no el pot mantenir dissolt."})
         doc += "\\pard\\li360\\sa60 - " + rtf(QString::fromUtf8(line)) + "\\par\n";
     doc += "}\n";
     return true;
@@ -365,7 +397,9 @@ bool keepTogether(QTextDocument& doc, bool& moved) {
     auto pageOf = [&](double y) { return static_cast<int>(y / page); };
     auto rectOf = [&](const QTextBlock& b) { return doc.documentLayout()->blockBoundingRect(b); };
     auto inRoot = [&](const QTextBlock& b) { return doc.frameAt(b.position()) == doc.rootFrame(); };
-    auto isHeading = [&](const QTextBlock& b) { return b.isValid() && inRoot(b) && b.blockFormat().headingLevel() > 0; };
+    auto isHeading = [&](const QTextBlock& b) {
+        return b.isValid() && inRoot(b) && b.blockFormat().headingLevel() > 0;
+    };
     auto startsPage = [](const QTextBlock& b) {
         return (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0;
     };
@@ -382,7 +416,8 @@ bool keepTogether(QTextDocument& doc, bool& moved) {
             int first = INT_MAX, last = -1;
             for (int c = 0; c < table->columns(); ++c) {
                 const QTextTableCell cell = table->cellAt(r, c);
-                for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b.position() <= cell.lastPosition(); b = b.next()) {
+                for (QTextBlock b = cell.firstCursorPosition().block();
+                     b.isValid() && b.position() <= cell.lastPosition(); b = b.next()) {
                     const QRectF rect = rectOf(b);
                     first = std::min(first, pageOf(rect.top() + 1));
                     last = std::max(last, pageOf(rect.bottom() - 1));
@@ -392,7 +427,8 @@ bool keepTogether(QTextDocument& doc, bool& moved) {
             if (last <= first && !(r == 1 && first > headerLast)) continue;
             // A row across a page, or the heading row alone at the foot of one.
             QTextBlock above = doc.findBlock(table->firstPosition() - 1);
-            if (!isHeading(above) && above.isValid() && inRoot(above) && isHeading(above.previous())) above = above.previous();
+            if (!isHeading(above) && above.isValid() && inRoot(above) && isHeading(above.previous()))
+                above = above.previous();
             if (isHeading(above)) {
                 if (startsPage(above)) return false;  // already at the top of a page
                 if (above.position() < best) best = above.position(), blockToMove = above, tableToMove = nullptr;
@@ -452,7 +488,8 @@ void printPages(QTextDocument& doc, QPdfWriter& writer) {
     }
 }
 
-bool writePdf(const QString& html, const QString& pictures, const QString& output, const char* name, const char* title) {
+bool writePdf(const QString& html, const QString& pictures, const QString& output, const char* name,
+              const char* title) {
     const QString path = QDir(output).filePath(QString(name) + ".pdf");
     QFile::remove(path);
     {
@@ -478,14 +515,16 @@ bool writePdf(const QString& html, const QString& pictures, const QString& outpu
         for (int round = 0;; ++round) {
             laidOut->setPageSize(doc.pageSize());
             bool moved = false;
-            if (round == 80 || !keepTogether(*laidOut, moved)) return fail(QString("a table row of %1 crosses a page").arg(name));
+            if (round == 80 || !keepTogether(*laidOut, moved))
+                return fail(QString("a table row of %1 crosses a page").arg(name));
             if (!moved) break;
             laidOut.reset(laidOut->clone());
         }
         printPages(*laidOut, writer);
     }  // the file is complete once the writer is gone
     const bool ok = QFileInfo(path).size() > 0;
-    std::printf("%s %lld bytes %s\n", qPrintable(path), static_cast<long long>(QFileInfo(path).size()), ok ? "written" : "FAILED");
+    std::printf("%s %lld bytes %s\n", qPrintable(path), static_cast<long long>(QFileInfo(path).size()),
+                ok ? "written" : "FAILED");
     return ok;
 }
 
@@ -522,8 +561,8 @@ bool writeDocuments(const QString& sources, const QString& pictures, const QStri
     if (!theory.contains("<!-- solubility table -->") || !proposals.contains("<!-- experiments -->") ||
         !guide.contains("<!-- answers -->"))
         return fail("a source is missing or lacks its place for the generated part");
-    bool ok = writePdf(QString(theory).replace("<!-- solubility table -->", solubilityTable()), pictures, output, "T_Separa",
-                       "Introducció teòrica");
+    bool ok = writePdf(QString(theory).replace("<!-- solubility table -->", solubilityTable()), pictures, output,
+                       "T_Separa", "Introducció teòrica");
     ok &= writePdf(QString(proposals).replace("<!-- experiments -->", proposalsHtml(all)), pictures, output, "P_Separa",
                    "Propostes de treball");
     ok &= writePdf(QString(guide).replace("<!-- answers -->", answers), pictures, output, "G_Separa", "Guia didàctica");
@@ -542,6 +581,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     if (args.size() == 3 && args[0] == "scripts") return writeScripts(args[1], args[2]) ? 0 : 1;
     if (args.size() == 4) return writeDocuments(args[0], args[1], args[2], args[3]) ? 0 : 1;
-    std::fprintf(stderr, "usage: make-documents scripts SOURCES RUNS\n       make-documents SOURCES PICTURES RUNS OUTPUT\n");
+    std::fprintf(stderr,
+                 "usage: make-documents scripts SOURCES RUNS\n       make-documents SOURCES PICTURES RUNS OUTPUT\n");
     return 1;
 }

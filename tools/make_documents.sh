@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the shipped documents of Arxius_models/ from documents/:
 #   1. every run of every experiment of documents/experiments/, by the picture
 #      runner, which writes the results the guide prints and the pictures the

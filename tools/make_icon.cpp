@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's icon: a beaker of water with the particles of a solid,
 // some still in a block on the floor and some dissolved in the liquid. Writes
 // the icon theme's folders under the given folder: scalable/apps/brivanto.svg
@@ -21,15 +22,16 @@ const int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 // One step of an outline on the 256 x 256 canvas.
 struct Step {
-    char verb;  // 'M' move to (x, y), 'L' line to (x, y), 'Q' quadratic curve to (x, y) with the control point (cx, cy), 'Z' close
+    char verb;  // 'M' move to (x, y), 'L' line to (x, y), 'Q' quadratic curve to (x, y) with the control point (cx,
+                // cy), 'Z' close
     double x = 0, y = 0, cx = 0, cy = 0;
 };
 
 struct Shape {
     std::vector<Step> outline;  // empty for a circle
     double cx = 0, cy = 0, r = 0;
-    QColor fill;                // invalid: no fill
-    QColor stroke;              // invalid: no outline
+    QColor fill;    // invalid: no fill
+    QColor stroke;  // invalid: no outline
     double strokeWidth = 0;
 };
 
@@ -58,10 +60,22 @@ std::vector<Shape> icon() {
     const QColor solid(238, 122, 40), solidEdge(150, 62, 12), mark(255, 255, 255);
     std::vector<Shape> shapes;
     // The glass of the beaker, behind everything.
-    shapes.push_back(path({{'M', 60, 44}, {'L', 60, 210}, {'Q', 82, 232, 60, 232}, {'L', 174, 232}, {'Q', 196, 210, 196, 232}, {'L', 196, 44}, {'Z'}},
+    shapes.push_back(path({{'M', 60, 44},
+                           {'L', 60, 210},
+                           {'Q', 82, 232, 60, 232},
+                           {'L', 174, 232},
+                           {'Q', 196, 210, 196, 232},
+                           {'L', 196, 44},
+                           {'Z'}},
                           glass));
     // The water, up to two fifths from the top, with a lighter surface.
-    shapes.push_back(path({{'M', 66, 112}, {'L', 190, 112}, {'L', 190, 208}, {'Q', 172, 226, 190, 226}, {'L', 84, 226}, {'Q', 66, 208, 66, 226}, {'Z'}},
+    shapes.push_back(path({{'M', 66, 112},
+                           {'L', 190, 112},
+                           {'L', 190, 208},
+                           {'Q', 172, 226, 190, 226},
+                           {'L', 84, 226},
+                           {'Q', 66, 208, 66, 226},
+                           {'Z'}},
                           water));
     shapes.push_back(path({{'M', 66, 112}, {'L', 190, 112}, {'L', 190, 121}, {'L', 66, 121}, {'Z'}}, surface));
     // The graduation marks.
@@ -73,8 +87,14 @@ std::vector<Shape> icon() {
     const double block[][2] = {{106, 211}, {128, 211}, {150, 211}, {117, 191}, {139, 191}};
     for (const auto& p : block) shapes.push_back(circle(p[0], p[1], 11, solid, solidEdge));
     // The beaker's wall with its lip and spout, in front of the water.
-    shapes.push_back(path({{'M', 46, 36}, {'Q', 60, 50, 60, 36}, {'L', 60, 210}, {'Q', 82, 232, 60, 232}, {'L', 174, 232}, {'Q', 196, 210, 196, 232},
-                           {'L', 196, 44}, {'L', 206, 36}},
+    shapes.push_back(path({{'M', 46, 36},
+                           {'Q', 60, 50, 60, 36},
+                           {'L', 60, 210},
+                           {'Q', 82, 232, 60, 232},
+                           {'L', 174, 232},
+                           {'Q', 196, 210, 196, 232},
+                           {'L', 196, 44},
+                           {'L', 206, 36}},
                           {}, outline, 10));
     return shapes;
 }
@@ -85,22 +105,27 @@ QString svg(const std::vector<Shape>& shapes) {
     QString s;
     QTextStream out(&s);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kCanvas << "\" height=\"" << kCanvas << "\" viewBox=\"0 0 " << kCanvas
-        << ' ' << kCanvas << "\">\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kCanvas << "\" height=\"" << kCanvas
+        << "\" viewBox=\"0 0 " << kCanvas << ' ' << kCanvas << "\">\n"
         << "  <title>Brivanto</title>\n";
     for (const Shape& shape : shapes) {
-        const QString paint = QString("fill=\"%1\" stroke=\"%2\" stroke-width=\"%3\" stroke-linecap=\"round\" stroke-linejoin=\"round\"")
-                                  .arg(svgColour(shape.fill), svgColour(shape.stroke))
-                                  .arg(shape.strokeWidth);
+        const QString paint =
+            QString("fill=\"%1\" stroke=\"%2\" stroke-width=\"%3\" stroke-linecap=\"round\" stroke-linejoin=\"round\"")
+                .arg(svgColour(shape.fill), svgColour(shape.stroke))
+                .arg(shape.strokeWidth);
         if (shape.outline.empty()) {
-            out << "  <circle cx=\"" << shape.cx << "\" cy=\"" << shape.cy << "\" r=\"" << shape.r << "\" " << paint << "/>\n";
+            out << "  <circle cx=\"" << shape.cx << "\" cy=\"" << shape.cy << "\" r=\"" << shape.r << "\" " << paint
+                << "/>\n";
             continue;
         }
         out << "  <path d=\"";
         for (const Step& st : shape.outline) {
-            if (st.verb == 'Z') out << "Z";
-            else if (st.verb == 'Q') out << "Q " << st.cx << ' ' << st.cy << ' ' << st.x << ' ' << st.y << ' ';
-            else out << st.verb << ' ' << st.x << ' ' << st.y << ' ';
+            if (st.verb == 'Z')
+                out << "Z";
+            else if (st.verb == 'Q')
+                out << "Q " << st.cx << ' ' << st.cy << ' ' << st.x << ' ' << st.y << ' ';
+            else
+                out << st.verb << ' ' << st.x << ' ' << st.y << ' ';
         }
         out << "\" " << paint << "/>\n";
     }
@@ -116,18 +141,24 @@ QImage png(const std::vector<Shape>& shapes, int size) {
     p.scale(double(size) / kCanvas, double(size) / kCanvas);
     for (const Shape& shape : shapes) {
         p.setBrush(shape.fill.isValid() ? QBrush(shape.fill) : Qt::NoBrush);
-        if (shape.stroke.isValid()) p.setPen(QPen(shape.stroke, shape.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        else p.setPen(Qt::NoPen);
+        if (shape.stroke.isValid())
+            p.setPen(QPen(shape.stroke, shape.strokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        else
+            p.setPen(Qt::NoPen);
         if (shape.outline.empty()) {
             p.drawEllipse(QPointF(shape.cx, shape.cy), shape.r, shape.r);
             continue;
         }
         QPainterPath pp;
         for (const Step& st : shape.outline) {
-            if (st.verb == 'M') pp.moveTo(st.x, st.y);
-            else if (st.verb == 'L') pp.lineTo(st.x, st.y);
-            else if (st.verb == 'Q') pp.quadTo(st.cx, st.cy, st.x, st.y);
-            else pp.closeSubpath();
+            if (st.verb == 'M')
+                pp.moveTo(st.x, st.y);
+            else if (st.verb == 'L')
+                pp.lineTo(st.x, st.y);
+            else if (st.verb == 'Q')
+                pp.quadTo(st.cx, st.cy, st.x, st.y);
+            else
+                pp.closeSubpath();
         }
         p.drawPath(pp);
     }

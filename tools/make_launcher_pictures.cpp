@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the launcher's pictures: the water surface behind the title window
 // and the two information panels at the sizes of the three screen classes.
 // Usage: make-launcher-pictures [output folder]   (default: Arxius_models)
@@ -25,7 +26,10 @@ struct Ripple {
 // where drops fell.
 double surfaceHeight(double x, double y) {
     static const Ripple rings[] = {
-        {300, 250, 38, 1.0, 700}, {820, 560, 46, 0.9, 650}, {560, 120, 30, 0.6, 420}, {150, 700, 52, 0.8, 600},
+        {300, 250, 38, 1.0, 700},
+        {820, 560, 46, 0.9, 650},
+        {560, 120, 30, 0.6, 420},
+        {150, 700, 52, 0.8, 600},
     };
     double h = 0.35 * std::sin(x / 61.0 + y / 97.0) + 0.25 * std::sin(x / 23.0 - y / 41.0 + 1.3) +
                0.18 * std::sin(-x / 37.0 + y / 17.0 + 0.4) + 0.12 * std::sin(x / 11.0 + y / 13.0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the simulator on its own code with no window shown and no toolkit,
 // driven by a list of commands: for checks of whole experiments, benchmarks
 // and bug reports. `--help` tells the commands.

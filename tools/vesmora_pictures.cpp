@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's script runner on the Qt binding: the same options, commands
 // and dump as vesmora-headless, with the pictures taken from the real
 // widgets on an offscreen screen, for the documents and the screenshots.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The operating-system services that need the toolkit's event loop, on Qt:
 // starting a program, handing a document to the desktop and watching the

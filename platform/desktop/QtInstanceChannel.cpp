@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtInstanceChannel.h"
 
 #include <QLocalServer>
@@ -27,22 +28,20 @@ std::unique_ptr<QLockFile> takeOver(std::unique_ptr<QLockFile> lock, const std::
     const QString lockPath = lock->fileName();
     std::string why;
     switch (lock->error()) {
-    case QLockFile::LockFailedError:
-        // No copy holds the file open (the system's lock on it is free): it
-        // was left behind, so it is taken over.
-        if (lock->removeStaleLockFile() && lock->tryLock(0)) {
-            std::fprintf(stderr, "%s: the single-instance lock %s was left by a copy that no longer answers; it is taken over\n",
-                         className.c_str(), qPrintable(lockPath));
-            return lock;
-        }
-        why = "it is held by a copy that does not answer, or it is not a file";
-        break;
-    case QLockFile::PermissionError:
-        why = "its folder cannot be written";
-        break;
-    default:
-        why = "it cannot be created";
-        break;
+        case QLockFile::LockFailedError:
+            // No copy holds the file open (the system's lock on it is free): it
+            // was left behind, so it is taken over.
+            if (lock->removeStaleLockFile() && lock->tryLock(0)) {
+                std::fprintf(
+                    stderr,
+                    "%s: the single-instance lock %s was left by a copy that no longer answers; it is taken over\n",
+                    className.c_str(), qPrintable(lockPath));
+                return lock;
+            }
+            why = "it is held by a copy that does not answer, or it is not a file";
+            break;
+        case QLockFile::PermissionError: why = "its folder cannot be written"; break;
+        default: why = "it cannot be created"; break;
     }
     std::fprintf(stderr, "%s: cannot take the single-instance lock %s (%s); running without it\n", className.c_str(),
                  qPrintable(lockPath), why.c_str());

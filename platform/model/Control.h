@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <functional>
 #include <string>
@@ -22,7 +23,8 @@ inline constexpr unsigned kCaption = 1u << 3;
 inline constexpr unsigned kColours = 1u << 4;  // back and fore colour, transparency, border, alignment
 inline constexpr unsigned kFont = 1u << 5;
 inline constexpr unsigned kPointer = 1u << 6;
-inline constexpr unsigned kContent = 1u << 7;  // what only this kind of control has (a scroll bar's value, a box's picture)
+inline constexpr unsigned kContent =
+    1u << 7;  // what only this kind of control has (a scroll bar's value, a box's picture)
 inline constexpr unsigned kAll = ~0u;
 }  // namespace change
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FontFace.h"
 
 #include <stb/stb_truetype.h>
@@ -146,7 +147,8 @@ FontFace::Bitmap FontFace::render(int glyph, int pixelSize, float shiftX) const 
     b.width = x1 - x0;
     b.height = y1 - y0;
     b.coverage.assign(std::size_t(b.width) * std::size_t(b.height), 0);
-    stbtt_MakeGlyphBitmapSubpixel(&impl_->info, b.coverage.data(), b.width, b.height, b.width, scale, scale, shiftX, 0, glyph);
+    stbtt_MakeGlyphBitmapSubpixel(&impl_->info, b.coverage.data(), b.width, b.height, b.width, scale, scale, shiftX, 0,
+                                  glyph);
     return b;
 }
 
@@ -176,7 +178,9 @@ std::string styleSuffix(bool bold, bool italic, const std::string& italicName) {
     return italic ? italicName : "Regular";
 }
 
-std::string liberationSans(bool bold, bool italic) { return std::string("LiberationSans-") + styleSuffix(bold, italic, "Italic") + ".ttf"; }
+std::string liberationSans(bool bold, bool italic) {
+    return std::string("LiberationSans-") + styleSuffix(bold, italic, "Italic") + ".ttf";
+}
 
 std::string dejaVuSans(bool bold, bool italic) {
     if (!bold && !italic) return "DejaVuSans.ttf";
@@ -185,7 +189,8 @@ std::string dejaVuSans(bool bold, bool italic) {
 
 // The files to try for a font, best first, as the desktop binding substitutes them.
 std::vector<std::string> candidates(const Font& f) {
-    if (f.family == "Monotype Corsiva") return {"Z003-MediumItalic.otf", "LiberationSerif-Italic.ttf", liberationSans(f.bold, true)};
+    if (f.family == "Monotype Corsiva")
+        return {"Z003-MediumItalic.otf", "LiberationSerif-Italic.ttf", liberationSans(f.bold, true)};
     if (f.family == "Wingdings") return {dejaVuSans(f.bold, f.italic), liberationSans(f.bold, f.italic)};
     // The heavy family is its bold face.
     if (f.family == "Arial Black") return {liberationSans(true, f.italic), dejaVuSans(true, f.italic)};

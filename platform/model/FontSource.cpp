@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FontSource.h"
 
 #include <fstream>
@@ -16,7 +17,8 @@ FontSource& source() {
 
 // A file name is looked up only in these folders: nothing of it is a path.
 bool plainName(const std::string& file) {
-    return !file.empty() && file.find('/') == std::string::npos && file.find('\\') == std::string::npos && file != "." && file != "..";
+    return !file.empty() && file.find('/') == std::string::npos && file.find('\\') == std::string::npos &&
+           file != "." && file != "..";
 }
 
 }  // namespace
@@ -24,8 +26,10 @@ bool plainName(const std::string& file) {
 std::vector<unsigned char> systemFontFile(const std::string& file) {
     if (!plainName(file)) return {};
     static const char* const folders[] = {
-        "/usr/share/fonts/truetype/liberation2/", "/usr/share/fonts/truetype/liberation/",
-        "/usr/share/fonts/truetype/dejavu/",      "/usr/share/fonts/opentype/urw-base35/",
+        "/usr/share/fonts/truetype/liberation2/",
+        "/usr/share/fonts/truetype/liberation/",
+        "/usr/share/fonts/truetype/dejavu/",
+        "/usr/share/fonts/opentype/urw-base35/",
     };
     for (const char* folder : folders) {
         std::ifstream in(std::string(folder) + file, std::ios::binary);
@@ -45,9 +49,16 @@ std::vector<unsigned char> readFontFile(const std::string& file) { return source
 
 const std::vector<std::string>& fontFileNames() {
     static const std::vector<std::string> names = {
-        "LiberationSans-Regular.ttf",  "LiberationSans-Bold.ttf", "LiberationSans-Italic.ttf", "LiberationSans-BoldItalic.ttf",
-        "LiberationSerif-Italic.ttf", "Z003-MediumItalic.otf",   "DejaVuSans.ttf",            "DejaVuSans-Bold.ttf",
-        "DejaVuSans-Oblique.ttf",     "DejaVuSans-BoldOblique.ttf",
+        "LiberationSans-Regular.ttf",
+        "LiberationSans-Bold.ttf",
+        "LiberationSans-Italic.ttf",
+        "LiberationSans-BoldItalic.ttf",
+        "LiberationSerif-Italic.ttf",
+        "Z003-MediumItalic.otf",
+        "DejaVuSans.ttf",
+        "DejaVuSans-Bold.ttf",
+        "DejaVuSans-Oblique.ttf",
+        "DejaVuSans-BoldOblique.ttf",
     };
     return names;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The model's own transcendental functions. A C library's sin, cos and atan
 // differ from one library (and version) to another in the last bit, and a
@@ -104,9 +105,9 @@ inline constexpr double kS1 = -0x1.5555555555549p-3, kS2 = 0x1.111111110f8a6p-7,
 inline constexpr double kC1 = 0x1.555555555554cp-5, kC2 = -0x1.6c16c16c15177p-10, kC3 = 0x1.a01a019cb1590p-16,
                         kC4 = -0x1.27e4f809c52adp-22, kC5 = 0x1.1ee9ebdb4b1c4p-29, kC6 = -0x1.8fae9be8838d4p-37;
 inline constexpr double kArctangentTerms[11] = {
-    0x1.555555555550dp-2,  -0x1.999999998ebc4p-3, 0x1.24924920083ffp-3,  -0x1.c71c6fe231671p-4,
-    0x1.745cdc54c206ep-4,  -0x1.3b0f2af749a6dp-4, 0x1.10d66a0d03d51p-4,  -0x1.dde2d52defd9ap-5,
-    0x1.97b4b24760debp-5,  -0x1.2b4442c6a6c2fp-5, 0x1.0ad3ae322da11p-6,
+    0x1.555555555550dp-2, -0x1.999999998ebc4p-3, 0x1.24924920083ffp-3, -0x1.c71c6fe231671p-4,
+    0x1.745cdc54c206ep-4, -0x1.3b0f2af749a6dp-4, 0x1.10d66a0d03d51p-4, -0x1.dde2d52defd9ap-5,
+    0x1.97b4b24760debp-5, -0x1.2b4442c6a6c2fp-5, 0x1.0ad3ae322da11p-6,
 };
 // atan(1/2), atan(1), atan(3/2) and pi/2, each as the double nearest and the rest.
 inline constexpr double kArctangentHigh[4] = {0x1.dac670561bb4fp-2, 0x1.921fb54442d18p-1, 0x1.f730bd281f69bp-1,
@@ -163,8 +164,7 @@ inline Reduced reduceHuge(double a) {
     uint32_t window[8];  // most significant first
     const int word = (first - 1) / 32, shift = (first - 1) % 32;
     for (int j = 0; j < 8; ++j)
-        window[j] = (kTwoOverPiBits[word + j] << shift) |
-                    (shift ? kTwoOverPiBits[word + j + 1] >> (32 - shift) : 0);
+        window[j] = (kTwoOverPiBits[word + j] << shift) | (shift ? kTwoOverPiBits[word + j + 1] >> (32 - shift) : 0);
     uint32_t product[10] = {};  // lowest first
     const uint64_t mWords[2] = {m & 0xffffffffu, m >> 32};
     for (int i = 0; i < 2; ++i) {
@@ -291,7 +291,8 @@ inline double atan(double x) {
     const double* c = kArctangentTerms;
     const double odd = z * (c[0] + w * (c[2] + w * (c[4] + w * (c[6] + w * (c[8] + w * c[10])))));
     const double even = w * (c[1] + w * (c[3] + w * (c[5] + w * (c[7] + w * c[9]))));
-    const double angle = k < 0 ? t - t * (odd + even) : kArctangentHigh[k] - ((t * (odd + even) - kArctangentLow[k]) - t);
+    const double angle =
+        k < 0 ? t - t * (odd + even) : kArctangentHigh[k] - ((t * (odd + even) - kArctangentLow[k]) - t);
     return x < 0 ? -angle : angle;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
 #include <cstring>
@@ -15,7 +16,8 @@ class Raster {
 public:
     Raster() = default;
     Raster(int width, int height, Rgb background = Rgb{255, 255, 255})
-        : width_(width < 0 ? 0 : width), height_(height < 0 ? 0 : height),
+        : width_(width < 0 ? 0 : width),
+          height_(height < 0 ? 0 : height),
           pixels_(std::size_t(width_) * std::size_t(height_), background.argb()) {}
 
     int width() const { return width_; }

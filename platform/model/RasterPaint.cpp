@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "RasterPaint.h"
 
 #include <algorithm>
@@ -45,11 +46,13 @@ Cubic unitQuarter(int q) {
     const Point p0{std::cos(a0), -std::sin(a0)}, p3{std::cos(a1), -std::sin(a1)};
     const Point t0{-std::sin(a0), -std::cos(a0)}, t1{-std::sin(a1), -std::cos(a1)};
     auto clean = [](Point p) {
-        auto c = [](double v) { return std::abs(v) < 1e-12 ? 0.0 : (std::abs(std::abs(v) - 1) < 1e-12 ? std::copysign(1.0, v) : v); };
+        auto c = [](double v) {
+            return std::abs(v) < 1e-12 ? 0.0 : (std::abs(std::abs(v) - 1) < 1e-12 ? std::copysign(1.0, v) : v);
+        };
         return Point{c(p.x), c(p.y)};
     };
-    return Cubic{clean(p0), clean({p0.x + kKappa * t0.x, p0.y + kKappa * t0.y}), clean({p3.x - kKappa * t1.x, p3.y - kKappa * t1.y}),
-                 clean(p3)};
+    return Cubic{clean(p0), clean({p0.x + kKappa * t0.x, p0.y + kKappa * t0.y}),
+                 clean({p3.x - kKappa * t1.x, p3.y - kKappa * t1.y}), clean(p3)};
 }
 
 // The parameter of a unit quarter whose point lies at `angle` (radians)
@@ -210,7 +213,7 @@ std::vector<Point> offsetLine(const std::vector<Point>& p, double d, bool closed
 // quarter curves, flattened as a painter flattens them.
 void addCap(std::vector<Point>& out, Point c, Point from, double radius) {
     const Point n{(from.x - c.x) / radius, (from.y - c.y) / radius};  // the left normal
-    const Point t{-n.y, n.x};                                          // ahead
+    const Point t{-n.y, n.x};                                         // ahead
     const double k = radius * kKappa;
     const Point a = from, tip{c.x + t.x * radius, c.y + t.y * radius}, b{c.x - n.x * radius, c.y - n.y * radius};
     const Cubic first{a, {a.x + t.x * k, a.y + t.y * k}, {tip.x + n.x * k, tip.y + n.y * k}, tip};
@@ -230,7 +233,9 @@ namespace {
 // threshold of the true one at a quarter, a half and three quarters.
 bool shiftedOnce(const Cubic& c, double d, double threshold, Cubic& out, bool& good) {
     auto same = [](Point a, Point b) {
-        auto eq = [](double x, double y) { return std::abs(x - y) * 1000000000000.0 <= std::min(std::abs(x), std::abs(y)) || (x == y); };
+        auto eq = [](double x, double y) {
+            return std::abs(x - y) * 1000000000000.0 <= std::min(std::abs(x), std::abs(y)) || (x == y);
+        };
         return eq(a.x, b.x) && eq(a.y, b.y);
     };
     Point pts[4];
@@ -280,7 +285,8 @@ bool shiftedOnce(const Cubic& c, double d, double threshold, Cubic& out, bool& g
                         3 * (u * u * (c.p1.y - c.p0.y) + 2 * u * t * (c.p2.y - c.p1.y) + t * t * (c.p3.y - c.p2.y))};
         const Point n{der.y, -der.x};
         const double l = std::abs(n.x) + std::abs(n.y);
-        if (good && l != 0 && std::abs(n.x * (a.y - b.y) - n.y * (a.x - b.x)) / l > threshold * std::abs(d)) good = false;
+        if (good && l != 0 && std::abs(n.x * (a.y - b.y) - n.y * (a.x - b.x)) / l > threshold * std::abs(d))
+            good = false;
     }
     return true;
 }
@@ -347,9 +353,11 @@ void flattenCoarsely(const Cubic& c, std::vector<Point>& out, double threshold =
         const double dy = b.p3.y - b.p0.y, dx = b.p3.x - b.p0.x;
         double l = std::abs(dx) + std::abs(dy), d;
         if (l > 1.) {
-            d = std::abs(dx * (b.p0.y - b.p1.y) - dy * (b.p0.x - b.p1.x)) + std::abs(dx * (b.p0.y - b.p2.y) - dy * (b.p0.x - b.p2.x));
+            d = std::abs(dx * (b.p0.y - b.p1.y) - dy * (b.p0.x - b.p1.x)) +
+                std::abs(dx * (b.p0.y - b.p2.y) - dy * (b.p0.x - b.p2.x));
         } else {
-            d = std::abs(b.p0.x - b.p1.x) + std::abs(b.p0.y - b.p1.y) + std::abs(b.p0.x - b.p2.x) + std::abs(b.p0.y - b.p2.y);
+            d = std::abs(b.p0.x - b.p1.x) + std::abs(b.p0.y - b.p1.y) + std::abs(b.p0.x - b.p2.x) +
+                std::abs(b.p0.y - b.p2.y);
             l = 1.;
         }
         if (d < threshold * l || it.level == 0) {
@@ -407,13 +415,15 @@ Contours strokeOutline(const std::vector<Point>& line0, double width, bool close
     std::vector<Point> line;
     for (const Point& q : line0)
         if (line.empty() || q.x != line.back().x || q.y != line.back().y) line.push_back(q);
-    if (closed && line.size() > 1 && line.front().x == line.back().x && line.front().y == line.back().y) line.pop_back();
+    if (closed && line.size() > 1 && line.front().x == line.back().x && line.front().y == line.back().y)
+        line.pop_back();
     const double h = width / 2;
     Contours out;
     if (line.size() == 1) {
         if (!roundCaps) return out;
         std::vector<Point> dot;
-        for (int i = 0; i < 96; ++i) dot.push_back({line[0].x + h * std::cos(2 * kPi * i / 96), line[0].y + h * std::sin(2 * kPi * i / 96)});
+        for (int i = 0; i < 96; ++i)
+            dot.push_back({line[0].x + h * std::cos(2 * kPi * i / 96), line[0].y + h * std::sin(2 * kPi * i / 96)});
         out.push_back(std::move(dot));
         return out;
     }
@@ -461,7 +471,9 @@ private:
     bool clip(double& x1, double& y1, double& x2, double& y2);
     void subdivide(const Cubic& c, int level, int caps);
     static int fixed(double v) { return static_cast<int>(v * 64.0); }
-    static int divide(int a, int b) { return std::abs(a) > 0x7fff ? static_cast<int>((static_cast<long long>(a) << 16) / b) : (a << 16) / b; }
+    static int divide(int a, int b) {
+        return std::abs(a) > 0x7fff ? static_cast<int>((static_cast<long long>(a) << 16) / b) : (a << 16) / b;
+    }
 
     Raster& r_;
     uint32_t argb_;
@@ -668,7 +680,8 @@ void span(Raster& r, int x, int y, int len, uint32_t argb) {
 }
 
 // The four places of one step of the midpoint walk, mirrored about the middle.
-void ellipsePoints(Raster& r, int x, int y, int length, int rx, int ry, int rw, int rh, const uint32_t* pen, const uint32_t* brush) {
+void ellipsePoints(Raster& r, int x, int y, int length, int rx, int ry, int rw, int rh, const uint32_t* pen,
+                   const uint32_t* brush) {
     if (length == 0) return;
     const int midx = rx + (rw + 1) / 2, midy = ry + (rh + 1) / 2;
     x += midx;
@@ -733,7 +746,8 @@ void blit(Raster& dst, int x, int y, const Raster& src) {
     const int x0 = std::max(0, x), x1 = std::min(dst.width(), x + src.width());
     if (x0 >= x1) return;
     const int y0 = std::max(0, y), y1 = std::min(dst.height(), y + src.height());
-    for (int yy = y0; yy < y1; ++yy) std::copy(src.row(yy - y) + (x0 - x), src.row(yy - y) + (x1 - x), dst.row(yy) + x0);
+    for (int yy = y0; yy < y1; ++yy)
+        std::copy(src.row(yy - y) + (x0 - x), src.row(yy - y) + (x1 - x), dst.row(yy) + x0);
 }
 
 void blitMasked(Raster& dst, int x, int y, const Raster& src) {
@@ -771,8 +785,10 @@ void blitOver(Raster& dst, int x, int y, const Raster& src) {
 
 void blitScaled(Raster& dst, double x, double y, double w, double h, const Raster& src) {
     if (src.empty() || w <= 0 || h <= 0) return;
-    const int x0 = std::max(0, static_cast<int>(std::floor(x))), x1 = std::min(dst.width(), static_cast<int>(std::ceil(x + w)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(y))), y1 = std::min(dst.height(), static_cast<int>(std::ceil(y + h)));
+    const int x0 = std::max(0, static_cast<int>(std::floor(x))),
+              x1 = std::min(dst.width(), static_cast<int>(std::ceil(x + w)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(y))),
+              y1 = std::min(dst.height(), static_cast<int>(std::ceil(y + h)));
     const double sx = src.width() / w, sy = src.height() / h;
     auto channel = [](uint32_t c, int shift) { return static_cast<double>((c >> shift) & 255); };
     for (int yy = y0; yy < y1; ++yy) {

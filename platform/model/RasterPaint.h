@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Aliased drawing on a Raster: the few primitives the surfaces and the shape
 // painter are made of. Coordinates are the raster's own pixels as doubles,

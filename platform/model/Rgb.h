@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
 
@@ -12,9 +13,7 @@ struct Rgb {
     constexpr uint32_t argb() const {
         return 0xFF000000u | (uint32_t(r & 255) << 16) | (uint32_t(g & 255) << 8) | uint32_t(b & 255);
     }
-    static constexpr Rgb fromArgb(uint32_t v) {
-        return Rgb{int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255)};
-    }
+    static constexpr Rgb fromArgb(uint32_t v) { return Rgb{int((v >> 16) & 255), int((v >> 8) & 255), int(v & 255)}; }
 };
 
 constexpr Rgb RGB(int r, int g, int b) { return Rgb{r, g, b}; }

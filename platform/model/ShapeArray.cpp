@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShapeArray.h"
 
 #include <stdexcept>
@@ -6,8 +7,7 @@
 
 namespace platform {
 
-ShapeArray::ShapeArray(PictureBox& owner, std::string name, ShapeType type)
-    : owner_(owner), name_(std::move(name)) {
+ShapeArray::ShapeArray(PictureBox& owner, std::string name, ShapeType type) : owner_(owner), name_(std::move(name)) {
     elements_.push_back(&owner_.addShape(name_ + "(0)", type));
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <span>
 #include <string>
@@ -27,7 +28,8 @@ public:
         return *elements_[static_cast<std::size_t>(index)];
     }
     bool exists(int index) const {
-        return index >= 0 && index < static_cast<int>(elements_.size()) && elements_[static_cast<std::size_t>(index)] != nullptr;
+        return index >= 0 && index < static_cast<int>(elements_.size()) &&
+               elements_[static_cast<std::size_t>(index)] != nullptr;
     }
     // Creates element `index`; an element that exists already is left as it is.
     Shape& load(int index);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShapePainter.h"
 
 #include <algorithm>
@@ -28,8 +29,8 @@ void paintCircle(const Shape& s, const PixelBox& b, Raster& out) {
     const int d = std::min(b.w, b.h);
     if (d <= 1) return;
     const uint32_t border = s.borderColor().argb(), fill = s.fillColor().argb();
-    paint::midpointEllipse(out, b.x + (b.w - d) / 2, b.y + (b.h - d) / 2, d - 1, d - 1, s.hasBorder() ? &border : nullptr,
-                           s.opaque() ? &fill : nullptr);
+    paint::midpointEllipse(out, b.x + (b.w - d) / 2, b.y + (b.h - d) / 2, d - 1, d - 1,
+                           s.hasBorder() ? &border : nullptr, s.opaque() ? &fill : nullptr);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place the picture decoder and the PNG encoder are compiled. Only
 // the formats a picture box is given are decoded; the build compiles this
 // file without warnings, which are the libraries' own.

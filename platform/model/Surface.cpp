@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Surface.h"
 
 #include <algorithm>
@@ -86,7 +87,8 @@ void drawEllipse(Raster& image, double scale, const DrawCall& c) {
     const RectF r = ellipseRect(c.x1, c.y1, c.x2, c.aspect, scale);
     const int pen = penAt(c, scale);
     const uint32_t outline = c.color.argb(), inside = c.fill.argb();
-    if ((!hasPen(c) || pen <= 1) && integral(r.x) && integral(r.y) && integral(r.w) && integral(r.h) && r.w > 0 && r.h > 0) {
+    if ((!hasPen(c) || pen <= 1) && integral(r.x) && integral(r.y) && integral(r.w) && integral(r.h) && r.w > 0 &&
+        r.h > 0) {
         // Whole pixels: the midpoint walk, as for the shapes' circles.
         paint::midpointEllipse(image, int(r.x), int(r.y), int(r.w), int(r.h), hasPen(c) ? &outline : nullptr,
                                c.filled ? &inside : nullptr);
@@ -108,7 +110,9 @@ void drawArc(Raster& image, double scale, const DrawCall& c) {
     while (span <= 0) span += twoPi;
     while (span > twoPi) span -= twoPi;
     // Angles in sixteenths of a degree, as a painter takes them.
-    const auto sixteenths = [](double radians) { return static_cast<int>(std::lround(radians * 180.0 / 3.14159265358979 * 16.0)); };
+    const auto sixteenths = [](double radians) {
+        return static_cast<int>(std::lround(radians * 180.0 / 3.14159265358979 * 16.0));
+    };
     const RectF r = ellipseRect(c.x1, c.y1, c.x2, c.aspect, scale);
     const std::vector<paint::Cubic> curves =
         paint::arcCurves(r.x, r.y, r.w, r.h, sixteenths(c.start) / 16.0, sixteenths(span) / 16.0);
@@ -148,7 +152,8 @@ struct Seed {
 // pixels may be painted besides having the target colour; `painted` hears
 // of every span.
 template <class Allowed, class Painted>
-void scanlineFill(Raster& image, std::vector<Seed> seeds, uint32_t target, uint32_t fill, Allowed allowed, Painted painted) {
+void scanlineFill(Raster& image, std::vector<Seed> seeds, uint32_t target, uint32_t fill, Allowed allowed,
+                  Painted painted) {
     const int w = image.width(), h = image.height();
     auto match = [&](const uint32_t* line, int x, int y) { return (line[x] | 0xFF000000u) == target && allowed(x, y); };
     while (!seeds.empty()) {
@@ -186,7 +191,8 @@ void drawScaledFill(Raster& image, double scale, const DrawCall& c) {
     for (const DrawCall::Run& r : c.runs) {
         const int x0 = std::max(0, r.x0 - 1), x1 = std::min(mw - 1, r.x1 + 1);
         for (int y = std::max(0, r.y - 1); y <= std::min(mh - 1, r.y + 1); ++y)
-            std::fill(near.begin() + static_cast<std::ptrdiff_t>(y) * mw + x0, near.begin() + static_cast<std::ptrdiff_t>(y) * mw + x1 + 1, 1);
+            std::fill(near.begin() + static_cast<std::ptrdiff_t>(y) * mw + x0,
+                      near.begin() + static_cast<std::ptrdiff_t>(y) * mw + x1 + 1, 1);
     }
     const int w = image.width(), h = image.height();
     std::vector<int> modelX(w), modelY(h);
@@ -207,7 +213,8 @@ void drawScaledFill(Raster& image, double scale, const DrawCall& c) {
     }
     scanlineFill(
         image, std::move(seeds), target, fill,
-        [&](int x, int y) { return near[static_cast<std::size_t>(modelY[y]) * mw + modelX[x]] != 0; }, [](int, int, int) {});
+        [&](int x, int y) { return near[static_cast<std::size_t>(modelY[y]) * mw + modelX[x]] != 0; },
+        [](int, int, int) {});
 }
 
 }  // namespace
@@ -222,14 +229,16 @@ void drawCallAt(Raster& target, double scale, const DrawCall& call) {
         case DrawCall::Kind::Point: drawPoint(target, scale, call); break;
         case DrawCall::Kind::Picture: drawPictureCall(target, scale, call); break;
         case DrawCall::Kind::Resize:
-            resizeImage(target, std::max(1, scaledPixels(call.px, scale)), std::max(1, scaledPixels(call.py, scale)), call.color);
+            resizeImage(target, std::max(1, scaledPixels(call.px, scale)), std::max(1, scaledPixels(call.py, scale)),
+                        call.color);
             break;
         case DrawCall::Kind::Fill:
             if (scale != 1.0) {
                 drawScaledFill(target, scale, call);
             } else {
                 const uint32_t fill = call.fill.argb();
-                for (const DrawCall::Run& r : call.runs) Raster::fillWords(target.row(r.y) + r.x0, static_cast<std::size_t>(r.x1 - r.x0 + 1), fill);
+                for (const DrawCall::Run& r : call.runs)
+                    Raster::fillWords(target.row(r.y) + r.x0, static_cast<std::size_t>(r.x1 - r.x0 + 1), fill);
             }
             break;
     }
@@ -241,7 +250,8 @@ const Raster& ScaledSurface::update(const Surface& s, double scale) {
         scale_ = scale;
         clears_ = r.clears;
         done_ = 0;
-        image_ = Raster(std::max(1, scaledPixels(r.clearWidth, scale)), std::max(1, scaledPixels(r.clearHeight, scale)), r.clearColour);
+        image_ = Raster(std::max(1, scaledPixels(r.clearWidth, scale)), std::max(1, scaledPixels(r.clearHeight, scale)),
+                        r.clearColour);
     }
     for (; done_ < r.calls.size(); ++done_) drawCallAt(image_, scale_, r.calls[done_]);
     return image_;
@@ -333,9 +343,7 @@ void Surface::setPoint(float x, float y, Rgb color) {
     ++revision_;
 }
 
-Rgb Surface::pixel(int px, int py) const {
-    return raster_->image.pixel(px, py);
-}
+Rgb Surface::pixel(int px, int py) const { return raster_->image.pixel(px, py); }
 
 Rgb Surface::point(float x, float y) const { return pixel(twipsToPixels(x), twipsToPixels(y)); }
 
@@ -354,7 +362,9 @@ void Surface::floodFill(int px, int py) {
     c.modelWidth = w, c.modelHeight = h;
     scanlineFill(
         image, {Seed{px, py}}, target, fill, [](int, int) { return true; },
-        [&c](int y, int x0, int x1) { c.runs.push_back({y, x0, x1}); });
+        [&c](int y, int x0, int x1) {
+            c.runs.push_back({y, x0, x1});
+        });
     raster_->calls.push_back(std::move(c));
     ++revision_;
 }

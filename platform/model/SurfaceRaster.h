@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The raster behind a Surface and the list of drawing calls it keeps, for
 // the Qt binding (which shows the drawing at device resolution), the
@@ -17,14 +18,14 @@ struct DrawCall {
     Kind kind = Kind::Line;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a line's ends; the centre and radius of an ellipse or arc
     float aspect = 1;
-    double start = 0, end = 0;             // an arc's angles
-    Rgb color{};                           // outline colour; a fill's target colour; a resize's background
-    Rgb fill{};                            // fill colour
-    int width = 1;                         // pen width in model pixels
+    double start = 0, end = 0;  // an arc's angles
+    Rgb color{};                // outline colour; a fill's target colour; a resize's background
+    Rgb fill{};                 // fill colour
+    int width = 1;              // pen width in model pixels
     PenStyle style = PenStyle::Solid;
     bool filled = false;
-    int px = 0, py = 0;                    // a fill's seed pixel; a resize's new size
-    int modelWidth = 0, modelHeight = 0;   // the raster's size when a fill ran
+    int px = 0, py = 0;                   // a fill's seed pixel; a resize's new size
+    int modelWidth = 0, modelHeight = 0;  // the raster's size when a fill ran
     // A fill: the model pixels it painted, one run of a row each (y, first x, last x).
     struct Run {
         int y, x0, x1;
@@ -34,11 +35,11 @@ struct DrawCall {
 };
 
 struct SurfaceRaster {
-    Raster image;                // model resolution: 15 twips a pixel
+    Raster image;  // model resolution: 15 twips a pixel
     Rgb clearColour{255, 255, 255};
     int clearWidth = 1, clearHeight = 1;  // the raster as the last clear left it
-    uint64_t clears = 0;         // how many clears so far
-    std::vector<DrawCall> calls;  // since the last clear
+    uint64_t clears = 0;                  // how many clears so far
+    std::vector<DrawCall> calls;          // since the last clear
 
     static const SurfaceRaster& of(const Surface& s) { return *s.raster_; }
     static SurfaceRaster& of(Surface& s) { return *s.raster_; }

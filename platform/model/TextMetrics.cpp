@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextMetrics.h"
 
 #include "TextLayout.h"
@@ -33,7 +34,8 @@ TextExtent measureWithFonts(const Font& font, const std::string& text) {
     const ShapedLine line = shapeLine(font, shownCharacters(font, text));
     const LineMetrics m = lineMetrics(font);
     // Pixels as the desktop's metrics give them (1/64 steps), then twips.
-    return {pixelsToTwips(1) * static_cast<float>(line.width64 / 64.0), pixelsToTwips(1) * static_cast<float>(m.height64() / 64.0)};
+    return {pixelsToTwips(1) * static_cast<float>(line.width64 / 64.0),
+            pixelsToTwips(1) * static_cast<float>(m.height64() / 64.0)};
 }
 
 TextExtent measureText(const Font& font, const std::string& text) { return measurer()(font, text); }

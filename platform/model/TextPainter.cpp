@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TextPainter.h"
 
 #include <algorithm>
@@ -16,7 +17,8 @@ struct Clip {
 };
 
 Clip clipOf(const Raster& r, const PixelBox& box, const PixelBox& clip) {
-    return {std::max({0, box.x, clip.x}), std::max({0, box.y, clip.y}), std::min({r.width(), box.x + box.w, clip.x + clip.w}),
+    return {std::max({0, box.x, clip.x}), std::max({0, box.y, clip.y}),
+            std::min({r.width(), box.x + box.w, clip.x + clip.w}),
             std::min({r.height(), box.y + box.h, clip.y + clip.h})};
 }
 
@@ -47,7 +49,8 @@ std::u32string withoutMarks(const std::u32string& text, std::size_t& underlined)
     return out;
 }
 
-void drawLine(Raster& r, const Clip& clip, const ShapedLine& line, double originX, int baseline, int pixelSize, Rgb colour) {
+void drawLine(Raster& r, const Clip& clip, const ShapedLine& line, double originX, int baseline, int pixelSize,
+              Rgb colour) {
     for (const PlacedGlyph& g : line.glyphs) {
         const double x = originX + g.x64 / 64.0;
         const int pixel = static_cast<int>(std::floor(x));
@@ -63,15 +66,16 @@ void drawLine(Raster& r, const Clip& clip, const ShapedLine& line, double origin
 
 }  // namespace
 
-void drawText(Raster& target, const Font& font, const std::string& text, const PixelBox& box, Rgb colour, const TextLook& look,
-              const PixelBox& clipBox) {
+void drawText(Raster& target, const Font& font, const std::string& text, const PixelBox& box, Rgb colour,
+              const TextLook& look, const PixelBox& clipBox) {
     if (text.empty() || !hasFaces(font)) return;
     const Clip clip = clipOf(target, box, clipBox);
     if (clip.x0 >= clip.x1 || clip.y0 >= clip.y1) return;
     std::size_t underlined = std::u32string::npos;
     std::u32string shown = shownCharacters(font, text);
     if (look.mnemonic) shown = withoutMarks(shown, underlined);
-    const std::vector<std::u32string> lines = look.wrap ? wrapLines(font, shown, box.w * 64) : wrapLines(font, shown, 1 << 30);
+    const std::vector<std::u32string> lines =
+        look.wrap ? wrapLines(font, shown, box.w * 64) : wrapLines(font, shown, 1 << 30);
     const LineMetrics m = lineMetrics(font);
     const int total64 = m.linesHeight64(int(lines.size()));
     const double top = box.y + (look.centredVertically ? (box.h - total64 / 64.0) / 2 : 0.0);
@@ -88,11 +92,16 @@ void drawText(Raster& target, const Font& font, const std::string& text, const P
         drawLine(target, clip, line, x, baseline, m.pixelSize, colour);
         if (underlined >= first && underlined < first + shownLine.size()) {
             const std::size_t k = underlined - first;
-            const ShapedLine before = shapeLine(font, shownLine.substr(0, k)), through = shapeLine(font, shownLine.substr(0, k + 1));
-            fillSpan(target, clip, static_cast<int>(std::lround(x + before.width64 / 64.0)), static_cast<int>(std::lround(x + through.width64 / 64.0)),
+            const ShapedLine before = shapeLine(font, shownLine.substr(0, k)),
+                             through = shapeLine(font, shownLine.substr(0, k + 1));
+            fillSpan(target, clip, static_cast<int>(std::lround(x + before.width64 / 64.0)),
+                     static_cast<int>(std::lround(x + through.width64 / 64.0)),
                      baseline + std::max(1, m.descent64 / 128), colour);
         }
-        first += lines[i].size() + (i + 1 < lines.size() && first + lines[i].size() < shown.size() && shown[first + lines[i].size()] == U'\n' ? 1 : 0);
+        first += lines[i].size() + (i + 1 < lines.size() && first + lines[i].size() < shown.size() &&
+                                            shown[first + lines[i].size()] == U'\n'
+                                        ? 1
+                                        : 0);
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <string>
 
@@ -20,9 +21,10 @@ struct TextLook {
 // beneath, as the desktop draws text smoothly; the lines are spaced and
 // aligned as the desktop's labels space and align them. Without fonts it
 // draws nothing.
-void drawText(Raster& target, const Font& font, const std::string& text, const PixelBox& box, Rgb colour, const TextLook& look,
-              const PixelBox& clip);
-inline void drawText(Raster& target, const Font& font, const std::string& text, const PixelBox& box, Rgb colour, const TextLook& look) {
+void drawText(Raster& target, const Font& font, const std::string& text, const PixelBox& box, Rgb colour,
+              const TextLook& look, const PixelBox& clip);
+inline void drawText(Raster& target, const Font& font, const std::string& text, const PixelBox& box, Rgb colour,
+                     const TextLook& look) {
     drawText(target, font, text, box, colour, look, box);
 }
 

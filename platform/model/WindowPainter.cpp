@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowPainter.h"
 
 #include <algorithm>
@@ -9,8 +10,8 @@
 #include "ScrollBar.h"
 #include "ShapePainter.h"
 #include "TextBox.h"
-#include "TextLayout.h"
 #include "TextFit.h"
+#include "TextLayout.h"
 #include "TextPainter.h"
 #include "Twips.h"
 
@@ -40,8 +41,8 @@ constexpr Rgb kBarFace{248, 248, 248};
 constexpr Rgb kThumbEdge{196, 196, 196};
 constexpr Rgb kArrow{80, 80, 80};
 constexpr Rgb kArrowDisabled{211, 211, 211};
-constexpr int kBarButton = 15;   // the height of an arrow button
-constexpr int kThumbMin = 26;    // the shortest thumb
+constexpr int kBarButton = 15;  // the height of an arrow button
+constexpr int kThumbMin = 26;   // the shortest thumb
 
 PixelBox intersect(const PixelBox& a, const PixelBox& b) {
     const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -63,7 +64,9 @@ void frame(Raster& r, const PixelBox& b, const PixelBox& clip, Rgb topLeft, Rgb 
     fillBox(r, {b.x + b.w - 1, b.y, 1, b.h}, clip, bottomRight);
 }
 
-PixelBox inset(const PixelBox& b, int by) { return {b.x + by, b.y + by, std::max(0, b.w - 2 * by), std::max(0, b.h - 2 * by)}; }
+PixelBox inset(const PixelBox& b, int by) {
+    return {b.x + by, b.y + by, std::max(0, b.w - 2 * by), std::max(0, b.h - 2 * by)};
+}
 
 PixelBox boxOf(const Control& c, int originX, int originY) {
     return {originX + twipsToPixels(c.left()), originY + twipsToPixels(c.top()), std::max(0, twipsToPixels(c.width())),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Contrast.h"
 
 #include <algorithm>
@@ -14,7 +15,9 @@ double channel(int v) {
 
 }  // namespace
 
-double luminance(QColor c) { return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue()); }
+double luminance(QColor c) {
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
 
 double contrastRatio(QColor a, QColor b) {
     const double la = luminance(a), lb = luminance(b);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FittingLabel.h"
 
 #include <QPainter>
@@ -21,7 +22,9 @@ QFont scaled(const QFont& f, double factor) {
 }
 
 // The model's font for a font the binding made from one (qtFont), scaled or not.
-Font modelFont(const QFont& f) { return {f.family().toStdString(), static_cast<float>(f.pointSizeF()), f.bold(), f.italic()}; }
+Font modelFont(const QFont& f) {
+    return {f.family().toStdString(), static_cast<float>(f.pointSizeF()), f.bold(), f.italic()};
+}
 
 }  // namespace
 
@@ -36,7 +39,8 @@ QFont FittingLabel::shownFont() const {
     if (text().isEmpty() || room.isEmpty()) return font();
     if (cache_.valid && cache_.text == text() && cache_.font == font() && cache_.room == room) return cache_.shown;
     // Decided by the model, so that every front end draws the label alike.
-    const double factor = fittingScale(modelFont(font()), text().toStdString(), room.width(), room.height(), wordWrap());
+    const double factor =
+        fittingScale(modelFont(font()), text().toStdString(), room.width(), room.height(), wordWrap());
     const QFont shown = factor == 1.0 ? font() : scaled(font(), factor);
     cache_ = {text(), font(), room, shown, true};
     return shown;
@@ -50,8 +54,8 @@ void FittingLabel::paintEvent(QPaintEvent* e) {
     drawFrame(&p);
     p.setFont(shown);
     const int align = QStyle::visualAlignment(layoutDirection(), alignment());
-    style()->drawItemText(&p, contentsRect().adjusted(margin(), margin(), -margin(), -margin()), align | (wordWrap() ? kFlags : 0), palette(),
-                          isEnabled(), text(), foregroundRole());
+    style()->drawItemText(&p, contentsRect().adjusted(margin(), margin(), -margin(), -margin()),
+                          align | (wordWrap() ? kFlags : 0), palette(), isEnabled(), text(), foregroundRole());
 }
 
 }  // namespace platform::qt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Keyboard.h"
 
 #include <QAbstractButton>
@@ -23,7 +24,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::KeyPress) return false;
         auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || k->modifiers() & ~Qt::KeypadModifier) return false;
+        if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || k->modifiers() & ~Qt::KeypadModifier)
+            return false;
         auto* b = qobject_cast<QAbstractButton*>(o);
         if (!b || !b->isEnabled()) return false;
         if (!k->isAutoRepeat()) b->click();
@@ -31,7 +33,9 @@ protected:
     }
 };
 
-bool takesFocus(ControlKind k) { return k == ControlKind::Button || k == ControlKind::ScrollBar || k == ControlKind::TextBox; }
+bool takesFocus(ControlKind k) {
+    return k == ControlKind::Button || k == ControlKind::ScrollBar || k == ControlKind::TextBox;
+}
 
 }  // namespace
 

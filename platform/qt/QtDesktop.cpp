@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtDesktop.h"
 
 #include <QApplication>
@@ -51,12 +52,15 @@ void installDesktop() {
     readScreen();
     Desktop& d = desktop();
     d.messageBox = [](const std::string& text, const std::string& title) {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title.empty() ? QApplication::applicationName().toStdString() : title),
+        QMessageBox box(QMessageBox::NoIcon,
+                        QString::fromStdString(title.empty() ? QApplication::applicationName().toStdString() : title),
                         QString::fromStdString(text), QMessageBox::Ok);
         box.exec();
     };
     d.clipboardClear = [] { QGuiApplication::clipboard()->clear(); };
-    d.clipboardSetText = [](const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); };
+    d.clipboardSetText = [](const std::string& text) {
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    };
     d.clipboardText = [] { return QGuiApplication::clipboard()->text().toStdString(); };
     d.setPointer = applyPointer;
     d.quit = [] { QCoreApplication::quit(); };

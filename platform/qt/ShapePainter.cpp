@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShapePainter.h"
 
 #include <algorithm>
@@ -43,7 +44,8 @@ QRect ShapePainter::deviceRect(const PixelBox& b, double scale) {
     if (scale == 1.0) return QRect(b.x, b.y, b.w, b.h);
     // One pixel more each way: rounded places and sizes may reach it.
     const int x0 = static_cast<int>(std::floor(b.x * scale)) - 1, y0 = static_cast<int>(std::floor(b.y * scale)) - 1;
-    const int x1 = static_cast<int>(std::ceil((b.x + b.w) * scale)) + 1, y1 = static_cast<int>(std::ceil((b.y + b.h) * scale)) + 1;
+    const int x1 = static_cast<int>(std::ceil((b.x + b.w) * scale)) + 1,
+              y1 = static_cast<int>(std::ceil((b.y + b.h) * scale)) + 1;
     return QRect(x0, y0, x1 - x0, y1 - y0);
 }
 
@@ -127,7 +129,8 @@ void ShapePainter::paint(const PictureBox& box, QPainter& p, double scale, const
             const int d = std::min(b.w, b.h);
             const int cx = b.x + (b.w - d) / 2, cy = b.y + (b.h - d) / 2;
             const int diameter = scale == 1.0 ? d : std::max(1, scaled(d * scale));
-            p.drawImage(scale == 1.0 ? cx : scaled(cx * scale), scale == 1.0 ? cy : scaled(cy * scale), stamp(*s, diameter));
+            p.drawImage(scale == 1.0 ? cx : scaled(cx * scale), scale == 1.0 ? cy : scaled(cy * scale),
+                        stamp(*s, diameter));
             continue;
         }
         if (scale == 1.0) {
@@ -138,7 +141,8 @@ void ShapePainter::paint(const PictureBox& box, QPainter& p, double scale, const
             continue;
         }
         const int x0 = scaled(b.x * scale), y0 = scaled(b.y * scale);
-        const QRect r(x0, y0, std::max(1, scaled((b.x + b.w) * scale) - x0), std::max(1, scaled((b.y + b.h) * scale) - y0));
+        const QRect r(x0, y0, std::max(1, scaled((b.x + b.w) * scale) - x0),
+                      std::max(1, scaled((b.y + b.h) * scale) - y0));
         const int pen = std::max(1, scaled(scale));
         if (s->hasBorder()) {
             if (s->opaque()) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QImage>
 #include <QPainter>
@@ -39,7 +40,8 @@ private:
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const {
-            return (std::size_t(k.diameter) * 1000003u) ^ (std::size_t(k.fill) * 7919u) ^ (std::size_t(k.border) << 1) ^ k.look;
+            return (std::size_t(k.diameter) * 1000003u) ^ (std::size_t(k.fill) * 7919u) ^ (std::size_t(k.border) << 1) ^
+                   k.look;
         }
     };
     const QImage& stamp(const Shape& s, int diameter);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SurfaceWidget.h"
 
 #include <QMouseEvent>
@@ -34,7 +35,8 @@ QRegion tiledRegion(const std::vector<QRect>& rects, const QRect& bounds) {
         const QRect r = r0 & bounds;
         if (r.isEmpty()) continue;
         for (int ty = r.top() / kTile; ty <= r.bottom() / kTile; ++ty)
-            std::fill_n(tiles.begin() + static_cast<std::ptrdiff_t>(ty) * tw + r.left() / kTile, r.right() / kTile - r.left() / kTile + 1, 1);
+            std::fill_n(tiles.begin() + static_cast<std::ptrdiff_t>(ty) * tw + r.left() / kTile,
+                        r.right() / kTile - r.left() / kTile + 1, 1);
     }
     std::vector<QRect> runs;
     for (int ty = 0; ty < th; ++ty) {
@@ -72,7 +74,8 @@ void SurfaceWidget::setFactor(double f) {
 }
 
 QSize SurfaceWidget::shownSize() const {
-    return QSize(scaledPixels(box_.surface().pixelWidth(), factor_), scaledPixels(box_.surface().pixelHeight(), factor_));
+    return QSize(scaledPixels(box_.surface().pixelWidth(), factor_),
+                 scaledPixels(box_.surface().pixelHeight(), factor_));
 }
 
 void SurfaceWidget::changesPending() {
@@ -97,8 +100,10 @@ void SurfaceWidget::flushChanges() {
             if (dpr == 1.0) {
                 rects.push_back(d);
             } else {
-                const int x0 = static_cast<int>(std::floor(d.left() / dpr)), y0 = static_cast<int>(std::floor(d.top() / dpr));
-                const int x1 = static_cast<int>(std::ceil((d.right() + 1) / dpr)), y1 = static_cast<int>(std::ceil((d.bottom() + 1) / dpr));
+                const int x0 = static_cast<int>(std::floor(d.left() / dpr)),
+                          y0 = static_cast<int>(std::floor(d.top() / dpr));
+                const int x1 = static_cast<int>(std::ceil((d.right() + 1) / dpr)),
+                          y1 = static_cast<int>(std::ceil((d.bottom() + 1) / dpr));
                 rects.emplace_back(x0, y0, x1 - x0, y1 - y0);
             }
         }

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QWidget>
 
-#include "platform/model/PictureBox.h"
 #include "ShapePainter.h"
+#include "platform/model/PictureBox.h"
 #include "platform/model/SurfaceRaster.h"
 
 namespace platform::qt {

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowWidget.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +17,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
-#include <QApplication>
-#include <QGuiApplication>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -114,7 +115,8 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* e) override {
         if (!label_.onMouseMove || !label_.enabled()) return QLabel::mouseMoveEvent(e);
-        label_.onMouseMove(static_cast<float>(e->position().x() / factor_ * 15), static_cast<float>(e->position().y() / factor_ * 15));
+        label_.onMouseMove(static_cast<float>(e->position().x() / factor_ * 15),
+                           static_cast<float>(e->position().y() / factor_ * 15));
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (!label_.onClick) QLabel::mousePressEvent(e);
@@ -149,7 +151,8 @@ WindowWidget::WindowWidget(Window& window) : window_(window) {
     window_.setWindowObserver([this](Window&) { applyRequest(); });
     syncWindow();
     setUpKeyboard(*this);
-    focusRing_ = new FocusRing(*client_, [this](const QWidget& w) { return ringBacks(w); }, factor_);
+    focusRing_ = new FocusRing(
+        *client_, [this](const QWidget& w) { return ringBacks(w); }, factor_);
 }
 
 // What the focus ring lies against: the control's own colour (a scroll bar's
@@ -160,7 +163,8 @@ std::pair<QColor, QColor> WindowWidget::ringBacks(const QWidget& w) const {
         if (widget != &w) continue;
         const Control* parent = control->parent();
         const QColor behind = colour(parent && parent != &window_ ? parent->backColor() : window_.backColor());
-        const QColor own = control->kind() == ControlKind::ScrollBar ? w.palette().color(QPalette::Button) : colour(control->backColor());
+        const QColor own = control->kind() == ControlKind::ScrollBar ? w.palette().color(QPalette::Button)
+                                                                     : colour(control->backColor());
         return {own, behind};
     }
     return {w.palette().color(QPalette::Window), colour(window_.backColor())};
@@ -248,8 +252,8 @@ static QRectF neededRect(const Control& c, const Window& w) {
     QRectF inner;
     for (const Control* child : static_cast<const Container&>(c).children()) {
         // The box cuts what reaches beyond it.
-        const QRectF r = QRectF(own.left() + child->left() / 15.0, own.top() + child->top() / 15.0, child->width() / 15.0,
-                                child->height() / 15.0) &
+        const QRectF r = QRectF(own.left() + child->left() / 15.0, own.top() + child->top() / 15.0,
+                                child->width() / 15.0, child->height() / 15.0) &
                          own;
         if (r.width() > 0 && r.height() > 0) inner = inner.isNull() ? r : inner.united(r);
     }
@@ -490,7 +494,8 @@ void WindowWidget::placeOwnGeometry() {
     const QRect area = availableArea();
     const QSizeF design((window_.left() + window_.width()) / 15.0, (window_.top() + window_.height()) / 15.0);
     const double fit = fixedFactor_ ? *fixedFactor_ : fitFactor(design, area.size());
-    QPoint place(area.left() + std::lround(window_.left() / 15.0 * fit), area.top() + std::lround(window_.top() / 15.0 * fit));
+    QPoint place(area.left() + std::lround(window_.left() / 15.0 * fit),
+                 area.top() + std::lround(window_.top() / 15.0 * fit));
     double f = fit;
     if (!fixedFactor_) {
         if (const auto beside = besideOthers(fit)) std::tie(f, place) = *beside;
@@ -526,7 +531,8 @@ std::vector<QRect> WindowWidget::othersControls() const {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* other = dynamic_cast<WindowWidget*>(top);
         if (!other || other == this || !other->isVisible() || other->isMinimized()) continue;
-        if (QWidget* m = other->menuWidget(); m && m->isVisible()) out.emplace_back(m->mapToGlobal(QPoint(0, 0)), m->size());
+        if (QWidget* m = other->menuWidget(); m && m->isVisible())
+            out.emplace_back(m->mapToGlobal(QPoint(0, 0)), m->size());
         for (const auto& [control, widget] : other->widgets_) {
             if (control->kind() == ControlKind::Label || !widget->isVisible()) continue;
             if (control->kind() == ControlKind::PictureBox && neededRect(*control, other->window_).isNull()) continue;
@@ -625,9 +631,7 @@ void WindowWidget::syncWindow() {
             // What restoring it will give, set before it is maximised.
             if (!isMaximized()) setGeometry(restoredGeometry());
             break;
-        case WindowState::Normal:
-            states &= ~(Qt::WindowMinimized | Qt::WindowMaximized);
-            break;
+        case WindowState::Normal: states &= ~(Qt::WindowMinimized | Qt::WindowMaximized); break;
     }
     if (states != windowState()) setWindowState(states);
     if (!(ownSize && window_.state() == WindowState::Normal)) ownFactor_.reset();
@@ -668,7 +672,8 @@ void WindowWidget::applyRequest() {
         case Window::Request::Activate:
             // Back to the state it had before it was minimised (the model has
             // set it), then to the front.
-            if (windowState() & Qt::WindowMinimized) setWindowState((windowState() & ~Qt::WindowMinimized) | beforeMinimized_);
+            if (windowState() & Qt::WindowMinimized)
+                setWindowState((windowState() & ~Qt::WindowMinimized) | beforeMinimized_);
             show();
             raise();
             activateWindow();
@@ -681,7 +686,8 @@ void WindowWidget::applyRequest() {
 // help), as that button does; the main windows keep Escape for their controls.
 void WindowWidget::keyPressEvent(QKeyEvent* e) {
     const bool ownSize = window_.width() > 0 && window_.height() > 0;
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && ownSize && window_.controlBox() && window_.fixedBorder()) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && ownSize && window_.controlBox() &&
+        window_.fixedBorder()) {
         close();
         return;
     }
@@ -715,7 +721,8 @@ void WindowWidget::changeEvent(QEvent* e) {
         setGeometry(restoredGeometry());
     // Back from minimised: as it was before, maximised or full screen, even
     // where the desktop brings it back in its normal state.
-    if ((s & Qt::WindowMinimized) && !(old & Qt::WindowMinimized)) beforeMinimized_ = old & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if ((s & Qt::WindowMinimized) && !(old & Qt::WindowMinimized))
+        beforeMinimized_ = old & (Qt::WindowMaximized | Qt::WindowFullScreen);
     if ((old & Qt::WindowMinimized) && !(s & Qt::WindowMinimized) && beforeMinimized_ && !(s & beforeMinimized_)) {
         const Qt::WindowStates back = s | beforeMinimized_;
         beforeMinimized_ = {};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <functional>
 #include <memory>
@@ -16,8 +17,8 @@ public:
     using Answer = std::function<std::string(const std::string& request)>;
 
     struct Claim {
-        bool anotherRunning = false;     // an earlier instance runs and answers
-        std::shared_ptr<void> serving;   // while it lives, requests are answered
+        bool anotherRunning = false;    // an earlier instance runs and answers
+        std::shared_ptr<void> serving;  // while it lives, requests are answered
     };
 
     // For the program with this window class: whether an earlier instance runs

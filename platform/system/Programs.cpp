@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Programs.h"
 
 #include "Folders.h"
@@ -5,10 +6,10 @@
 #include "TextFile.h"
 #include "platform/system/Identity.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
 
 namespace platform {
 

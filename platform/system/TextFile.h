@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstddef>
 #include <string>
@@ -43,8 +44,7 @@ enum class Existing { Replace, Keep };
 // followed. On any failure (a full disk, no permission, a folder in the way)
 // nothing is left under `path` but what was there before, the temporary file
 // is removed, and `error` says what failed.
-bool writeFileWhole(const std::string& path, const std::string& bytes, Existing existing,
-                    FileError* error = nullptr);
+bool writeFileWhole(const std::string& path, const std::string& bytes, Existing existing, FileError* error = nullptr);
 
 // Reads a whole file of at most `maxBytes`: false, with the reason in
 // `error`, when it is missing, larger, or not a regular file (a folder, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WindowFunctions.h"
 
 #include <algorithm>
@@ -7,8 +8,8 @@
 
 #include "InstanceChannel.h"
 #include "Programs.h"
-#include "platform/system/Identity.h"
 #include "platform/model/Window.h"
+#include "platform/system/Identity.h"
 
 namespace platform {
 

@@ -1,15 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WordProcessor.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "Deferred.h"
 #include "Folders.h"
@@ -19,8 +20,8 @@ namespace platform {
 
 struct DesktopWordProcessor::Document {
     std::string path;
-    long long insertAt = -1;  // byte offset of the insertion point; -1 before goTo
-    bool spaceFirst = false;  // the insertion point follows a control word with no delimiter
+    long long insertAt = -1;           // byte offset of the insertion point; -1 before goTo
+    bool spaceFirst = false;           // the insertion point follows a control word with no delimiter
     WordApplication::Failure failure;  // of the selection's last failed edit
 };
 
@@ -38,9 +39,9 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Header groups of an RTF file that hold no text of the document.
 bool isHeaderGroup(const std::string& s, long long brace) {
-    static const char* const kHeaders[] = {"\\*",       "\\fonttbl",  "\\colortbl", "\\stylesheet", "\\info",
-                                           "\\listtable", "\\listoverridetable", "\\rsidtbl", "\\generator",
-                                           "\\header",  "\\footer",   "\\pict"};
+    static const char* const kHeaders[] = {
+        "\\*",       "\\fonttbl",   "\\colortbl", "\\stylesheet", "\\info", "\\listtable", "\\listoverridetable",
+        "\\rsidtbl", "\\generator", "\\header",   "\\footer",     "\\pict"};
     for (const char* h : kHeaders) {
         const long long n = static_cast<long long>(std::strlen(h));
         if (s.compare(static_cast<std::size_t>(brace + 1), static_cast<std::size_t>(n), h) == 0 &&
@@ -71,8 +72,8 @@ DesktopWordProcessor::Document firstLine(const std::string& s) {
     DesktopWordProcessor::Document at;
     at.insertAt = 0;
     if (!isRtf(s)) return at;
-    static const char* const kTextWords[] = {"par",    "line",   "sect",      "page",      "cell",   "row",
-                                             "tab",    "u",      "emdash",    "endash",    "lquote", "rquote",
+    static const char* const kTextWords[] = {"par",       "line",      "sect",   "page",    "cell",   "row",
+                                             "tab",       "u",         "emdash", "endash",  "lquote", "rquote",
                                              "ldblquote", "rdblquote", "bullet", "emspace", "enspace"};
     bool bare = false;  // the last token was a control word that ended without a space
     long long i = 1;    // inside the outermost group
@@ -117,7 +118,8 @@ DesktopWordProcessor::Document firstLine(const std::string& s) {
                 }
             }
             if (word == "bin") {
-                i += number.empty() ? 0 : std::strtoll(number.c_str(), nullptr, 10);  // binary data of that length follows
+                i += number.empty() ? 0
+                                    : std::strtoll(number.c_str(), nullptr, 10);  // binary data of that length follows
                 bare = false;
             } else if (i < length(s) && s[i] == ' ') {
                 ++i;
@@ -246,7 +248,7 @@ AutomationFactory& factory() {
 // The local date and time as the new documents' names give it.
 std::string timeStamp() {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     localtime_r(&now, &local);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%d %H.%M.%S", &local);
@@ -270,9 +272,7 @@ bool writeNewFile(const std::string& folder, const std::string& base, const std:
 
 }  // namespace
 
-std::shared_ptr<WordApplication> createAutomationObject(const std::string& identifier) {
-    return factory()(identifier);
-}
+std::shared_ptr<WordApplication> createAutomationObject(const std::string& identifier) { return factory()(identifier); }
 
 void setAutomationFactory(AutomationFactory f) { factory() = f ? std::move(f) : makeReal; }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Binding.h"
 
 #include <algorithm>
@@ -52,7 +53,8 @@ Box neededBox(const Control& c, const Window& w) {
         Box r{own.left + child->left() / kTwipsPerPixel, own.top + child->top() / kTwipsPerPixel,
               own.left + (child->left() + child->width()) / kTwipsPerPixel,
               own.top + (child->top() + child->height()) / kTwipsPerPixel};
-        r = {std::max(r.left, own.left), std::max(r.top, own.top), std::min(r.right, own.right), std::min(r.bottom, own.bottom)};
+        r = {std::max(r.left, own.left), std::max(r.top, own.top), std::min(r.right, own.right),
+             std::min(r.bottom, own.bottom)};
         if (r.empty()) continue;
         inner = any ? Box{std::min(inner.left, r.left), std::min(inner.top, r.top), std::max(inner.right, r.right),
                           std::max(inner.bottom, r.bottom)}
@@ -241,7 +243,8 @@ void Binding::syncControl(Control& c, unsigned changes) {
 
 void Binding::syncMenu(MenuItem& m) {
     auto it = menuIds_.find(&m);
-    if (it != menuIds_.end()) dom::setMenuItem(it->second, m.caption(), m.enabled(), m.checked(), m.visible(), m.shortcut());
+    if (it != menuIds_.end())
+        dom::setMenuItem(it->second, m.caption(), m.enabled(), m.checked(), m.visible(), m.shortcut());
 }
 
 void Binding::syncWindow(Shown& s) {
@@ -379,8 +382,10 @@ void Binding::paintBox(PictureBox& box) {
     box.repainted();
     const int id = controlIds_[&box];
     for (const CanvasPatch& p : patches_)
-        dom::paintCanvas(id, p.rgba(), p.x, p.y, p.width, p.height, width, height, width / pixelRatio_, height / pixelRatio_);
-    if (patches_.empty()) dom::paintCanvas(id, nullptr, 0, 0, 0, 0, width, height, width / pixelRatio_, height / pixelRatio_);
+        dom::paintCanvas(id, p.rgba(), p.x, p.y, p.width, p.height, width, height, width / pixelRatio_,
+                         height / pixelRatio_);
+    if (patches_.empty())
+        dom::paintCanvas(id, nullptr, 0, 0, 0, 0, width, height, width / pixelRatio_, height / pixelRatio_);
 }
 
 void Binding::click(int id) {
@@ -403,7 +408,8 @@ void Binding::scroll(int id, int value) {
 
 void Binding::text(int id, const std::string& text) {
     auto it = controls_.find(id);
-    if (it != controls_.end() && it->second->kind() == ControlKind::TextBox) static_cast<TextBox&>(*it->second).setText(text);
+    if (it != controls_.end() && it->second->kind() == ControlKind::TextBox)
+        static_cast<TextBox&>(*it->second).setText(text);
 }
 
 // A mouse or touch on a control, at CSS pixels inside it: down (0) or move (1).
@@ -412,7 +418,8 @@ void Binding::mouse(int id, int kind, int button, double x, double y) {
     if (auto it = controls_.find(id); it != controls_.end()) c = it->second;
     Shown* s = c ? windowOf_[c] : shownOfId(id);
     if (!s) return;
-    const float tx = static_cast<float>(x / s->factor * kTwipsPerPixel), ty = static_cast<float>(y / s->factor * kTwipsPerPixel);
+    const float tx = static_cast<float>(x / s->factor * kTwipsPerPixel),
+                ty = static_cast<float>(y / s->factor * kTwipsPerPixel);
     if (!c) {
         if (kind == 1 && s->window->onMouseMove) s->window->onMouseMove(tx, ty);
         return;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BoxImage.h"
 
 #include <algorithm>
@@ -73,7 +74,8 @@ private:
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const {
-            return (std::size_t(k.diameter) * 1000003u) ^ (std::size_t(k.fill) * 7919u) ^ (std::size_t(k.border) << 1) ^ k.look;
+            return (std::size_t(k.diameter) * 1000003u) ^ (std::size_t(k.fill) * 7919u) ^ (std::size_t(k.border) << 1) ^
+                   k.look;
         }
     };
     double scale_ = 0;
@@ -117,7 +119,8 @@ void paintRectangle(const Shape& s, const PixelBox& b, double scale, int ox, int
 PixelBox deviceBoxOf(const PixelBox& b, double scale) {
     if (scale == 1.0) return b;
     const int x0 = static_cast<int>(std::floor(b.x * scale)) - 1, y0 = static_cast<int>(std::floor(b.y * scale)) - 1;
-    const int x1 = static_cast<int>(std::ceil((b.x + b.w) * scale)) + 1, y1 = static_cast<int>(std::ceil((b.y + b.h) * scale)) + 1;
+    const int x1 = static_cast<int>(std::ceil((b.x + b.w) * scale)) + 1,
+              y1 = static_cast<int>(std::ceil((b.y + b.h) * scale)) + 1;
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -139,7 +142,8 @@ void paintShapesIn(const PictureBox& box, double scale, Stamps& stamps, const Pi
         const int d = std::min(b.w, b.h);
         const int cx = b.x + (b.w - d) / 2, cy = b.y + (b.h - d) / 2;
         const int x = scale == 1.0 ? cx : scaled(cx * scale), y = scale == 1.0 ? cy : scaled(cy * scale);
-        paint::blitMasked(out, x - area.x, y - area.y, stamps.of(*s, scale == 1.0 ? d : std::max(1, scaled(d * scale)), scale));
+        paint::blitMasked(out, x - area.x, y - area.y,
+                          stamps.of(*s, scale == 1.0 ? d : std::max(1, scaled(d * scale)), scale));
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calls into the page's binding script (page/binding.js, the object
 // `Brivanto.dom`): one a kind of change, each naming its element by the id the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Services.h"
 
 #include <emscripten.h>
@@ -14,7 +15,7 @@
 
 EM_JS(char*, js_storageGet, (const char* key), {
     const text = Brivanto.host.storageGet(UTF8ToString(key));
-    if (text === null) return 0;
+    if (text == = null) return 0;
     const size = lengthBytesUTF8(text) + 1;
     const p = _malloc(size);
     stringToUTF8(text, p, size);
@@ -25,7 +26,8 @@ EM_JS(int, js_storageSet, (const char* key, const char* value),
 EM_JS(int, js_storageRemove, (const char* key), { return Brivanto.host.storageRemove(UTF8ToString(key)) ? 1 : 0; });
 EM_JS(void, js_storageFailed, (), { Brivanto.host.storageFailed(); });
 EM_JS(void, js_offerDownload, (const char* path), { Brivanto.host.offerDownload(UTF8ToString(path)); });
-EM_JS(void, js_openNotes, (const char* path, const char* key), { Brivanto.host.openNotes(UTF8ToString(path), UTF8ToString(key)); });
+EM_JS(void, js_openNotes, (const char* path, const char* key),
+      { Brivanto.host.openNotes(UTF8ToString(path), UTF8ToString(key)); });
 
 namespace platform::web {
 
@@ -132,7 +134,8 @@ void keepInStorage(const std::string& path, const std::string& key) {
         std::free(stored);
         std::string bytes;
         const std::size_t marker = std::char_traits<char>::length(kMarker);
-        if (text.compare(0, marker, kMarker) == 0 && fromBase64(text.substr(marker), bytes) && writeWholeFile(path, bytes)) {
+        if (text.compare(0, marker, kMarker) == 0 && fromBase64(text.substr(marker), bytes) &&
+            writeWholeFile(path, bytes)) {
             k.exists = true;
             k.bytes = bytes;
         }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's binding script calls: every user action, timer and frame,
 // each followed by putting the model's changes on the page.
 #include <emscripten.h>

@@ -1,19 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
 
 #include "platform/model/Desktop.h"
 #include "simulator/app/ResetScene.h"
 #include "simulator/app/Tick.h"
+#include "simulator/window/AgitationControls.h"
 #include "simulator/window/Chronometer.h"
 #include "simulator/window/CrystallizationControls.h"
 #include "simulator/window/Documents.h"
 #include "simulator/window/EvaporationControls.h"
 #include "simulator/window/FiltrationControls.h"
+#include "simulator/window/Freeze.h"
 #include "simulator/window/Help.h"
+#include "simulator/window/Marking.h"
 #include "simulator/window/Mixture.h"
 #include "simulator/window/Separacio.h"
-#include "simulator/window/AgitationControls.h"
-#include "simulator/window/Freeze.h"
-#include "simulator/window/Marking.h"
 #include "simulator/window/Tuning.h"
 #include "simulator/window/ZoomControls.h"
 

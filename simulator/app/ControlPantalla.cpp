@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ControlPantalla.h"
 
-#include "simulator/core/CalibrationInput.h"
 #include "platform/model/ScreenClass.h"
+#include "simulator/core/CalibrationInput.h"
 
 namespace vesmora {
 

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <functional>
 #include <string>
 
-#include "simulator/core/World.h"
 #include "platform/model/Label.h"
 #include "platform/model/Window.h"
+#include "simulator/core/World.h"
 
 namespace vesmora {
 

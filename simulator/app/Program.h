@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <memory>
 #include <string>
 
+#include "platform/system/WindowFunctions.h"
 #include "simulator/app/ControlPantalla.h"
 #include "simulator/core/World.h"
-#include "platform/system/WindowFunctions.h"
 #include "simulator/window/Separacio.h"
 
 namespace vesmora {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ResetScene.h"
 
 #include "simulator/drawing/Scene.h"
@@ -57,7 +58,8 @@ void resetScrollBars(Separacio& f) {
 void resetProcessControls(Separacio& f) {
     f.cmdEvapora.hide();
     f.cmdEscalfa.hide();
-    for (platform::Label* l : {&f.lblLiquid, &f.lblLiquidMin, &f.lblLiquidMax, &f.lblTemp, &f.lblTempMin, &f.lblTempMax}) {
+    for (platform::Label* l :
+         {&f.lblLiquid, &f.lblLiquidMin, &f.lblLiquidMax, &f.lblTemp, &f.lblTempMin, &f.lblTempMax}) {
         l->hide();
         l->setEnabled(true);
     }
@@ -73,7 +75,6 @@ void resetProcessControls(Separacio& f) {
     f.FiltrationOn = false;
     f.PourCount = 0;
 }
-
 
 }  // namespace
 

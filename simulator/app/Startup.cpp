@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Startup.h"
 
-#include "simulator/core/Module.h"
 #include "ResetScene.h"
 #include "platform/model/Desktop.h"
 #include "platform/system/WindowFunctions.h"
+#include "simulator/core/Module.h"
 #include "simulator/window/Layout.h"
 #include "simulator/window/Separacio.h"
 

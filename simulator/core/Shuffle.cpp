@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Shuffle.h"
 
 #include <algorithm>
 
-#include "platform/system/Random.h"
 #include "SeparacioData.h"
+#include "platform/system/Random.h"
 
 namespace vesmora {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Velocities.h"
 
 #include <cmath>
@@ -5,8 +6,8 @@
 #include "SeparacioData.h"
 #include "World.h"
 #include "platform/model/Maths.h"
-#include "platform/system/Random.h"
 #include "platform/model/Twips.h"
+#include "platform/system/Random.h"
 
 namespace vesmora {
 

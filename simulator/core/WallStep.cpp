@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WallStep.h"
 
 #include <cmath>
 
 #include "Projection.h"
-#include "WallStepCore.h"
-#include "platform/model/Twips.h"
 #include "SeparacioData.h"
+#include "WallStepCore.h"
 #include "platform/model/ShapeArray.h"
+#include "platform/model/Twips.h"
 
 namespace vesmora {
 
@@ -14,7 +15,8 @@ namespace {
 
 // Projects particle i at size s with its new circle size in the divisor, as
 // the wall step and the swap do; the circle follows.
-void projectAndDraw(SeparacioData& f, platform::ShapeArray& Cercle, const ObliqueProjection& projection, int i, float s) {
+void projectAndDraw(SeparacioData& f, platform::ShapeArray& Cercle, const ObliqueProjection& projection, int i,
+                    float s) {
     World& w = f.world;
     projection.projectAtOwnSize(w, i, s);
     Cercle[i].move(w.ScreenLeft[i], w.ScreenTop[i], w.DrawSize[i], w.DrawSize[i]);

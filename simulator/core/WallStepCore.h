@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wall step's arithmetic, inline, for the procedures in WallStep.cpp and
 // for the tick's loop over every dissolved particle (Motion.cpp), which keeps
@@ -5,9 +6,9 @@
 #include <cmath>
 
 #include "Motion.h"
-#include "WallStep.h"
 #include "Projection.h"
 #include "SeparacioData.h"
+#include "WallStep.h"
 #include "platform/model/Maths.h"
 #include "platform/model/Shape.h"
 #include "platform/model/Twips.h"
@@ -65,8 +66,14 @@ inline void reflect(float dx, float dz, float& vx, float& vz) {
 // What a wall step of particles of size s needs from the scene, computed once.
 struct WallStepSizes {
     WallStepSizes(const SeparacioData& f, float size)
-        : s(size), R(f.BeakerRadius), half(size / 2), inner(f.BeakerRadius - size / 2), innerSquared(inner * inner),
-          depthLessSize(f.world.SceneDepth - size), sceneDepth(f.world.SceneDepth), obliqueLength(f.world.ObliqueLength) {}
+        : s(size),
+          R(f.BeakerRadius),
+          half(size / 2),
+          inner(f.BeakerRadius - size / 2),
+          innerSquared(inner * inner),
+          depthLessSize(f.world.SceneDepth - size),
+          sceneDepth(f.world.SceneDepth),
+          obliqueLength(f.world.ObliqueLength) {}
     float s, R, half, inner, innerSquared, depthLessSize, sceneDepth, obliqueLength;
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CCilindro.h"
 
 #include "FloodSeed.h"
@@ -11,10 +12,10 @@ constexpr float kHalfTurn = 3.1415927f;
 
 }  // namespace
 
-void CCilindro::Cilindro(platform::PictureBox& Caixa, float Lx, float Ly, float Ix, float Iy, float pr,
-                         int16_t Lext, int16_t Lint, float Control_Linea,
-                         int r11, int r12, int r13, int r21, int r22, int r23, int r31, int r32, int r33,
-                         int r41, int r42, int r43, int r51, int r52, int r53, int r61, int r62, int r63) {
+void CCilindro::Cilindro(platform::PictureBox& Caixa, float Lx, float Ly, float Ix, float Iy, float pr, int16_t Lext,
+                         int16_t Lint, float Control_Linea, int r11, int r12, int r13, int r21, int r22, int r23,
+                         int r31, int r32, int r33, int r41, int r42, int r43, int r51, int r52, int r53, int r61,
+                         int r62, int r63) {
     platform::Surface& s = Caixa.surface();
     const platform::Rgb rim{r11, r12, r13}, base{r21, r22, r23}, sides{r31, r32, r33};
     const platform::Rgb opening{r41, r42, r43}, baseInside{r51, r52, r53}, body{r61, r62, r63};

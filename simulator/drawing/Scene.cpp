@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Scene.h"
 
 #include <cmath>
@@ -15,7 +16,8 @@ void ComputeSceneGeometry(SeparacioData& f) {
     w.SceneDepth = BD;
     w.ObliqueDX = BD * w.ObliqueRatio;
     w.ObliqueDY = static_cast<float>(BD * 1.5 * w.ObliqueRatio);
-    w.ObliqueLength = static_cast<float>(std::sqrt(double(w.ObliqueDY) * w.ObliqueDY + double(w.ObliqueDX) * w.ObliqueDX));
+    w.ObliqueLength =
+        static_cast<float>(std::sqrt(double(w.ObliqueDY) * w.ObliqueDY + double(w.ObliqueDX) * w.ObliqueDX));
     w.ObliqueAngle = static_cast<float>(platform::maths::atan(double(w.ObliqueDY) / w.ObliqueDX));
     w.SceneWidth = static_cast<float>((f.FiltrationSetup ? 2.8 : 1.5) * BD + w.ObliqueDX + 40 * LU);
 
@@ -64,15 +66,14 @@ struct CylinderColours {
 
 // One vessel cylinder at the scene's aspect, outline 2 pixels, back of the base 1.
 // A cylinder object not created yet draws nothing.
-void drawVesselCylinder(SceneBox& f, CCilindro* cylinder, float Lx, float Ly, float Ix, float Iy,
-                        float Control_Linea, const CylinderColours& c) {
+void drawVesselCylinder(SceneBox& f, CCilindro* cylinder, float Lx, float Ly, float Ix, float Iy, float Control_Linea,
+                        const CylinderColours& c) {
     if (!cylinder) return;
     const World& w = f.world;
     const float pr = static_cast<float>(1.5 * w.ObliqueDX / w.BeakerDiameter);
-    cylinder->Cilindro(f.Caja, Lx, Ly, Ix, Iy, pr, 2, 1, Control_Linea,
-                       c.rim.r, c.rim.g, c.rim.b, c.base.r, c.base.g, c.base.b, c.sides.r, c.sides.g, c.sides.b,
-                       c.opening.r, c.opening.g, c.opening.b, c.baseInside.r, c.baseInside.g, c.baseInside.b,
-                       c.body.r, c.body.g, c.body.b);
+    cylinder->Cilindro(f.Caja, Lx, Ly, Ix, Iy, pr, 2, 1, Control_Linea, c.rim.r, c.rim.g, c.rim.b, c.base.r, c.base.g,
+                       c.base.b, c.sides.r, c.sides.g, c.sides.b, c.opening.r, c.opening.g, c.opening.b, c.baseInside.r,
+                       c.baseInside.g, c.baseInside.b, c.body.r, c.body.g, c.body.b);
 }
 
 float vesselWidth(const World& w) { return static_cast<float>(1.02 * w.BeakerDiameter); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <memory>
 
@@ -28,7 +29,8 @@ struct SceneBox : SeparacioData {
 
     std::unique_ptr<CCilindro> BeakerCylinder, BeakerLiquidCylinder;
     std::unique_ptr<CBase> Plate;
-    std::unique_ptr<CCilindro> ReceiverCylinder, ReceiverLiquidCylinder, FunnelCylinder, FunnelLiquidCylinder, FilterCylinder;
+    std::unique_ptr<CCilindro> ReceiverCylinder, ReceiverLiquidCylinder, FunnelCylinder, FunnelLiquidCylinder,
+        FilterCylinder;
 };
 
 }  // namespace vesmora

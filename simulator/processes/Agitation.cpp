@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Agitation.h"
 
 #include <cmath>
@@ -19,9 +20,7 @@ constexpr double kAgitationSeconds = 5;
 constexpr int kCalmBlue = 200, kShimmerBlue = 150;
 
 // Particles further right than this are in the filtration apparatus.
-float agitationLimitX(const SeparacioData& f) {
-    return 2 * f.BeakerRadius + f.BeakerLeft + 10 * f.world.LengthUnit;
-}
+float agitationLimitX(const SeparacioData& f) { return 2 * f.BeakerRadius + f.BeakerLeft + 10 * f.world.LengthUnit; }
 
 }  // namespace
 
@@ -37,8 +36,10 @@ void AgitateStep(SceneBox& f) {
         // A uniform radius, so the particles crowd towards the axis.
         f.PolarRadius = (f.BeakerRadius - half) * platform::rnd();
         f.PolarAngle = static_cast<float>(360 * platform::rnd() * platform::kPi / 180);
-        w.PosX[i] = static_cast<float>(f.BeakerLeft + f.BeakerRadius + f.PolarRadius * platform::maths::cos(double(f.PolarAngle)) - half);
-        w.PosZ[i] = static_cast<float>(f.PolarRadius * platform::maths::sin(double(f.PolarAngle)) + f.BeakerRadius - half);
+        w.PosX[i] = static_cast<float>(f.BeakerLeft + f.BeakerRadius +
+                                       f.PolarRadius * platform::maths::cos(double(f.PolarAngle)) - half);
+        w.PosZ[i] =
+            static_cast<float>(f.PolarRadius * platform::maths::sin(double(f.PolarAngle)) + f.BeakerRadius - half);
         w.PosY[i] = std::floor((w.LiquidHeight - w.Diameter - 1) * platform::rnd()) + f.BeakerSurfaceY;
         PlaceCircleKeepingSize(f, f.Cercle, i);
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PrepareSolid.h"
 
 #include "simulator/drawing/SceneBox.h"
@@ -12,7 +13,7 @@ constexpr platform::Rgb kParticleBorder{0, 0, 255};
 
 void createCircles(SceneBox& f, CSolido& Solid, int count) {
     Solid.Crea_Boles(f.Cercle, f.world, count, f.world.Diameter, kParticleFill.r, kParticleFill.g, kParticleFill.b,
-                        kParticleBorder.r, kParticleBorder.g, kParticleBorder.b);
+                     kParticleBorder.r, kParticleBorder.g, kParticleBorder.b);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CSolido.h"
 
 #include <algorithm>
@@ -9,7 +10,8 @@
 
 namespace vesmora {
 
-void CSolido::Crea_Boles(platform::ShapeArray& Cercle, World& w, int num, float Dia, int cf1, int cf2, int cf3, int cc1, int cc2, int cc3) {
+void CSolido::Crea_Boles(platform::ShapeArray& Cercle, World& w, int num, float Dia, int cf1, int cf2, int cf3, int cc1,
+                         int cc2, int cc3) {
     const int last = Cercle.upperBound();
     const int first = last > 0 ? last + 1 : 0;
     for (int k = first; k < first + num; ++k) {

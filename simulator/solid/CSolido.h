@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 namespace platform {
@@ -24,7 +25,8 @@ public:
     // Creates `num` hidden, bound circles after the last existing one, of
     // size `Dia`, fill (cf1, cf2, cf3) and border (cc1, cc2, cc3). Circle 0,
     // when it is the only one, is taken as the first.
-    void Crea_Boles(platform::ShapeArray& Cercle, World& w, int num, float Dia, int cf1, int cf2, int cf3, int cc1, int cc2, int cc3);
+    void Crea_Boles(platform::ShapeArray& Cercle, World& w, int num, float Dia, int cf1, int cf2, int cf3, int cc1,
+                    int cc2, int cc3);
     // Places particles NB0.. of an Nx x Ny x Nz block on their lattice around
     // (XB, YB, ZB), x fastest, then y, then depth; projects and shows them.
     void Vibracio_Boles(platform::ShapeArray& Cercle, World& w, float Dia, int NB0, int Nx, int Ny, int Nz);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ControlNames.h"
 
 #include "Separacio.h"
@@ -18,7 +19,8 @@ void DescribeControls(Separacio& f) {
     f.lblMinuts.setAccessibleName("Minuts");
     f.lblSegons.setAccessibleName("Segons");
     f.lblCent.setAccessibleName("Centèsimes de segon");
-    for (platform::Label* l : {&f.lblMinuts, &f.lblSegons, &f.lblCent}) l->setAccessibleDescription(l->accessibleName());
+    for (platform::Label* l : {&f.lblMinuts, &f.lblSegons, &f.lblCent})
+        l->setAccessibleDescription(l->accessibleName());
     f.VScrollTemp.setAccessibleName("Temperatura");
     f.VScrollTemp.setAccessibleDescription("Temperatura de l'aigua: 70 °C a dalt, 20 °C a baix.");
     f.txtTemp.setAccessibleName("Temperatura en °C");
@@ -33,8 +35,8 @@ void DescribeControls(Separacio& f) {
 
     // The temperature before the solid, then the processes' buttons and bars
     // in the order of their stages, the zooms, and the chronometer.
-    platform::Control* order[] = {&f.VScrollTemp, &f.cmdEmbut,  &f.cmdEscalfa, &f.VScrollLiquid,  &f.cmdEvapora,
-                                  &f.cmdCristal,  &f.cmdZoom1,  &f.cmdZoom2,   &f.cmdIniciCrono,  &f.cmdTancarCrono};
+    platform::Control* order[] = {&f.VScrollTemp, &f.cmdEmbut, &f.cmdEscalfa, &f.VScrollLiquid, &f.cmdEvapora,
+                                  &f.cmdCristal,  &f.cmdZoom1, &f.cmdZoom2,   &f.cmdIniciCrono, &f.cmdTancarCrono};
     for (int i = 0; i < static_cast<int>(std::size(order)); ++i) order[i]->setTabIndex(i);
 
     // The usual key for help, beside the menu's access key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Documents.h"
 
 #include <cerrno>
@@ -30,9 +31,9 @@ std::string ReportFailure(const platform::WordApplication& app, const std::strin
     using Step = platform::WordApplication::Failure::Step;
     const platform::WordApplication::Failure failure = app.lastFailure();
     switch (failure.step) {
-    case Step::ReadDocument: return TemplateNotReadText(failure.error);
-    case Step::WriteDocument: return ReportNotWrittenText(failure.error);
-    case Step::Unknown: break;
+        case Step::ReadDocument: return TemplateNotReadText(failure.error);
+        case Step::WriteDocument: return ReportNotWrittenText(failure.error);
+        case Step::Unknown: break;
     }
     return ReportFailedText(templatePath);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FailureText.h"
 
 #include <cerrno>
@@ -23,15 +24,15 @@ const char* const kReinstall = "Cal que el professorat torni a instal·lar el pr
 
 std::string WriteAdvice(int code) {
     switch (code) {
-    case ENOSPC:
-    case EDQUOT: return "Cal alliberar espai al disc i tornar-ho a provar.";
-    case EACCES:
-    case EPERM:
-    case EROFS: return "Cal que el professorat hi doni permís d'escriptura o triï una altra carpeta de documents.";
-    case EISDIR:
-    case ENOTDIR:
-    case EEXIST: return "Cal treure o canviar de nom el que ocupa aquest lloc i tornar-ho a provar.";
-    default: return "Cal tornar-ho a provar i, si torna a fallar, avisar el professorat.";
+        case ENOSPC:
+        case EDQUOT: return "Cal alliberar espai al disc i tornar-ho a provar.";
+        case EACCES:
+        case EPERM:
+        case EROFS: return "Cal que el professorat hi doni permís d'escriptura o triï una altra carpeta de documents.";
+        case EISDIR:
+        case ENOTDIR:
+        case EEXIST: return "Cal treure o canviar de nom el que ocupa aquest lloc i tornar-ho a provar.";
+        default: return "Cal tornar-ho a provar i, si torna a fallar, avisar el professorat.";
     }
 }
 
@@ -51,13 +52,13 @@ std::string NotesNotMadeText(const platform::FileError& error) {
 }
 
 std::string TemplateNotReadText(const platform::FileError& error) {
-    return "No s'ha pogut llegir la plantilla " + quoted(error.path) + ": " + platform::reasonText(error.code) +
-           ". " + kReinstall;
+    return "No s'ha pogut llegir la plantilla " + quoted(error.path) + ": " + platform::reasonText(error.code) + ". " +
+           kReinstall;
 }
 
 std::string ReportNotWrittenText(const platform::FileError& error) {
-    return "No s'ha pogut desar l'informe a " + quoted(error.path) + ": " + platform::reasonText(error.code) +
-           ". " + WriteAdvice(error.code);
+    return "No s'ha pogut desar l'informe a " + quoted(error.path) + ": " + platform::reasonText(error.code) + ". " +
+           WriteAdvice(error.code);
 }
 
 std::string ReportNotOpenedText(const std::string& folder) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FiltrationControls.h"
 
 #include <initializer_list>
@@ -13,8 +14,8 @@ void SFiltracio_Click(Separacio& f) {
     f.cmdEmbut.show();
     // After a stir the button waits for the grains to settle.
     if (f.MixState == 0) f.cmdEmbut.setEnabled(true);
-    for (platform::Control* c :
-         std::initializer_list<platform::Control*>{&f.lblTemp, &f.lblTempMin, &f.lblTempMax, &f.VScrollTemp, &f.txtTemp})
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&f.lblTemp, &f.lblTempMin, &f.lblTempMax,
+                                                                          &f.VScrollTemp, &f.txtTemp})
         c->hide();
     f.lblMescla.setCaption("Filtració");
     f.lblPropietats.setCaption(f.TextFiltration);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Layout.h"
 
 #include <optional>
@@ -46,12 +47,9 @@ std::vector<Entry> layoutTable(Separacio& f) {
 // The chronometer's controls keep their design places as the base of scaling.
 std::vector<Entry> chronometerDesign(Separacio& f) {
     return {
-        {f.lblMinuts, 240, 480, 555, 570, 18, {}},
-        {f.lblSegons, 960, 480, 555, 570, 18, {}},
-        {f.lblCent, 1680, 480, 555, 570, 18, {}},
-        {f.lblMinSeg, 240, 1080, 195, 1275, 8.25f, {}},
-        {f.lblTempus, 480, 0, 225, 900, 9.75f, {}},
-        {f.cmdTancarCrono, 2280, 0, 255, 735, 8.25f, {}},
+        {f.lblMinuts, 240, 480, 555, 570, 18, {}},     {f.lblSegons, 960, 480, 555, 570, 18, {}},
+        {f.lblCent, 1680, 480, 555, 570, 18, {}},      {f.lblMinSeg, 240, 1080, 195, 1275, 8.25f, {}},
+        {f.lblTempus, 480, 0, 225, 900, 9.75f, {}},    {f.cmdTancarCrono, 2280, 0, 255, 735, 8.25f, {}},
         {f.cmdIniciCrono, 2400, 960, 375, 375, 0, {}},
     };
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Mixture.h"
 
 #include <string>
@@ -97,7 +98,8 @@ void MesclaDSolid_Click(Separacio& f) {
         // Drawing the plate again in the glass colour erases it.
         const PlateGeometry g = PlateGeometryOf(f);
         const Rgb glass = f.GlassColor;
-        f.Plate->Dibujo_Base(f.Caja, g.Lx, g.Ix, g.Iy, g.Ax, g.Ay, glass.r, glass.g, glass.b, glass.r, glass.g, glass.b);
+        f.Plate->Dibujo_Base(f.Caja, g.Lx, g.Ix, g.Iy, g.Ax, g.Ay, glass.r, glass.g, glass.b, glass.r, glass.g,
+                             glass.b);
         f.Caja.surfaceChanged();
     }
 }

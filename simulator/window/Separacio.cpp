@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Separacio.h"
 
 #include "ControlNames.h"
@@ -185,7 +186,8 @@ Separacio::Separacio(World& w)
     }
 
     // The six solids, and the shortcuts of the diameter tuning.
-    const char* solids[] = {"Sal comuna", "Pols de marbre", "Sulfat cúpric", "Pols de guix", "Sorra", "Nitrat potàssic"};
+    const char* solids[] = {"Sal comuna",   "Pols de marbre", "Sulfat cúpric",
+                            "Pols de guix", "Sorra",          "Nitrat potàssic"};
     for (int k = 1; k <= 6; ++k)
         MesclaESolidN[k] = &MesclaESolid.add("MesclaESolid" + std::to_string(k), solids[k - 1]);
     EinesDiamAfAu.setShortcut("Ctrl+A");

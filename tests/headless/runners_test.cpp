@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless runners and the picture tool as processes: one interpreter, so
 // one script gives one dump whichever front runs it; what a runner is asked
 // to hand to the desktop is told, not done; and what it makes for itself in
@@ -28,21 +29,22 @@ QByteArray readAll(const QString& path) {
 // A whole experiment with the agitation and the chronometer on the scripted
 // clock, every kind of command and the dump to a file and to standard output.
 TEST(Runners, TheModelAndTheQtBindingGiveTheSameDumpOfOneScript) {
-    const QByteArray script = "menu Sal comuna\n"
-                              "menu Afegir sòlid\n"
-                              "tick-until-released\n"
-                              "press Escalfament\n"
-                              "clock +2000\n"
-                              "tick 40\n"
-                              "scroll VScrollTemp 60\n"
-                              "click 3000 4000\n"
-                              "menu AccionsCongelar\n"
-                              "echo halfway\n"
-                              "dump meitat.json\n"
-                              "timer Crono 3\n"
-                              "seed 9\n"
-                              "tick 20\n"
-                              "dump\n";
+    const QByteArray script =
+        "menu Sal comuna\n"
+        "menu Afegir sòlid\n"
+        "tick-until-released\n"
+        "press Escalfament\n"
+        "clock +2000\n"
+        "tick 40\n"
+        "scroll VScrollTemp 60\n"
+        "click 3000 4000\n"
+        "menu AccionsCongelar\n"
+        "echo halfway\n"
+        "dump meitat.json\n"
+        "timer Crono 3\n"
+        "seed 9\n"
+        "tick 20\n"
+        "dump\n";
     for (const char* screen : {"800x600", "1366x768"}) {
         QTemporaryDir model, qt;
         const QStringList args{"--fake-clock", "--screen", screen, "--seed", "7"};
@@ -59,7 +61,8 @@ TEST(Runners, TheModelAndTheQtBindingGiveTheSameDumpOfOneScript) {
 TEST(Runners, ADocumentIsToldAndNotHandedToTheDesktop) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath("Arxius_models"));
-    ASSERT_TRUE(QFile::copy(BRIVANTO_SOURCE_DIR "/Arxius_models/G_Separa.pdf", dir.filePath("Arxius_models/G_Separa.pdf")));
+    ASSERT_TRUE(
+        QFile::copy(BRIVANTO_SOURCE_DIR "/Arxius_models/G_Separa.pdf", dir.filePath("Arxius_models/G_Separa.pdf")));
     const auto r = runScript(kRunner, "menu Guia didàctica\n", {}, dir.path());
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.err.contains("vesmora-headless: document handed to the desktop: Arxius_models/G_Separa.pdf"))

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The headless runners stand on the model alone: no source they are built
 # from includes a Qt header, and neither loads a Qt library.
 # Usage: runners_without_qt_test.sh SOURCE-FOLDER RUNNER...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The particle-count calibration with a fake clock, and its file as the
 // simulator reads it.
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 #include <functional>
 
 #include "launcher/CalibrationFile.h"
-#include "launcher/NumberText.h"
 #include "launcher/CalibrationResult.h"
+#include "launcher/NumberText.h"
 #include "launcher/Optim_Boles.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
@@ -263,9 +264,10 @@ TEST(CalibrationWords, ProgressAndResultSayTheMeasurementAndTheBlock) {
         bool written;
         const char* line;
     };
-    for (const Case c : {Case{400, true, "Calibració: 400 partícules en moviment; el sòlid tindrà 6 partícules per costat."},
-                         Case{150, true, "Calibració: 150 partícules en moviment; el sòlid tindrà 5 partícules per costat."},
-                         Case{50, true, "Calibració: 50 partícules en moviment; el sòlid tindrà 4 partícules per costat."},
-                         Case{400, false, "Calibració: no s'ha pogut desar el resultat; el sòlid tindrà 4 partícules per costat."}})
+    for (const Case c :
+         {Case{400, true, "Calibració: 400 partícules en moviment; el sòlid tindrà 6 partícules per costat."},
+          Case{150, true, "Calibració: 150 partícules en moviment; el sòlid tindrà 5 partícules per costat."},
+          Case{50, true, "Calibració: 50 partícules en moviment; el sòlid tindrà 4 partícules per costat."},
+          Case{400, false, "Calibració: no s'ha pogut desar el resultat; el sòlid tindrà 4 partícules per costat."}})
         EXPECT_EQ(lumaret::CalibrationResult(c.count, c.written), c.line) << c.count;
 }

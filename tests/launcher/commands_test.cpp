@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title window's commands: panels, hover frames, minimising, starting the
 // simulator as a real process, and leaving, in the model and through the Qt
 // binding.
@@ -17,8 +18,8 @@
 #include "launcher/Paths.h"
 #include "launcher/StartFailure.h"
 #include "platform/model/Desktop.h"
-#include "platform/system/Programs.h"
 #include "platform/qt/QtDesktop.h"
+#include "platform/system/Programs.h"
 
 using lumaret::Models;
 
@@ -143,7 +144,8 @@ TEST_F(CommandsFixture, StartingTheSimulatorRunsItInTheWorkingFolderWithoutWaiti
     EXPECT_FALSE(QFile::exists(work.filePath("finished")));
     QFile folder(work.filePath("folder"));
     ASSERT_TRUE(folder.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QDir(QString::fromLocal8Bit(folder.readAll().trimmed())).canonicalPath(), QDir(work.path()).canonicalPath());
+    EXPECT_EQ(QDir(QString::fromLocal8Bit(folder.readAll().trimmed())).canonicalPath(),
+              QDir(work.path()).canonicalPath());
     // The file was there for the simulator to read.
     ASSERT_TRUE(waitFor([&] { return QFile(work.filePath("calibration-seen")).size() == 12; }));
     QFile seen(work.filePath("calibration-seen"));
@@ -288,7 +290,8 @@ TEST_F(CommandsFixture, AFailedStartSaysWhyTheSimulatorDidNotStart) {
              f.write("#!/bin/sh\n");
          },
          "No s'ha pogut iniciar el simulador «" + simulator +
-             "»: no té permís d'execució. Cal que el professorat li doni aquest permís o torni a instal·lar el programa."},
+             "»: no té permís d'execució. Cal que el professorat li doni aquest permís o torni a instal·lar el "
+             "programa."},
         {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(QString::fromStdString(simulator))); },
          "No s'ha pogut iniciar el simulador «" + simulator +
              "»: hi ha una carpeta en el seu lloc. Cal que el professorat torni a instal·lar el programa."},

@@ -1,9 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's headless runner, run as a real process on the offscreen
 // platform: the windows' layout for each screen class, the calibration timed
 // by the scripted clock and the file it writes, the start of the simulator
 // and leaving as the runner records them, and the checks of its arguments.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -12,7 +14,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
-#include <sys/stat.h>
 
 #include "support/script_process.h"
 
@@ -131,7 +132,8 @@ TEST(LauncherRunnerLayout, TheTitleWindowFollowsTheScreenClass) {
 // unloaded, once the title window is open; the start-up window is unloaded.
 TEST(LauncherRunnerLayout, TheCalibrationWindowIsTheSameOnEveryScreen) {
     for (const char* screen : {"800x600", "1024x768", "1280x1024"}) {
-        const LauncherRun r = runLauncher("tick\ndump\n" + kToTitle.mid(5) + "dump\n", {"--fake-clock", "--screen", screen});
+        const LauncherRun r =
+            runLauncher("tick\ndump\n" + kToTitle.mid(5) + "dump\n", {"--fake-clock", "--screen", screen});
         ASSERT_EQ(r.exitCode, 0) << screen << ": " << r.err.toStdString();
         const QJsonObject during = QJsonDocument::fromJson(r.out.left(r.out.lastIndexOf("\n{\n") + 1)).object();
         EXPECT_EQ(during["front"].toString(), "Optim_Boles") << screen;
@@ -175,7 +177,8 @@ TEST(LauncherRunnerCalibration, TheScriptedClockDecidesTheCountWritten) {
     for (const auto& c : cases) {
         QTemporaryDir dir;
         const QString path = dir.filePath("Optim_boles.txt");
-        const LauncherRun r = runLauncher(calibrationScript(c.msPerTick) + "dump\n", {"--fake-clock", "--calibration", path});
+        const LauncherRun r =
+            runLauncher(calibrationScript(c.msPerTick) + "dump\n", {"--fake-clock", "--calibration", path});
         ASSERT_EQ(r.exitCode, 0) << c.computer << ": " << r.err.toStdString();
         const QJsonObject d = lastDump(r.out);
         const QJsonObject cal = d["calibration"].toObject();
@@ -209,7 +212,8 @@ TEST(LauncherRunnerCalibration, TheDefaultFileLivesInAPrivateFolderRemovedAtTheE
     while (!seen.contains("calibrated\n") && p.waitForReadyRead(60000)) seen += p.readAllStandardOutput();
     ASSERT_TRUE(seen.contains("calibrated\n")) << p.readAllStandardError().toStdString();
 
-    const QStringList made = QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList made =
+        QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     ASSERT_EQ(made.size(), 1) << made.join(' ').toStdString();
     EXPECT_TRUE(made[0].startsWith("lumaret-headless-")) << made[0].toStdString();
     const QString folder = QDir(tmp.path()).filePath(made[0]);
@@ -227,7 +231,8 @@ TEST(LauncherRunnerCalibration, TheDefaultFileLivesInAPrivateFolderRemovedAtTheE
 
 // A file that cannot be written does not stop the launcher.
 TEST(LauncherRunnerCalibration, AFileThatCannotBeWrittenLeavesTheLauncherGoing) {
-    const LauncherRun r = runLauncher(kToTitle + "dump\n", {"--fake-clock", "--calibration", "/nonexistent/folder/Optim_boles.txt"});
+    const LauncherRun r =
+        runLauncher(kToTitle + "dump\n", {"--fake-clock", "--calibration", "/nonexistent/folder/Optim_boles.txt"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonObject d = lastDump(r.out);
     EXPECT_FALSE(d["calibration"]["fileWritten"].toBool());
@@ -254,13 +259,16 @@ TEST(LauncherRunnerCommands, StartingTheSimulatorIsRecordedNotDone) {
     } cases[] = {
         {"menu ModelP\n", {}, 1, {}},
         {"click lblSubtitol\nhover Caja\nmenu Mètodes de separació\n", {}, 2, {}},
-        {"menu ModelP\n", {"--start-fails", "No such file or directory"}, 1,
-         {"No such file or directory\nNo s'ha pogut iniciar el simulador «" +
-          QDir(work.path()).canonicalPath() + "/Arxius_models/Vesmora»: No such file or directory. Cal tornar-ho a provar i, si "
+        {"menu ModelP\n",
+         {"--start-fails", "No such file or directory"},
+         1,
+         {"No such file or directory\nNo s'ha pogut iniciar el simulador «" + QDir(work.path()).canonicalPath() +
+          "/Arxius_models/Vesmora»: No such file or directory. Cal tornar-ho a provar i, si "
           "torna a fallar, avisar el professorat."}},
     };
     for (const auto& c : cases) {
-        const LauncherRun r = runLauncher(kToTitle + c.script + "dump\n", QStringList{"--fake-clock"} + c.args, work.path());
+        const LauncherRun r =
+            runLauncher(kToTitle + c.script + "dump\n", QStringList{"--fake-clock"} + c.args, work.path());
         ASSERT_EQ(r.exitCode, 0) << c.script.toStdString() << r.err.toStdString();
         const QJsonObject d = lastDump(r.out);
         const QJsonObject desktop = d["desktop"].toObject();
@@ -280,7 +288,8 @@ TEST(LauncherRunnerCommands, LeavingDeletesTheFileAndEndsTheScript) {
     for (const QByteArray how : {"menu Sortir\n", "click Fi\n", "click lblFi\n", "menu OpcionsSortir\n"}) {
         QTemporaryDir dir;
         const QString path = dir.filePath("Optim_boles.txt");
-        const LauncherRun r = runLauncher(kToTitle + "echo calibrated\n" + how + "echo after\n", {"--fake-clock", "--calibration", path});
+        const LauncherRun r =
+            runLauncher(kToTitle + "echo calibrated\n" + how + "echo after\n", {"--fake-clock", "--calibration", path});
         EXPECT_EQ(r.exitCode, 0) << how.toStdString() << r.err.toStdString();
         EXPECT_TRUE(r.out.contains("calibrated")) << how.toStdString();
         EXPECT_FALSE(r.out.contains("after")) << how.toStdString();

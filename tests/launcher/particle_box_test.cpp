@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's particle box: creation, projection, collisions and walls.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "launcher/ParticleBox.h"
-#include "platform/system/Random.h"
 #include "platform/model/Window.h"
+#include "platform/system/Random.h"
 
 using lumaret::ParticleBox;
 

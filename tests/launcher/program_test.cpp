@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher from start to title, shown through the Qt binding offscreen,
 // with a fake clock.
 #include <gtest/gtest.h>
@@ -6,10 +7,10 @@
 #include <QTemporaryDir>
 
 #include "launcher/Program.h"
-#include "platform/system/Clock.h"
 #include "platform/model/Desktop.h"
-#include "platform/system/Random.h"
 #include "platform/qt/QtDesktop.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Random.h"
 
 namespace {
 

@@ -1,20 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Only regular files are read as the launcher's pictures: a named pipe, a
 // device or a folder in the place of one is taken for a missing picture at
 // once, never waited on, on every screen class.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 
 #include "support/script_process.h"
 
 namespace {
 
 const char* const kPictures[] = {
-    "FonsAigua.jpg",        "SobreAquestTreball.jpg", "SobreAquestTreball800.jpg", "SobreAquestTreball1152.jpg",
-    "Recomana.jpg",         "Recomana800.jpg",        "Recomana1152.jpg",
+    "FonsAigua.jpg", "SobreAquestTreball.jpg", "SobreAquestTreball800.jpg", "SobreAquestTreball1152.jpg",
+    "Recomana.jpg",  "Recomana800.jpg",        "Recomana1152.jpg",
 };
 
 // Puts `kind` in the place of every picture of a new Arxius_models folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's start-up window: the screen class and the hand-over.
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ TEST(LauncherStartup, TheMaximisedWidthGivesTheScreenClass) {
         float scale;
         bool rescale;
     } cases[] = {
-        {12000, 0.78125f, true}, {13999, 0.78125f, true}, {14000, 1, false}, {15360, 1, false},
+        {12000, 0.78125f, true}, {13999, 0.78125f, true}, {14000, 1, false},     {15360, 1, false},
         {16000, 1, false},       {16001, 1.125f, true},   {17280, 1.125f, true},
     };
     const float before = platform::screen().widthTwips;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title window: its look, its layout for the three screen classes, the
 // panel pictures of each class and the order of the frozen circles.
 #include <gtest/gtest.h>
@@ -48,8 +49,8 @@ TEST_F(InSourceFolder, TheLayoutFollowsTheScreenClass) {
         float barLeft, barWidth, buttonLeft, buttonWidth, buttonFont;
         float aboutWidth, aboutHeight;
     } cases[] = {
-        {0.78125f, 312.5f, 3906.25f, 2656.25f, 8750, 312.5f, 3906.25f, 4062.5f, 14.0625f, 6562.5f, 16.9921875f,
-         1250, 62.5f, 8046.875f, 855.46875f, 7.6171875f, 4699.21875f, 7042.96875f},
+        {0.78125f, 312.5f, 3906.25f, 2656.25f, 8750, 312.5f, 3906.25f, 4062.5f, 14.0625f, 6562.5f, 16.9921875f, 1250,
+         62.5f, 8046.875f, 855.46875f, 7.6171875f, 4699.21875f, 7042.96875f},
         {1, 400, 5000, 3400, 11200, 400, 5000, 5200, 18, 8400, 21.75f, 1600, 80, 10300, 1095, 9.75f, 6015, 9015},
         {1.125f, 450, 5625, 3825, 12600, 450, 5625, 5850, 20.25f, 9450, 24.46875f, 1800, 90, 11587.5f, 1231.875f,
          10.96875f, 6766.875f, 10141.875f},
@@ -191,11 +192,10 @@ TEST(TitleOverlapOrder, NearerCirclesComeToTheFrontWhenThePictureFreezes) {
         float distance;
         bool zeroInFront;
     } cases[] = {
-        {400, 400, 100, false},  // the same size: the lower index goes to the back
-        {400, 330, 100, true},   // circle 0 is larger, so nearer
-        {330, 400, 100, false},
-        {400, 330, 364, true},   // (400 + 330) / 2 = 365 > 364: still overlapping
-        {400, 330, 366, false},  // apart: nothing changes, circle 1 stays on top
+        {400, 400, 100, false},                         // the same size: the lower index goes to the back
+        {400, 330, 100, true},                          // circle 0 is larger, so nearer
+        {330, 400, 100, false}, {400, 330, 364, true},  // (400 + 330) / 2 = 365 > 364: still overlapping
+        {400, 330, 366, false},                         // apart: nothing changes, circle 1 stays on top
     };
     for (const auto& c : cases) {
         lumaret::Module module;

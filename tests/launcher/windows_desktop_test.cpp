@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's windows on the desktop, through the real binding offscreen:
 // a title bar with the caption and no buttons, and closing any of them by the
 // desktop's means leaves as "Sortir" does.
@@ -101,7 +102,8 @@ TEST_F(Launcher, EveryTitleLineIsShownWholeAtEveryFactor) {
         // A client area that the layout fills at that factor, under the menu
         // bar as tall as it is at that factor.
         for (int pass = 0; pass < 2; ++pass) {
-            w.resize(std::lround(extent.width() * factor), std::lround(extent.height() * factor) + w.menuBar()->sizeHint().height());
+            w.resize(std::lround(extent.width() * factor),
+                     std::lround(extent.height() * factor) + w.menuBar()->sizeHint().height());
             QCoreApplication::processEvents();
         }
         ASSERT_NEAR(w.displayFactor(), factor, 0.01);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make install` into a staging folder (DESTDIR) with the package's prefix:
 # the installed command starts the launcher in the installed folder from any
 # working folder, the launcher writes its calibration file in the user's

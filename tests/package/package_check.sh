@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from this build and checks it as Debian would:
 # lintian without errors or warnings, the menu entry and the metainfo valid,
 # exactly the files of the installed layout (no tests, benchmarks or tools),

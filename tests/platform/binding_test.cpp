@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt binding, offscreen: model changes reach the real widgets and user
 // actions on the widgets reach the model.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -12,7 +14,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <sys/stat.h>
 
 #include "platform/model/Button.h"
 #include "platform/model/Label.h"

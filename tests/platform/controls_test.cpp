@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls, menus, scroll bars and timers of the model.
 #include <gtest/gtest.h>
 

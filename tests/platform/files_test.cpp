@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text files, the clock and the random generator.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a pupil alone with the keyboard and the screen needs from the binding,
 // offscreen: a visible ring on the focused control, a Tab order of controls
 // that can take input, readable disabled controls, Escape on the help window
@@ -108,7 +109,9 @@ TEST_F(Panel, DisabledControlsKeepReadableText) {
     EXPECT_GE(qt::contrastRatio(button->disabledCaptionColour(), drawnOn), 4.5);
     EXPECT_LT(qt::contrastRatio(button->disabledCaptionColour(), drawnOn), 21.0);
     const QPalette p = widget(temperature)->palette();
-    EXPECT_GE(qt::contrastRatio(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Disabled, QPalette::Base)), 4.5);
+    EXPECT_GE(
+        qt::contrastRatio(p.color(QPalette::Disabled, QPalette::Text), p.color(QPalette::Disabled, QPalette::Base)),
+        4.5);
 }
 
 TEST(HelpWindowOnScreen, EscapeClosesAFixedWindowAsItsCloseButtonDoes) {
@@ -254,6 +257,8 @@ TEST(HelpWindowOnScreen, TheHelpLiesBesideTheOtherWindowsControls) {
     QApplication::processEvents();
     QApplication::processEvents();
     const QRect button(mw.widgetFor(heat)->mapToGlobal(QPoint(0, 0)), mw.widgetFor(heat)->size());
-    EXPECT_FALSE(hw.frameGeometry().intersects(button)) << hw.frameGeometry().x() << "," << hw.frameGeometry().y() << " " << hw.frameGeometry().width() << "x" << hw.frameGeometry().height();
+    EXPECT_FALSE(hw.frameGeometry().intersects(button))
+        << hw.frameGeometry().x() << "," << hw.frameGeometry().y() << " " << hw.frameGeometry().width() << "x"
+        << hw.frameGeometry().height();
     EXPECT_TRUE(hw.screen()->availableGeometry().contains(hw.frameGeometry()));
 }

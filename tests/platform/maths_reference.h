@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reference the model's sine, cosine and arctangent are measured
 // against: the same reductions, and Taylor series summed in double-double
@@ -107,16 +108,9 @@ inline constexpr Double2 kSineTerms[5] = {
     {0x1.71de3a556c734p-19, -0x1.c154f8ddc6c00p-73},
 };
 inline constexpr double kSineTail[10] = {
-    -0x1.ae64567f544e4p-26,
-    0x1.6124613a86d09p-33,
-    -0x1.ae7f3e733b81fp-41,
-    0x1.952c77030ad4ap-49,
-    -0x1.2f49b46814157p-57,
-    0x1.71b8ef6dcf572p-66,
-    -0x1.761b41316381ap-75,
-    0x1.3f3ccdd165fa9p-84,
-    -0x1.d1ab1c2dccea3p-94,
-    0x1.259f98b4358adp-103,
+    -0x1.ae64567f544e4p-26, 0x1.6124613a86d09p-33,  -0x1.ae7f3e733b81fp-41, 0x1.952c77030ad4ap-49,
+    -0x1.2f49b46814157p-57, 0x1.71b8ef6dcf572p-66,  -0x1.761b41316381ap-75, 0x1.3f3ccdd165fa9p-84,
+    -0x1.d1ab1c2dccea3p-94, 0x1.259f98b4358adp-103,
 };
 inline constexpr Double2 kCosineTerms[5] = {
     {0x1.0000000000000p+0, 0},
@@ -126,17 +120,9 @@ inline constexpr Double2 kCosineTerms[5] = {
     {0x1.a01a01a01a01ap-16, 0x1.a01a01a01a01ap-76},
 };
 inline constexpr double kCosineTail[11] = {
-    -0x1.27e4fb7789f5cp-22,
-    0x1.1eed8eff8d898p-29,
-    -0x1.93974a8c07c9dp-37,
-    0x1.ae7f3e733b81fp-45,
-    -0x1.6827863b97d97p-53,
-    0x1.e542ba4020225p-62,
-    -0x1.0ce396db7f853p-70,
-    0x1.f2cf01972f578p-80,
-    -0x1.88e85fc6a4e5ap-89,
-    0x1.0a18a2635085dp-98,
-    -0x1.3932c5047d60ep-108,
+    -0x1.27e4fb7789f5cp-22, 0x1.1eed8eff8d898p-29, -0x1.93974a8c07c9dp-37,  0x1.ae7f3e733b81fp-45,
+    -0x1.6827863b97d97p-53, 0x1.e542ba4020225p-62, -0x1.0ce396db7f853p-70,  0x1.f2cf01972f578p-80,
+    -0x1.88e85fc6a4e5ap-89, 0x1.0a18a2635085dp-98, -0x1.3932c5047d60ep-108,
 };
 // (-1)^k / (2k+1), the series of the arctangent for |t| <= 1/16: the first
 // three in double-double, the rest below 2^-26 of the sum.
@@ -146,17 +132,9 @@ inline constexpr Double2 kArctangentTerms[3] = {
     {0x1.999999999999ap-3, -0x1.999999999999ap-57},
 };
 inline constexpr double kArctangentTail[11] = {
-    -0x1.2492492492492p-3,
-    0x1.c71c71c71c71cp-4,
-    -0x1.745d1745d1746p-4,
-    0x1.3b13b13b13b14p-4,
-    -0x1.1111111111111p-4,
-    0x1.e1e1e1e1e1e1ep-5,
-    -0x1.af286bca1af28p-5,
-    0x1.8618618618618p-5,
-    -0x1.642c8590b2164p-5,
-    0x1.47ae147ae147bp-5,
-    -0x1.2f684bda12f68p-5,
+    -0x1.2492492492492p-3, 0x1.c71c71c71c71cp-4, -0x1.745d1745d1746p-4, 0x1.3b13b13b13b14p-4,
+    -0x1.1111111111111p-4, 0x1.e1e1e1e1e1e1ep-5, -0x1.af286bca1af28p-5, 0x1.8618618618618p-5,
+    -0x1.642c8590b2164p-5, 0x1.47ae147ae147bp-5, -0x1.2f684bda12f68p-5,
 };
 // atan(k/8) for k = 0 to 8.
 inline constexpr Double2 kArctangentOfEighths[9] = {
@@ -216,8 +194,7 @@ inline Reduced reduceHuge(double a) {
     uint32_t window[8];  // most significant first
     const int word = (first - 1) / 32, shift = (first - 1) % 32;
     for (int j = 0; j < 8; ++j)
-        window[j] = (kTwoOverPiBits[word + j] << shift) |
-                    (shift ? kTwoOverPiBits[word + j + 1] >> (32 - shift) : 0);
+        window[j] = (kTwoOverPiBits[word + j] << shift) | (shift ? kTwoOverPiBits[word + j + 1] >> (32 - shift) : 0);
     uint32_t product[10] = {};  // lowest first
     const uint64_t mWords[2] = {m & 0xffffffffu, m >> 32};
     for (int i = 0; i < 2; ++i) {
@@ -260,7 +237,9 @@ inline Reduced reduce(double a) {
     return {int(static_cast<int64_t>(n) & 3), r};
 }
 
-inline bool isNaNOrInfinite(double x) { return (std::bit_cast<uint64_t>(x) & 0x7ff0000000000000u) == 0x7ff0000000000000u; }
+inline bool isNaNOrInfinite(double x) {
+    return (std::bit_cast<uint64_t>(x) & 0x7ff0000000000000u) == 0x7ff0000000000000u;
+}
 inline double magnitude(double x) { return std::bit_cast<double>(std::bit_cast<uint64_t>(x) & 0x7fffffffffffffffu); }
 inline double rounded(Double2 v) { return v.hi + v.lo; }
 
@@ -306,7 +285,8 @@ inline detail::Double2 atan(double x) {
         t = Double2{a - c, 0} / (Double2{1, 0} + twoProduct(a, c));
     else
         t = (Double2{1, 0} - twoProduct(c, a)) / twoSum(a, c);
-    Double2 angle = sumWithoutCancellation(kArctangentOfEighths[k], t * series(kArctangentTerms, kArctangentTail, t * t));
+    Double2 angle =
+        sumWithoutCancellation(kArctangentOfEighths[k], t * series(kArctangentTerms, kArctangentTail, t * t));
     if (inverted) angle = kHalfPi - angle;
     return x < 0 ? -angle : angle;
 }

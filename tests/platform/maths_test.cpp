@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model's own sine, cosine and arctangent: never a unit in the last
 // place from the true value (measured against a double-double reference,
 // itself checked against values worked out to 300 bits), never more than one
@@ -31,7 +32,9 @@ double ours(Function f, double x) {
 
 // The true value to about 2^-70, as hi + lo.
 maths_reference::detail::Double2 reference(Function f, double x) {
-    return f == Function::Sin ? maths_reference::sin(x) : f == Function::Cos ? maths_reference::cos(x) : maths_reference::atan(x);
+    return f == Function::Sin   ? maths_reference::sin(x)
+           : f == Function::Cos ? maths_reference::cos(x)
+                                : maths_reference::atan(x);
 }
 
 double correctlyRounded(Function f, double x) {
@@ -39,7 +42,9 @@ double correctlyRounded(Function f, double x) {
     return v.hi + v.lo;
 }
 
-double library(Function f, double x) { return f == Function::Sin ? std::sin(x) : f == Function::Cos ? std::cos(x) : std::atan(x); }
+double library(Function f, double x) {
+    return f == Function::Sin ? std::sin(x) : f == Function::Cos ? std::cos(x) : std::atan(x);
+}
 
 // Distance in units in the last place, counting across zero.
 int64_t ulpsBetween(double a, double b) {
@@ -129,7 +134,8 @@ TEST(Maths, IsWithinAUnitOfTheCorrectlyRoundedBits) {
             << "reference " << nameOf(c.f) << "(" << std::hexfloat << c.x << ")";
         const double mine = ours(c.f, c.x);
         EXPECT_LE(ulpsBetween(mine, c.expected), 1) << nameOf(c.f) << "(" << std::hexfloat << c.x << ") = " << mine;
-        EXPECT_LT(errorInUlps(mine, reference(c.f, c.x)), 1) << nameOf(c.f) << "(" << std::hexfloat << c.x << ") = " << mine;
+        EXPECT_LT(errorInUlps(mine, reference(c.f, c.x)), 1)
+            << nameOf(c.f) << "(" << std::hexfloat << c.x << ") = " << mine;
     }
 }
 
@@ -141,11 +147,11 @@ TEST(Maths, SpecialArguments) {
         double x, expected;
     };
     const Case cases[] = {
-        {Function::Sin, 0.0, 0.0},        {Function::Sin, -0.0, -0.0},     {Function::Sin, tiny, tiny},
-        {Function::Sin, -tiny, -tiny},    {Function::Sin, 0x1p-30, 0x1p-30}, {Function::Cos, 0.0, 1.0},
-        {Function::Cos, -0.0, 1.0},       {Function::Cos, tiny, 1.0},      {Function::Cos, -0x1p-30, 1.0},
-        {Function::Atan, 0.0, 0.0},       {Function::Atan, -0.0, -0.0},    {Function::Atan, tiny, tiny},
-        {Function::Atan, inf, halfPi},    {Function::Atan, -inf, -halfPi}, {Function::Atan, 0x1p60, halfPi},
+        {Function::Sin, 0.0, 0.0},         {Function::Sin, -0.0, -0.0},         {Function::Sin, tiny, tiny},
+        {Function::Sin, -tiny, -tiny},     {Function::Sin, 0x1p-30, 0x1p-30},   {Function::Cos, 0.0, 1.0},
+        {Function::Cos, -0.0, 1.0},        {Function::Cos, tiny, 1.0},          {Function::Cos, -0x1p-30, 1.0},
+        {Function::Atan, 0.0, 0.0},        {Function::Atan, -0.0, -0.0},        {Function::Atan, tiny, tiny},
+        {Function::Atan, inf, halfPi},     {Function::Atan, -inf, -halfPi},     {Function::Atan, 0x1p60, halfPi},
         {Function::Atan, -1e300, -halfPi}, {Function::Atan, -1.0, -halfPi / 2},
     };
     for (const Case& c : cases)
@@ -177,7 +183,7 @@ TEST(Maths, StaysWithinAUnitOfTheTrueValue) {
         bool singleArguments;
     };
     const Range ranges[] = {
-        {Function::Sin, -1.6, 4.8, true},  {Function::Cos, -1.6, 4.8, true}, {Function::Cos, 0, 6.3, false},
+        {Function::Sin, -1.6, 4.8, true},  {Function::Cos, -1.6, 4.8, true},  {Function::Cos, 0, 6.3, false},
         {Function::Sin, -1e5, 1e5, false}, {Function::Cos, 1e6, 1e20, false}, {Function::Sin, 0, 1e300, false},
         {Function::Atan, -1, 1, false},    {Function::Atan, -3, 3, false},    {Function::Atan, -64, 64, true},
         {Function::Atan, -1e8, 1e8, true},
@@ -201,8 +207,8 @@ TEST(Maths, StaysWithinAUnitOfTheTrueValue) {
             ASSERT_EQ(ulpsBetween(mine, theirs), 1) << nameOf(range.f) << "(" << std::hexfloat << x << ")";
         }
         std::cout << nameOf(range.f) << " on [" << range.low << ", " << range.high << "]"
-                  << (range.singleArguments ? " (single arguments)" : "") << ": " << notCorrectlyRounded
-                  << " of " << kArguments << " not correctly rounded, " << notTheLibrarys
+                  << (range.singleArguments ? " (single arguments)" : "") << ": " << notCorrectlyRounded << " of "
+                  << kArguments << " not correctly rounded, " << notTheLibrarys
                   << " not the C library's, largest error " << largestError << " ulp\n";
     }
 }
@@ -259,8 +265,7 @@ TEST(Maths, KeepsTheModelsSingleResults) {
 TEST(Maths, NearestCubeRootOfEveryCount) {
     for (int n = 0; n <= 32767; ++n)
         ASSERT_EQ(maths::nearestCubeRoot(n), static_cast<int>(std::nearbyint(std::pow(double(n), 1.0 / 3.0)))) << n;
-    for (const int k : {0, 1, 2, 31, 32, 1000})
-        EXPECT_EQ(maths::nearestCubeRoot(int64_t(k) * k * k), k) << k;
+    for (const int k : {0, 1, 2, 31, 32, 1000}) EXPECT_EQ(maths::nearestCubeRoot(int64_t(k) * k * k), k) << k;
 }
 
 }  // namespace

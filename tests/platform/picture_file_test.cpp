@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Picture files read into a raster and rasters written as PNG files, against
 // Qt's own decoder and encoder and on files that are not pictures.
 #include <gtest/gtest.h>
@@ -24,7 +25,9 @@ using platform::Rgb;
 
 namespace {
 
-std::string pathIn(const QTemporaryDir& dir, const char* name) { return dir.filePath(QString::fromLatin1(name)).toStdString(); }
+std::string pathIn(const QTemporaryDir& dir, const char* name) {
+    return dir.filePath(QString::fromLatin1(name)).toStdString();
+}
 
 void writeBytes(const std::string& path, const QByteArray& bytes) {
     QFile f(QString::fromStdString(path));
@@ -44,7 +47,8 @@ QByteArray pngBytes(const QImage& image) {
 QImage pattern(int w, int h, bool alpha) {
     QImage img(w, h, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgba(x * 7 % 256, y * 11 % 256, (x * y) % 256, alpha ? (x * 20) % 256 : 255));
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgba(x * 7 % 256, y * 11 % 256, (x * y) % 256, alpha ? (x * 20) % 256 : 255));
     return img;
 }
 

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting programs, opening documents and the calibration file's place.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 #include "platform/desktop/DesktopServices.h"
@@ -65,7 +66,7 @@ TEST(Programs, OpeningADocumentNeedsARegularFileAndPassesOnTheOpenersAnswer) {
     });
     int failures = 0;
     auto count = [&failures] { ++failures; };
-    EXPECT_FALSE(openDocument(path.toStdString(), count));  // no such file: the opener is not asked
+    EXPECT_FALSE(openDocument(path.toStdString(), count));        // no such file: the opener is not asked
     EXPECT_FALSE(openDocument(dir.path().toStdString(), count));  // nor for a folder
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -98,7 +99,8 @@ protected:
 };
 
 TEST_F(DesktopOpener, AnOpenerThatSucceedsIsGivenTheAbsolutePathAndNothingIsTold) {
-    desktop.installOpener("printf '%s\\n' \"$1\" >> '" + desktop.openedLog() + "'; printf '%s\\n' $# >> '" + desktop.openedLog() + "'\n");
+    desktop.installOpener("printf '%s\\n' \"$1\" >> '" + desktop.openedLog() + "'; printf '%s\\n' $# >> '" +
+                          desktop.openedLog() + "'\n");
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(desktop.path("home")));
     document = "Guia didàctica.pdf";  // relative, as the program gives it
@@ -112,7 +114,8 @@ TEST_F(DesktopOpener, AnOpenerThatSucceedsIsGivenTheAbsolutePathAndNothingIsTold
 TEST_F(DesktopOpener, AnOpenerThatFailsIsToldOnceWhenItEndsAndTheCallDoesNotWaitForIt) {
     const QString go = desktop.path("go");
     // It ends only once the test lets it, so the call must have returned before.
-    desktop.installOpener("n=0; while [ ! -e '" + go + "' ] && [ $n -lt 400 ]; do sleep 0.05; n=$((n+1)); done; exit 3\n");
+    desktop.installOpener("n=0; while [ ! -e '" + go +
+                          "' ] && [ $n -lt 400 ]; do sleep 0.05; n=$((n+1)); done; exit 3\n");
     ASSERT_TRUE(openDocument(document.toStdString(), [this] { ++failures; }));
     testing_support::processEventsUntil([] { return false; }, 100);
     EXPECT_EQ(failures, 0);
@@ -158,11 +161,17 @@ class ScopedEnv {
 public:
     void set(const char* name, const QByteArray& value) {
         remember(name);
-        if (value.isNull()) qunsetenv(name); else qputenv(name, value);
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
     }
     ~ScopedEnv() {
         for (const auto& [name, value] : saved_)
-            if (value.isNull()) qunsetenv(name.constData()); else qputenv(name.constData(), value);
+            if (value.isNull())
+                qunsetenv(name.constData());
+            else
+                qputenv(name.constData(), value);
     }
 
 private:
@@ -247,9 +256,7 @@ TEST(Programs, AProgramWithoutAPrivateRuntimeFolderGetsTheCacheFolderAsItsRuntim
     EXPECT_EQ(qgetenv("XDG_RUNTIME_DIR"), runtime.path().toUtf8());
 }
 
-TEST(Programs, CurrentFolderEndsInASeparator) {
-    EXPECT_EQ(currentFolder().back(), kPathSeparator);
-}
+TEST(Programs, CurrentFolderEndsInASeparator) { EXPECT_EQ(currentFolder().back(), kPathSeparator); }
 
 // Without the desktop services (the headless runners) a start fails saying
 // why, a document's failure is told at once and the tasks for after the
@@ -301,7 +308,8 @@ TEST(Programs, TheCalibrationOfAnEarlierIdIsKeptInTheNewFolder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QTemporaryDir home;
-        const QString earlier = home.filePath(".cache/brivanto"), now = home.filePath(QString(".cache/") + platform::identity::kId);
+        const QString earlier = home.filePath(".cache/brivanto"),
+                      now = home.filePath(QString(".cache/") + platform::identity::kId);
         if (c.earlier) {
             ASSERT_TRUE(QDir().mkpath(earlier));
             QFile f(earlier + "/Optim_boles.txt");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scroll bars through the real binding, offscreen, with real mouse, wheel and
 // key events: every gesture moves the value towards the end it points to,
 // whichever end is the minimum, and the change event sees the new value.
@@ -59,7 +60,8 @@ void clickOn(QScrollBar& s, QStyle::SubControl part) {
 
 void wheel(QScrollBar& s, int angle) {
     const QPointF at(s.width() / 2.0, s.height() / 2.0);
-    QWheelEvent e(at, s.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent e(at, s.mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                  false);
     QApplication::sendEvent(&s, &e);
 }
 

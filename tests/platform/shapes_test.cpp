@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Circle shapes as an indexed family, their z-order and how they are painted.
 #include <gtest/gtest.h>
 
@@ -101,10 +102,10 @@ TEST(Shapes, ThePlacesToPaintAgainCoverTheOldAndTheNewPlace) {
     const struct {
         float x0, y0, x1, y1, size;
     } moves[] = {
-        {960, 4680, 1000, 4700, 255},          // a small step
-        {7.5f, 7.5f, 22.49f, 37.51f, 22.5f},   // halves of a pixel, rounding either way
-        {-112.5f, -7.4f, -7.6f, 3.7f, 240},    // partly outside the box
-        {100, 100, 90000, 60000, 255},         // a jump across the box: a box each
+        {960, 4680, 1000, 4700, 255},         // a small step
+        {7.5f, 7.5f, 22.49f, 37.51f, 22.5f},  // halves of a pixel, rounding either way
+        {-112.5f, -7.4f, -7.6f, 3.7f, 240},   // partly outside the box
+        {100, 100, 90000, 60000, 255},        // a jump across the box: a box each
     };
     for (const auto& m : moves) {
         PictureBox box("Caja");
@@ -149,8 +150,22 @@ TEST(Shapes, ARemovedShapeLeavesItsPlacesToPaintAgain) {
 // Places are rounded to pixels half away from zero, exactly as std::lround
 // rounds them: ties, negatives, the largest values and a sweep of fractions.
 TEST(Shapes, PixelsAreRoundedAsTheLibraryRoundsThem) {
-    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, 0.49999999999999994, -0.49999999999999994,
-                                  4503599627370495.5, -4503599627370495.5, 1e15 + 0.5, 3.9e18, -3.9e18, 5e18, -5e18};
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  -0.5,
+                                  1.5,
+                                  -1.5,
+                                  2.5,
+                                  0.49999999999999994,
+                                  -0.49999999999999994,
+                                  4503599627370495.5,
+                                  -4503599627370495.5,
+                                  1e15 + 0.5,
+                                  3.9e18,
+                                  -3.9e18,
+                                  5e18,
+                                  -5e18};
     for (int k = -20000; k <= 20000; ++k) values.push_back(k / 15.0f), values.push_back(k * 0.37 + 0.5);
     for (double v : values) EXPECT_EQ(roundHalfAway(v), std::lround(v)) << std::setprecision(17) << v;
     for (float t : {7.5f, -7.5f, 22.5f, 1e6f, -1e6f})

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-instance check with real processes: a second start finds the
 // first one's window, restores it from the taskbar, raises it, and ends.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-#include <unistd.h>
 
 #include "platform/system/Identity.h"
 
@@ -147,7 +148,8 @@ TEST(SingleInstance, ALockWithoutALiveCopyDoesNotStopAStart) {
     };
     for (const auto& c : cases) {
         QTemporaryDir runtime;
-        const QString lock = QDir(runtime.path()).filePath(QString(platform::identity::kId) + ".ProbeClass.instance.lock");
+        const QString lock =
+            QDir(runtime.path()).filePath(QString(platform::identity::kId) + ".ProbeClass.instance.lock");
         if (c.bytes.isNull()) {
             ASSERT_TRUE(QDir().mkdir(lock));
         } else {
@@ -165,12 +167,13 @@ TEST(SingleInstance, ALockWithoutALiveCopyDoesNotStopAStart) {
 // runtime, cache, home and temporary folders all lie in a read-only folder.
 TEST(SingleInstance, NoWritableFolderRunsWithoutTheGuard) {
     QTemporaryDir base;
-    ASSERT_TRUE(QFile::setPermissions(base.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                                       QFileDevice::ReadOther | QFileDevice::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(base.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                       QFileDevice::ExeOther));
     const QString readOnly = base.filePath("read-only");
     ASSERT_TRUE(QDir().mkdir(readOnly));
-    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                    QFileDevice::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ExeOther));
     QProcessEnvironment env = environmentIn(base);
     env.insert("XDG_RUNTIME_DIR", readOnly + "/runtime");
     env.insert("XDG_CACHE_HOME", readOnly + "/cache");

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing surface: raster size, lines, ellipses, arcs and the flood fill.
 #include <gtest/gtest.h>
 
-#include "platform/model/SurfaceRaster.h"
 #include "platform/model/PictureBox.h"
 #include "platform/model/Surface.h"
+#include "platform/model/SurfaceRaster.h"
 
 using platform::FillStyle;
 using platform::PictureBox;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text measured on the shipped fonts: the model's measurer against the
 // desktop's own metrics, the font source a front end can replace, and the
 // estimate when no font can be read.
@@ -25,18 +26,30 @@ namespace {
 
 // The fonts the programs use, at the sizes their layouts give them.
 const Font kFonts[] = {
-    {"MS Sans Serif", 8.25f, false, false},   {"MS Sans Serif", 8.25f, true, false},   {"MS Sans Serif", 6.4453125f, false, false},
-    {"MS Sans Serif", 7.8125f, false, false}, {"MS Sans Serif", 9.375f, true, false},  {"MS Sans Serif", 9.75f, false, false},
-    {"MS Sans Serif", 12, true, false},       {"MS Sans Serif", 14.0625f, false, false}, {"Arial", 10.15625f, true, true},
-    {"Arial", 12, true, true},                {"Arial", 18, false, true},              {"Arial", 24, false, false},
-    {"Arial Black", 21.75f, false, false},    {"Monotype Corsiva", 7.6171875f, false, true}, {"Monotype Corsiva", 9.75f, false, true},
-    {"Wingdings", 18, true, false},           {"MS Sans Serif", 0, false, false},
+    {"MS Sans Serif", 8.25f, false, false},
+    {"MS Sans Serif", 8.25f, true, false},
+    {"MS Sans Serif", 6.4453125f, false, false},
+    {"MS Sans Serif", 7.8125f, false, false},
+    {"MS Sans Serif", 9.375f, true, false},
+    {"MS Sans Serif", 9.75f, false, false},
+    {"MS Sans Serif", 12, true, false},
+    {"MS Sans Serif", 14.0625f, false, false},
+    {"Arial", 10.15625f, true, true},
+    {"Arial", 12, true, true},
+    {"Arial", 18, false, true},
+    {"Arial", 24, false, false},
+    {"Arial Black", 21.75f, false, false},
+    {"Monotype Corsiva", 7.6171875f, false, true},
+    {"Monotype Corsiva", 9.75f, false, true},
+    {"Wingdings", 18, true, false},
+    {"MS Sans Serif", 0, false, false},
 };
 
 const char* const kTexts[] = {
-    "Temperatura",        "Evaporació",   "Sal comuna i aigua", " Minuts     Segons", "Tempus fugit", "ºC",
-    "AVAWAy To. LT",      "Dissolució de sal", "Mètodes de separació", "Fi",      "1234567890",   "Wo Ta Ty Yo ff fi",
-    "T = 25 °C · 3×",     "nnnnnnnnnn",   "Cristal·lització",   "",
+    "Temperatura",          "Evaporació", "Sal comuna i aigua", " Minuts     Segons",
+    "Tempus fugit",         "ºC",         "AVAWAy To. LT",      "Dissolució de sal",
+    "Mètodes de separació", "Fi",         "1234567890",         "Wo Ta Ty Yo ff fi",
+    "T = 25 °C · 3×",       "nnnnnnnnnn", "Cristal·lització",   "",
 };
 
 struct Desk {
@@ -61,7 +74,8 @@ TEST(TextMetrics, MeasuresAsTheDesktopDoesForEveryFontAndText) {
             // kerned by tables the desktop reads otherwise.
             if (f.family == "Wingdings" && std::string(text).find_first_not_of("n") != std::string::npos) continue;
             const TextExtent mine = measureWithFonts(f, text);
-            const float width = pixelsToTwips(1) * static_cast<float>(qt.horizontalAdvance(platform::qt::shownText(f, text)));
+            const float width =
+                pixelsToTwips(1) * static_cast<float>(qt.horizontalAdvance(platform::qt::shownText(f, text)));
             const float height = pixelsToTwips(1) * static_cast<float>(qt.height());
             EXPECT_EQ(mine.width, width) << describe(f) << " \"" << text << "\"";
             EXPECT_EQ(mine.height, height) << describe(f);
@@ -120,7 +134,8 @@ TEST(TextMetrics, WithoutFontsTheEstimateServesAndNothingBreaks) {
     const Case cases[] = {
         {"no file", {}},
         {"not a font", std::vector<unsigned char>(64, 0x41)},
-        {"a cut font", [] {
+        {"a cut font",
+         [] {
              auto b = systemFontFile("LiberationSans-Regular.ttf");
              b.resize(b.size() / 50);
              return b;
@@ -143,7 +158,8 @@ TEST(TextMetrics, WithoutFontsTheEstimateServesAndNothingBreaks) {
 }
 
 TEST(TextMetrics, FontFilesAreLookedUpOnlyByName) {
-    for (const char* name : {"../../../etc/passwd", "/etc/passwd", "", "..", "a/b.ttf"}) EXPECT_TRUE(systemFontFile(name).empty()) << name;
+    for (const char* name : {"../../../etc/passwd", "/etc/passwd", "", "..", "a/b.ttf"})
+        EXPECT_TRUE(systemFontFile(name).empty()) << name;
     EXPECT_FALSE(systemFontFile("LiberationSans-Regular.ttf").empty());
 }
 
@@ -171,22 +187,27 @@ TEST(TextMetrics, WrapsAtSpacesAndKeepsLongWordsWhole) {
 TEST(TextMetrics, WrapsIntoTheLinesTheDesktopMakes) {
     Desk desk;
     const char* const texts[] = {
-        "Quan es fa la mescla d'un sòlid i un líquid, si el sòlid és soluble, les seves partícules van passant a la dissolució degut "
+        "Quan es fa la mescla d'un sòlid i un líquid, si el sòlid és soluble, les seves partícules van passant a la "
+        "dissolució degut "
         "als xocs amb les partícules de dissolvent, que es mouen contínuament al seu voltant.",
-        "Amb l'evaporació, el dissolvent passa a estat gasós, amb el que queda el sòlid en el fons del vas. Si es vulgués recuperar "
+        "Amb l'evaporació, el dissolvent passa a estat gasós, amb el que queda el sòlid en el fons del vas. Si es "
+        "vulgués recuperar "
         "el dissolvent, s'hauria de fer passar per un conducte fred per provocar la seva condensació.",
         "Evaporació prèvia a la cristal·litació. Deixar evaporar fins a 1/4 de líquid",
     };
-    const Font fonts[] = {{"Arial", 10.15625f, true, true}, {"Arial", 13, true, true}, {"MS Sans Serif", 7.8125f, false, false}};
+    const Font fonts[] = {
+        {"Arial", 10.15625f, true, true}, {"Arial", 13, true, true}, {"MS Sans Serif", 7.8125f, false, false}};
     int cases = 0;
     for (const Font& f : fonts) {
         const QFontMetricsF qt(platform::qt::qtFont(f));
         for (const char* text : texts)
             for (int width = 60; width <= 320; width += 13) {
-                const QRectF need = qt.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, QString::fromUtf8(text));
+                const QRectF need =
+                    qt.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, QString::fromUtf8(text));
                 const auto lines = wrapLines(f, shownCharacters(f, text), width * 64);
                 const LineMetrics m = lineMetrics(f);
-                EXPECT_DOUBLE_EQ(m.linesHeight64(int(lines.size())) / 64.0, need.height()) << describe(f) << " at " << width << ": " << text;
+                EXPECT_DOUBLE_EQ(m.linesHeight64(int(lines.size())) / 64.0, need.height())
+                    << describe(f) << " at " << width << ": " << text;
                 ++cases;
             }
     }

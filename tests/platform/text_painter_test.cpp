@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text drawn into the model's raster: glyphs inside their box in their colour,
 // smooth edges, alignment, wrapped lines and the mnemonic's underline.
 #include <gtest/gtest.h>
@@ -66,7 +67,8 @@ TEST(TextPainter, AlignmentPlacesTheLineInItsBox) {
     };
     const int width = shapeLine(kFont, U"Sal").width64 / 64;
     const PixelBox box{10, 0, 180, 30};
-    const Case cases[] = {{TextAlign::Left, 10}, {TextAlign::Right, 190 - width}, {TextAlign::Center, 10 + (180 - width) / 2}};
+    const Case cases[] = {
+        {TextAlign::Left, 10}, {TextAlign::Right, 190 - width}, {TextAlign::Center, 10 + (180 - width) / 2}};
     for (const Case& c : cases) {
         Raster r(200, 30, kWhite);
         TextLook look;

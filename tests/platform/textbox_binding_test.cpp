@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text boxes through the binding, offscreen: what pasting and typing do to a
 // locked box and to an editable one.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in Catalan: the desktop's message box, as the programs show
 // it, has a "D'acord" button, and the context menus speak Catalan.
 #include <gtest/gtest.h>
@@ -52,5 +53,6 @@ TEST(Translations, TheContextMenusSpeakCatalanFromTheProgramsOwnTexts) {
         {"NoSuchContext", "OK", "OK"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.catalan)) << c.context << " " << c.source;
+        EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.catalan))
+            << c.context << " " << c.source;
 }

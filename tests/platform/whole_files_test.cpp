@@ -1,9 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files written whole or not at all: a settings file, a note or a report is
 // written to a hidden temporary file beside its name and renamed over it
 // once whole. Tried on a tiny file system that fills up, with a folder or a
 // file in the way, and with a writer killed in the middle.
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,10 +16,6 @@
 #include <cerrno>
 #include <csignal>
 #include <string>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "platform/system/Identity.h"
 #include "platform/system/TextFile.h"
@@ -60,8 +61,7 @@ public:
         QFile f(dir_.filePath("filler"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
         const QByteArray block(4096, 'f');
-        while (f.write(block) == block.size()) {
-        }
+        while (f.write(block) == block.size()) {}
     }
 
 private:
@@ -158,7 +158,8 @@ TEST(WholeFiles, OnAFullDiskNothingIsLeftUnderARealName) {
     EXPECT_EQ(error.path, disk.path().toStdString());
     EXPECT_EQ(bytesOf(disk.path("Optim_boles.txt")), QByteArray(" .07\r\n 120\r\n"));
 
-    EXPECT_FALSE(writeFileWhole(disk.path("report.rtf").toStdString(), std::string(100000, 'r'), Existing::Keep, &error));
+    EXPECT_FALSE(
+        writeFileWhole(disk.path("report.rtf").toStdString(), std::string(100000, 'r'), Existing::Keep, &error));
     EXPECT_EQ(error.code, ENOSPC);
     EXPECT_EQ(namesIn(disk.path()), before);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows painted by the model: the picture under the menu bar, controls in
 // the order they lie, picture boxes clipping what lies inside them, hidden
 // controls left out and the scroll bar's thumb placed by its value.
@@ -28,7 +29,8 @@ struct Fixture {
         corner.move(2985, 1485, 15, 15);
         corner.setBackColor(kBack);
     }
-    Label& label(const std::string& name, float left, float top, float width, float height, Rgb back, Container* parent = nullptr) {
+    Label& label(const std::string& name, float left, float top, float width, float height, Rgb back,
+                 Container* parent = nullptr) {
         Label& l = w.add<Label>(name, parent);
         l.move(left, top, width, height);
         l.setBackColor(back);
@@ -60,7 +62,8 @@ TEST(WindowPainterModel, TheWindowsPictureLiesUnderTheMenuBar) {
     f.w.setPicture(path);
     const Raster r = paintWindow(f.w);
     const int menu = menuBarHeight(f.w);
-    for (const auto& [x, y] : {std::pair{0, 0}, {57, 31}, {150, 60}}) EXPECT_EQ(r.at(x, y + menu), picture.at(x, y) | 0xFF000000u) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{0, 0}, {57, 31}, {150, 60}})
+        EXPECT_EQ(r.at(x, y + menu), picture.at(x, y) | 0xFF000000u) << x << "," << y;
 }
 
 TEST(WindowPainterModel, ControlsLieInTheOrderTheyWereMadeAndHiddenOnesAreLeftOut) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word processor of this system: a template is only read; opening it makes
 // a new document in the user's documents folder, the selection writes the
 // clipboard's text on its first line, and showing hands the new file to the
@@ -55,14 +56,19 @@ protected:
         setAutomationFactory(nullptr);
         resetDesktop();
         qputenv("HOME", oldHome);
-        if (oldConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
-        else qputenv("XDG_CONFIG_HOME", oldConfig);
+        if (oldConfig.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
     }
     QString folder() const { return dir.filePath(QString::fromUtf8("home/Documents/Mètodes de separació")); }
     QStringList made() const { return QDir(folder()).entryList(QDir::Files, QDir::Name); }
-    DesktopWordProcessor& real(std::shared_ptr<WordApplication>& app) { return static_cast<DesktopWordProcessor&>(*app); }
+    DesktopWordProcessor& real(std::shared_ptr<WordApplication>& app) {
+        return static_cast<DesktopWordProcessor&>(*app);
+    }
 
-    static constexpr const char* kTemplate = "{\\rtf1\\ansi\\uc1{\\fonttbl{\\f0 Arial;}}\n\\pard\\sa120\\par\n\\pard Nom:\\par\n}";
+    static constexpr const char* kTemplate =
+        "{\\rtf1\\ansi\\uc1{\\fonttbl{\\f0 Arial;}}\n\\pard\\sa120\\par\n\\pard Nom:\\par\n}";
     QTemporaryDir dir;
     QByteArray oldHome, oldConfig;
     QString templatePath;
@@ -82,7 +88,8 @@ TEST_F(WordProcessorTest, TheNewDocumentsGoToTheFolderInTheUsersDocuments) {
     // A documents folder named by the user's folder settings is followed.
     ASSERT_TRUE(QDir().mkpath(dir.filePath("home/.config")));
     write(dir.filePath("home/.config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Documents de l'escola\"\n");
-    EXPECT_EQ(QString::fromStdString(newDocumentsFolder()), dir.filePath(QString::fromUtf8("home/Documents de l'escola/Mètodes de separació")));
+    EXPECT_EQ(QString::fromStdString(newDocumentsFolder()),
+              dir.filePath(QString::fromUtf8("home/Documents de l'escola/Mètodes de separació")));
 }
 
 TEST_F(WordProcessorTest, OpeningMakesANewDocumentNamedByTheTimeAndLeavesTheTemplateAsItWas) {
@@ -91,7 +98,8 @@ TEST_F(WordProcessorTest, OpeningMakesANewDocumentNamedByTheTimeAndLeavesTheTemp
     ASSERT_TRUE(app->openDocument(file));
     const QStringList files = made();
     ASSERT_EQ(files.size(), 1);
-    EXPECT_TRUE(QRegularExpression("^Informe \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d\\.rtf$").match(files[0]).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression("^Informe \\d{4}-\\d\\d-\\d\\d \\d\\d\\.\\d\\d\\.\\d\\d\\.rtf$").match(files[0]).hasMatch())
         << files[0].toStdString();
     EXPECT_EQ(QString::fromStdString(real(app).documentPath()), QDir(folder()).filePath(files[0]));
     EXPECT_EQ(readAll(QDir(folder()).filePath(files[0])), kTemplate);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many z-order moves in one pass give exactly the order that the same moves
 // made one at a time give.
 #include <gtest/gtest.h>

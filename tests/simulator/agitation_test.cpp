@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Agitation of the mixture for five seconds of the clock, and the settling of
 // the bound particles after it.
 #include <gtest/gtest.h>

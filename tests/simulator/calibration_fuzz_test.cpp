@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calibration reader against hostile contents: a table of known cases and
 // a seeded generator of files made of the characters that matter to it
 // (digits, signs, points, exponents, commas, quotes, line ends, blanks, NUL and
@@ -47,21 +48,21 @@ TEST(CalibrationFuzz, HostileContentsGiveASoundBlock) {
     } cases[] = {
         {QByteArray("\0\0\0\0", 4), 4},
         {QByteArray(" .07\r\n\0 343\r\n", 13), 4},
-        {" .07\r\n 1e309\r\n", 4},                     // infinite
+        {" .07\r\n 1e309\r\n", 4},  // infinite
         {" .07\r\n nan\r\n", 4},
         {" .07\r\n-0\r\n", 4},
-        {" .07\r\n 1e4\r\n", 22},                      // 21.54 rounds up
-        {" .07\r\n 32767\r\n", 32},                    // the cube is kept at 32767
-        {" .07\r\n 32768\r\n", 4},                     // not a 16-bit count
+        {" .07\r\n 1e4\r\n", 22},    // 21.54 rounds up
+        {" .07\r\n 32767\r\n", 32},  // the cube is kept at 32767
+        {" .07\r\n 32768\r\n", 4},   // not a 16-bit count
         {" .07\r\n 274\r\n", 6},
         {" .07\r\n 275\r\n", 7},
-        {" .07, 343\r\n", 7},                          // a comma ends the first item too
+        {" .07, 343\r\n", 7},  // a comma ends the first item too
         {"\"unterminated 343\r\n", 4},
         {"\" .07\", \"343\"", 7},
         {" .07\r\n" + QByteArray(5000, ' ') + "343\r\n", 4},  // beyond the first 4 KB
-        {QByteArray(4096, '9'), 4},                    // one item only
+        {QByteArray(4096, '9'), 4},                           // one item only
         {"\xff\xfe .07\r\n\xc3\xa9 343", 4},
-        {" .07\r\n 3 4 3\r\n", 7},                     // blanks between the digits are skipped
+        {" .07\r\n 3 4 3\r\n", 7},  // blanks between the digits are skipped
         {" .07\r\n 2.16e2\r\n", 6},
         {" .07\r\n" + QByteArray(40000, '7') + "\r\n", 4},
     };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole crystallizations through the headless runner run as a real process:
 // heating, evaporation to the chosen level, the two crystals and their zoom.
 #include <gtest/gtest.h>
@@ -36,26 +37,36 @@ TEST(CrystalExperiment, CopperSulphateGrowsTwoCrystalsAndShowsThemEnlarged) {
     const QString heated = dir.filePath("heated.json"), level = dir.filePath("level.json"),
                   grown = dir.filePath("grown.json"), before = dir.filePath("grown.png"),
                   zoomed = dir.filePath("zoomed.png");
-    const QByteArray commands = "menu Sulfat cúpric\n"
-                                "menu Afegir sòlid\n"
-                                "tick-until-released\n"
-                                "menu Cristal·lització\n"
-                                "press Evaporació del líquid\n"
-                                "press Escalfament\n"
-                                "tick-until-released\n"
-                                "dump " + heated.toUtf8() + "\n"
-                                "press Evaporació del líquid\n"
-                                "tick 30\n"
-                                "press Cristal.lització\n"
-                                "tick 31\n"
-                                "dump " + level.toUtf8() + "\n"
-                                "press Cristal.lització\n"
-                                "tick 3000\n"
-                                "dump " + grown.toUtf8() + "\n"
-                                "png " + before.toUtf8() + "\n"
-                                "press Zoom cristall 1\n"
-                                "press Zoom cristall 2\n"
-                                "png " + zoomed.toUtf8() + "\n";
+    const QByteArray commands =
+        "menu Sulfat cúpric\n"
+        "menu Afegir sòlid\n"
+        "tick-until-released\n"
+        "menu Cristal·lització\n"
+        "press Evaporació del líquid\n"
+        "press Escalfament\n"
+        "tick-until-released\n"
+        "dump " +
+        heated.toUtf8() +
+        "\n"
+        "press Evaporació del líquid\n"
+        "tick 30\n"
+        "press Cristal.lització\n"
+        "tick 31\n"
+        "dump " +
+        level.toUtf8() +
+        "\n"
+        "press Cristal.lització\n"
+        "tick 3000\n"
+        "dump " +
+        grown.toUtf8() +
+        "\n"
+        "png " +
+        before.toUtf8() +
+        "\n"
+        "press Zoom cristall 1\n"
+        "press Zoom cristall 2\n"
+        "png " +
+        zoomed.toUtf8() + "\n";
     const HeadlessRun r = runHeadless(commands, {"--seed", "3"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     // Evaporation before heating and growth before the level do nothing.
@@ -122,16 +133,18 @@ TEST(CrystalExperiment, PotassiumNitrateEvaporatesToAFifth) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString level = dir.filePath("level.json");
-    const QByteArray commands = "menu Nitrat potàssic\n"
-                                "menu Afegir sòlid\n"
-                                "tick-until-released\n"
-                                "menu Cristal·lització\n"
-                                "press Escalfament\n"
-                                "tick-until-released\n"
-                                "scroll VScrollLiquid 0\n"
-                                "press Evaporació del líquid\n"
-                                "tick 200\n"
-                                "dump " + level.toUtf8() + "\n";
+    const QByteArray commands =
+        "menu Nitrat potàssic\n"
+        "menu Afegir sòlid\n"
+        "tick-until-released\n"
+        "menu Cristal·lització\n"
+        "press Escalfament\n"
+        "tick-until-released\n"
+        "scroll VScrollLiquid 0\n"
+        "press Evaporació del líquid\n"
+        "tick 200\n"
+        "dump " +
+        level.toUtf8() + "\n";
     const HeadlessRun r = runHeadless(commands, {"--seed", "4"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QJsonObject l = readJson(level);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Step 8 of the tick: the two nuclei on the floor, the growth of each crystal
 // one particle at a time on its lattice, the hidden counts and the lists.
 #include <gtest/gtest.h>
@@ -167,7 +168,7 @@ TEST_F(CrystalGrowth, PlaceInCrystalPutsEachParticleInItsCell) {
     struct CellCase {
         int m, cx, cy, cz;
     };
-    const CellCase cases[] = {{0, 0, 0, 0}, {1, 1, 0, 0}, {4, 4, 0, 0}, {5, 0, 0, 1},
+    const CellCase cases[] = {{0, 0, 0, 0},  {1, 1, 0, 0},  {4, 4, 0, 0},  {5, 0, 0, 1},
                               {14, 4, 0, 2}, {15, 0, 1, 0}, {37, 2, 2, 1}, {61, 1, 4, 0}};
     heated(5);
     const int first = 62;

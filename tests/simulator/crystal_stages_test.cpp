@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Crystallization's three stages before the growth: the command that sets up
 // the panel, heating until everything is dissolved, and the evaporation down
 // to the level chosen on the scroll bar.
@@ -29,8 +30,8 @@ TEST_F(CrystalStages, CommandShowsThePanelWithOnlyHeatingUsable) {
     EXPECT_FALSE(f().mnuSeparacio.enabled());
     EXPECT_TRUE(f().VScrollLiquid.visible());
     EXPECT_FALSE(f().VScrollLiquid.enabled());
-    for (const platform::Control* c : {&f().lblLiquid, &f().lblLiquidMin, &f().lblLiquidMax, &f().lblTemp,
-                                       &f().lblTempMin, &f().lblTempMax})
+    for (const platform::Control* c :
+         {&f().lblLiquid, &f().lblLiquidMin, &f().lblLiquidMax, &f().lblTemp, &f().lblTempMin, &f().lblTempMax})
         EXPECT_TRUE(c->visible()) << c->name();
     EXPECT_TRUE(f().txtTemp.visible());
     EXPECT_EQ(f().txtTemp.text(), "20");
@@ -50,7 +51,8 @@ TEST_F(CrystalStages, CommandShowsThePanelWithOnlyHeatingUsable) {
 }
 
 TEST_F(CrystalStages, BottomLabelNamesTheSmallestLevelOfEachSolid) {
-    const std::pair<int, const char*> cases[] = {{kCopperSulphate, "1/2 de líquid"}, {kPotassiumNitrate, "1/5 de líquid"}};
+    const std::pair<int, const char*> cases[] = {{kCopperSulphate, "1/2 de líquid"},
+                                                 {kPotassiumNitrate, "1/5 de líquid"}};
     for (const auto& [kind, caption] : cases) {
         p = crystallizationChosen(kind);
         EXPECT_EQ(f().lblLiquidMin.caption(), caption) << kind;
@@ -130,8 +132,8 @@ struct TargetCase {
 // From a half (copper sulphate) or a fifth (potassium nitrate) of the initial
 // 3800 twips at the bottom of the bar to all of it at the top.
 TEST_F(CrystalStages, TargetLevelFollowsTheScrollBar) {
-    const TargetCase cases[] = {{kCopperSulphate, 0, 1900},   {kCopperSulphate, 100, 3800},
-                                {kCopperSulphate, 50, 2850},  {kPotassiumNitrate, 0, 760},
+    const TargetCase cases[] = {{kCopperSulphate, 0, 1900},     {kCopperSulphate, 100, 3800},
+                                {kCopperSulphate, 50, 2850},    {kPotassiumNitrate, 0, 760},
                                 {kPotassiumNitrate, 100, 3800}, {kPotassiumNitrate, 25, 1520}};
     for (const TargetCase c : cases) {
         p = crystallizationHeated(c.kind);
@@ -139,9 +141,9 @@ TEST_F(CrystalStages, TargetLevelFollowsTheScrollBar) {
         f().cmdEvapora.click();
         EXPECT_TRUE(f().EvaporateToLevelOn);
         EXPECT_FLOAT_EQ(f().TargetLiquidHeight, c.target) << c.kind << " " << c.value;
-        EXPECT_EQ(f().TargetLiquidHeight, static_cast<float>((c.kind == kCopperSulphate ? c.value * 0.005 + 0.5
-                                                                                         : c.value * 0.008 + 0.2) *
-                                                             3800.0));
+        EXPECT_EQ(
+            f().TargetLiquidHeight,
+            static_cast<float>((c.kind == kCopperSulphate ? c.value * 0.005 + 0.5 : c.value * 0.008 + 0.2) * 3800.0));
     }
 }
 
@@ -262,9 +264,10 @@ TEST_F(CrystalStages, ResetEndsEveryStage) {
     EXPECT_EQ(f().CrystalSeeds, 0);
     EXPECT_EQ(w().LiquidHeight, 3800);
     EXPECT_EQ(f().Cercle.loadedCount(), 1);
-    for (const platform::Control* c : {static_cast<platform::Control*>(&f().cmdEscalfa), static_cast<platform::Control*>(&f().cmdEvapora),
-                                       static_cast<platform::Control*>(&f().cmdCristal), static_cast<platform::Control*>(&f().cmdZoom1),
-                                       static_cast<platform::Control*>(&f().VScrollLiquid)})
+    for (const platform::Control* c :
+         {static_cast<platform::Control*>(&f().cmdEscalfa), static_cast<platform::Control*>(&f().cmdEvapora),
+          static_cast<platform::Control*>(&f().cmdCristal), static_cast<platform::Control*>(&f().cmdZoom1),
+          static_cast<platform::Control*>(&f().VScrollLiquid)})
         EXPECT_FALSE(c->visible()) << c->name();
     tick(f(), 3);
     EXPECT_EQ(f().DissolvedCount, 0);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A simulator in which crystallization was chosen, and helpers for its stages.
 #include <memory>

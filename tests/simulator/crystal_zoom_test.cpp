@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The enlarged copies of the crystals: the two buttons, the copies on spare
 // circles SolidCount + k, their placement from the nucleus and the cell, their
 // stacking, and the per-tick update that follows the growth.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two whole experiments through the headless runner on the scripted clock,
 // seeded: the state at their end is always the same, in every build (the
 // sanitizer build included), so its hash is a constant here. A change of the
@@ -23,7 +24,9 @@ QByteArray finalState(const QByteArray& out) {
     return QJsonDocument(state).toJson(QJsonDocument::Compact);
 }
 
-QByteArray hashOf(const QByteArray& bytes) { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16); }
+QByteArray hashOf(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(16);
+}
 
 }  // namespace
 
@@ -40,7 +43,8 @@ TEST(Determinism, DissolveAgitateAndFilter) {
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QByteArray state = finalState(r.out);
     ASSERT_FALSE(state.isEmpty());
-    EXPECT_EQ(hashOf(state), QByteArray("a2070240788d6294")) << "hash " << hashOf(state).toStdString() << " of " << state.left(300).toStdString();
+    EXPECT_EQ(hashOf(state), QByteArray("a2070240788d6294"))
+        << "hash " << hashOf(state).toStdString() << " of " << state.left(300).toStdString();
 }
 
 // Copper sulphate heated, evaporated, grown into two crystals and shown
@@ -56,5 +60,6 @@ TEST(Determinism, CrystallizationWithBothZooms) {
     const QByteArray state = finalState(r.out);
     ASSERT_FALSE(state.isEmpty());
     EXPECT_TRUE(QJsonDocument::fromJson(state).object()["Zoom2On"].toBool());
-    EXPECT_EQ(hashOf(state), QByteArray("91b89f39203e3ec0")) << "hash " << hashOf(state).toStdString() << " of " << state.left(300).toStdString();
+    EXPECT_EQ(hashOf(state), QByteArray("91b89f39203e3ec0"))
+        << "hash " << hashOf(state).toStdString() << " of " << state.left(300).toStdString();
 }

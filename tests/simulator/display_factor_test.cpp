@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window through the real binding, offscreen, at display factors
 // other than 1: the factor for each screen, the scene drawn at device
 // resolution, marking by clicking, window states, and a frame painted
@@ -14,9 +15,9 @@
 #include <QScreen>
 #include <cmath>
 
-#include "platform/qt/ShapePainter.h"
 #include "platform/model/SurfaceRaster.h"
 #include "platform/qt/QtDesktop.h"
+#include "platform/qt/ShapePainter.h"
 #include "platform/qt/SurfaceWidget.h"
 #include "platform/system/Random.h"
 #include "simulator/app/ResetScene.h"
@@ -42,7 +43,8 @@ void expectAllInside(platform::qt::WindowWidget& w, platform::Container& c, cons
         QRect r(widget->mapTo(w.centralWidget(), QPoint(0, 0)), widget->size());
         if (widget->parentWidget() != w.centralWidget())  // what the panel shows of it
             r &= QRect(widget->parentWidget()->mapTo(w.centralWidget(), QPoint(0, 0)), widget->parentWidget()->size());
-        EXPECT_TRUE(client.adjusted(0, 0, 1, 1).contains(r)) << child->name() << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        EXPECT_TRUE(client.adjusted(0, 0, 1, 1).contains(r))
+            << child->name() << " " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
     }
 }
 
@@ -60,7 +62,6 @@ std::unique_ptr<vesmora::Program> withParticles(float screenWidth, int released)
     for (int i = 0; i < 2000 && (f.SolidFalling || f.DissolvedCount < released); ++i) f.tmrRellotge.fire();
     return p;
 }
-
 
 // What the binding made of the windows on an offscreen screen of that size.
 QJsonObject probe(int width, int height, const char* program, const QString& qtScale = QString()) {
@@ -92,13 +93,15 @@ void expectFitted(const QJsonObject& w, const char* what) {
     for (const QJsonValue& c : w["controls"].toArray()) {
         const QRect r = rectOf(c);
         // A pixel or two of rounding at the far edge.
-        EXPECT_TRUE(client.adjusted(0, 0, 2, 2).contains(r)) << c.toObject()["name"].toString().toStdString() << " " << r.x() << "," << r.y()
-                                        << " " << r.width() << "x" << r.height();
+        EXPECT_TRUE(client.adjusted(0, 0, 2, 2).contains(r))
+            << c.toObject()["name"].toString().toStdString() << " " << r.x() << "," << r.y() << " " << r.width() << "x"
+            << r.height();
         reachRight = std::max(reachRight, r.right() + 1);
         reachBottom = std::max(reachBottom, r.bottom() + 1);
     }
     // Nothing cut, and the layout reaches the far side it fills.
-    EXPECT_TRUE(reachRight >= client.width() - 2 || reachBottom >= client.height() - 2) << reachRight << " " << reachBottom;
+    EXPECT_TRUE(reachRight >= client.width() - 2 || reachBottom >= client.height() - 2)
+        << reachRight << " " << reachBottom;
 }
 
 }  // namespace
@@ -193,13 +196,16 @@ TEST(DisplayFactor, ClickingAParticleMarksItAtEveryFactor) {
         int chosen = -1;
         for (int k = 0; k < f.DissolvedCount && chosen < 0; ++k) {
             const int i = f.DissolvedList[k];
-            const float cx = p->world.ScreenLeft[i] + p->world.Diameter / 2, cy = p->world.ScreenTop[i] + p->world.Diameter / 2;
+            const float cx = p->world.ScreenLeft[i] + p->world.Diameter / 2,
+                        cy = p->world.ScreenTop[i] + p->world.Diameter / 2;
             if (vesmora::ParticleAt(f, cx, cy) == i) chosen = i;
         }
         ASSERT_GE(chosen, 0);
         const platform::Shape& circle = f.Cercle[chosen];
-        const QPointF at((circle.left() + circle.width() / 2) / 15.0 * factor, (circle.top() + circle.height() / 2) / 15.0 * factor);
-        QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        const QPointF at((circle.left() + circle.width() / 2) / 15.0 * factor,
+                         (circle.top() + circle.height() / 2) / 15.0 * factor);
+        QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(box, &press);
         EXPECT_EQ(circle.fillColor(), (platform::Rgb{255, 0, 0}));
     }
@@ -321,5 +327,6 @@ TEST(DisplayFactor, AFramePaintedPiecewiseEqualsOnePaintedWhole) {
         }
     EXPECT_GT(compared, whole.width() * whole.height() / 2);
     // And the widget's own full repaint agrees too.
-    EXPECT_EQ(box->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 1, 1).pixel(0, 0), whole.pixel(0, 0));
+    EXPECT_EQ(box->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 1, 1).pixel(0, 0),
+              whole.pixel(0, 0));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole dissolution through the headless runner, run as a real process.
 #include <gtest/gtest.h>
 
@@ -18,15 +19,22 @@ namespace {
 TEST(Experiment, SaltDissolvesCompletelyAndOpensTheSeparationMenu) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QString before = dir.filePath("before.json"), after = dir.filePath("after.json"), png = dir.filePath("after.png");
-    const QByteArray commands = "# salt into water\n"
-                                "menu Sal comuna\n"
-                                "dump " + before.toUtf8() + "\n"
-                                "menu Afegir sòlid\n"
-                                "tick-until-released\n"
-                                "tick 10\n"
-                                "dump " + after.toUtf8() + "\n"
-                                "png " + png.toUtf8() + "\n";
+    const QString before = dir.filePath("before.json"), after = dir.filePath("after.json"),
+                  png = dir.filePath("after.png");
+    const QByteArray commands =
+        "# salt into water\n"
+        "menu Sal comuna\n"
+        "dump " +
+        before.toUtf8() +
+        "\n"
+        "menu Afegir sòlid\n"
+        "tick-until-released\n"
+        "tick 10\n"
+        "dump " +
+        after.toUtf8() +
+        "\n"
+        "png " +
+        png.toUtf8() + "\n";
     const HeadlessRun r = runHeadless(commands, {"--seed", "4"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
 
@@ -72,7 +80,8 @@ TEST(Experiment, SameSeedSameExperiment) {
 }
 
 TEST(Experiment, UnknownCommandOrNameStopsWithAnError) {
-    for (const QByteArray& bad : {QByteArray("jump 3\n"), QByteArray("menu No such item\n"), QByteArray("tick many\n")}) {
+    for (const QByteArray& bad :
+         {QByteArray("jump 3\n"), QByteArray("menu No such item\n"), QByteArray("tick many\n")}) {
         const HeadlessRun r = runHeadless("menu Sal comuna\n" + bad + "dump\n");
         EXPECT_EQ(r.exitCode, 2) << bad.toStdString();
         EXPECT_TRUE(r.err.contains("line 2")) << r.err.toStdString();
@@ -80,7 +89,8 @@ TEST(Experiment, UnknownCommandOrNameStopsWithAnError) {
     }
     const HeadlessRun help = runHeadless("", {"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* command : {"menu", "press", "scroll", "click", "tick", "tick-until-released", "timer", "seed", "dump", "png"})
+    for (const char* command :
+         {"menu", "press", "scroll", "click", "tick", "tick-until-released", "timer", "seed", "dump", "png"})
         EXPECT_TRUE(help.out.contains(QByteArray("\n  ") + command + " ")) << command;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preparing the mixture: the six solids, the temperature and adding the solid.
 #include <gtest/gtest.h>
 
@@ -64,8 +65,13 @@ TEST(Mixture, FractionAndLabelFollowTheSolidAndTheTemperature) {
 }
 
 TEST(Mixture, EachSolidNamesItselfAndOpensCrystallizationOnlyForTheTwoSaltsThatGrowCrystals) {
-    const char* names[] = {"", "Sal comuna i aigua", "Pols de marbre i aigua", "Sulfat cúpric i aigua",
-                           "Pols de guix i aigua", "Sorra i aigua", "Nitrat potàssic i aigua"};
+    const char* names[] = {"",
+                           "Sal comuna i aigua",
+                           "Pols de marbre i aigua",
+                           "Sulfat cúpric i aigua",
+                           "Pols de guix i aigua",
+                           "Sorra i aigua",
+                           "Nitrat potàssic i aigua"};
     for (int kind = 1; kind <= 6; ++kind) {
         SCOPED_TRACE(kind);
         auto p = simulatorWithBlock(4);
@@ -81,7 +87,8 @@ TEST(Mixture, TemperatureBeforeASolidChangesOnlyTheTemperature) {
     auto p = simulatorWithBlock(4);
     vesmora::Separacio& f = p->main;
     f.MesclaTemp.click();
-    for (platform::Control* c : std::initializer_list<platform::Control*>{&f.lblTemp, &f.lblTempMin, &f.lblTempMax, &f.txtTemp, &f.VScrollTemp})
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&f.lblTemp, &f.lblTempMin, &f.lblTempMax,
+                                                                          &f.txtTemp, &f.VScrollTemp})
         EXPECT_TRUE(c->visible()) << c->name();
     f.DissolvableFraction = 0.25f;
     f.VScrollTemp.setValue(50);
@@ -95,8 +102,8 @@ TEST(Mixture, TemperatureBeforeASolidChangesOnlyTheTemperature) {
 }
 
 TEST(Mixture, LabelRuleCountsTheParticlesLeftUndissolved) {
-    EXPECT_EQ(vesmora::MixtureCaption(0.9825f, 64), kBoth);        // 1.12 left
-    EXPECT_EQ(vesmora::MixtureCaption(0.99f, 64), kSolution);      // 0.64 left
+    EXPECT_EQ(vesmora::MixtureCaption(0.9825f, 64), kBoth);    // 1.12 left
+    EXPECT_EQ(vesmora::MixtureCaption(0.99f, 64), kSolution);  // 0.64 left
     EXPECT_EQ(vesmora::MixtureCaption(0.9825f, 343), kBoth);
     EXPECT_EQ(vesmora::MixtureCaption(0, 64), kHeterogeneous);
     EXPECT_FLOAT_EQ(vesmora::MenuFraction(4, 343), static_cast<float>(10.0 / 343));
@@ -108,7 +115,7 @@ struct MenuStates {
 };
 
 MenuStates menuStates(vesmora::Separacio& f) {
-    return {f.MesclaESolid.enabled(), f.MesclaTemp.enabled(), f.MesclaDSolid.enabled(),
+    return {f.MesclaESolid.enabled(), f.MesclaTemp.enabled(),   f.MesclaDSolid.enabled(),
             f.mnuEines.enabled(),     f.mnuSeparacio.enabled(), f.AccionsAgitar.enabled()};
 }
 

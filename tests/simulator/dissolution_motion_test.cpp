@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Motion of dissolved particles: the shuffle, the velocity exchange, the
 // choice of vessel and the wall step.
 #include <gtest/gtest.h>
@@ -10,9 +11,9 @@
 
 #include "dissolution_support.h"
 #include "simulator/core/Motion.h"
-#include "simulator/core/WallStep.h"
-#include "simulator/core/Shuffle.h"
 #include "simulator/core/Projection.h"
+#include "simulator/core/Shuffle.h"
+#include "simulator/core/WallStep.h"
 #include "simulator/processes/PrepareSolid.h"
 
 using namespace testing_support;

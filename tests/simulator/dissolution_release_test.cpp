@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fall of the block into the beaker and the release of its soluble share.
 #include <gtest/gtest.h>
 

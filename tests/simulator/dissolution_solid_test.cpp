@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solid block: its lattice in the oblique view, its circles and its plate.
 #include <algorithm>
 
@@ -105,16 +106,18 @@ TEST(SolidBlock, BlockCirclesGoBehindEveryOtherShapeFrontLayerInFrontOfTheBack) 
     const auto pos = [&](const platform::Shape& s) { return std::find(z.begin(), z.end(), &s) - z.begin(); };
     // The block's 64 circles are the first 64 of the drawing order.
     for (int k = 0; k < 64; ++k) EXPECT_LT(pos(f.Cercle[k]), 64) << k;
-    EXPECT_LT(pos(f.Cercle[63]), pos(f.Cercle[0]));     // back layer behind the front one
+    EXPECT_LT(pos(f.Cercle[63]), pos(f.Cercle[0]));  // back layer behind the front one
     EXPECT_LT(pos(f.Cercle[0]), pos(f.shpAgua1));
 
     // Laying the block out again changes nothing.
     std::vector<std::array<float, 4>> before;
-    for (int k = 0; k < 64; ++k) before.push_back({f.Cercle[k].left(), f.Cercle[k].top(), f.Cercle[k].width(), f.Cercle[k].height()});
+    for (int k = 0; k < 64; ++k)
+        before.push_back({f.Cercle[k].left(), f.Cercle[k].top(), f.Cercle[k].width(), f.Cercle[k].height()});
     const auto order = z;
     f.Solid->Vibracio_Boles(f.Cercle, f.world, p->world.Diameter, 0, 4, 4, 4);
     for (int k = 0; k < 64; ++k)
-        EXPECT_EQ(before[k], (std::array<float, 4>{f.Cercle[k].left(), f.Cercle[k].top(), f.Cercle[k].width(), f.Cercle[k].height()}));
+        EXPECT_EQ(before[k], (std::array<float, 4>{f.Cercle[k].left(), f.Cercle[k].top(), f.Cercle[k].width(),
+                                                   f.Cercle[k].height()}));
     EXPECT_EQ(order, f.Caja.zOrder());
 }
 

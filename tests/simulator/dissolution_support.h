@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A started simulator with a solid chosen, and helpers that run its ticks.
 #include <functional>

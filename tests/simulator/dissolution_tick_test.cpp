@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main timer's tick: its guarded blocks and the state they leave.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Particle velocities: the speed table, the drawn levels and directions.
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ TEST(Velocities, SpeedTableHoldsTenLevelsWithBellWeightsMirroredAboutTheMiddle) 
         }
     }
     EXPECT_EQ(w.SpeedTable[400], 0);
-    const std::map<int, int> expected{{10, 8}, {20, 16}, {30, 32}, {40, 64}, {50, 80},
+    const std::map<int, int> expected{{10, 8},  {20, 16}, {30, 32}, {40, 64}, {50, 80},
                                       {60, 80}, {70, 64}, {80, 32}, {90, 16}, {100, 8}};
     EXPECT_EQ(weights, expected);
     EXPECT_EQ(w.SpeedTable[7], 10);
@@ -48,7 +49,8 @@ TEST(Velocities, DrawnSpeedsFollowTheTableWeights) {
     int fallbacks = 0;
     for (int n = 0; n < kDraws; ++n) {
         vesmora::NewVelocity(f, 0);
-        const double length = std::sqrt(double(w.VelX[0]) * w.VelX[0] + double(w.VelY[0]) * w.VelY[0] + double(w.VelZ[0]) * w.VelZ[0]);
+        const double length =
+            std::sqrt(double(w.VelX[0]) * w.VelX[0] + double(w.VelY[0]) * w.VelY[0] + double(w.VelZ[0]) * w.VelZ[0]);
         double level = length * 58 / w.Diameter;
         // Where the two first cosines leave no room for a third, the vector is √2 long.
         if (std::fabs(level - 10 * std::lround(level / 10)) > 1e-3) {
@@ -60,7 +62,7 @@ TEST(Velocities, DrawnSpeedsFollowTheTableWeights) {
         ++seen[rounded];
     }
     EXPECT_LT(fallbacks, kDraws / 20);
-    const std::map<int, int> weight{{10, 8}, {20, 16}, {30, 32}, {40, 64}, {50, 80},
+    const std::map<int, int> weight{{10, 8},  {20, 16}, {30, 32}, {40, 64}, {50, 80},
                                     {60, 80}, {70, 64}, {80, 32}, {90, 16}, {100, 8}};
     double chi2 = 0;
     for (const auto& [level, wgt] : weight) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wall step and the tick's motion block against a plain transcription of
 // their steps, compared bit for bit over many random particles: inside, near
 // and beyond the wall, on the axis, at the surface and the floor, in the three
@@ -93,14 +94,16 @@ bool referenceWallStep(const Scene& sc, Particle& p, Polar& polar, float s, floa
     if (polar.radius > R - s / 2) {
         clamped = true;
         polar.radius = R - s / 2;
-        p.x = static_cast<float>(R + left + polar.radius * platform::maths::cos(static_cast<double>(polar.angle)) - s / 2);
+        p.x = static_cast<float>(R + left + polar.radius * platform::maths::cos(static_cast<double>(polar.angle)) -
+                                 s / 2);
         p.z = static_cast<float>(polar.radius * platform::maths::sin(static_cast<double>(polar.angle)) + R - s / 2);
     }
     if (p.y < surface) p.y = surface;
     if (p.y > surface + height - s) p.y = surface + height - s;
     p.size = static_cast<float>(s * std::fabs(1 - 0.1 * p.z / (sc.depth - s)));
     const float d = p.z / (sc.depth - p.size);
-    p.left = static_cast<float>(p.x + d * sc.obliqueLength * platform::maths::cos(static_cast<double>(sc.obliqueAngle)));
+    p.left =
+        static_cast<float>(p.x + d * sc.obliqueLength * platform::maths::cos(static_cast<double>(sc.obliqueAngle)));
     p.top = static_cast<float>(p.y - d * sc.obliqueLength * platform::maths::sin(static_cast<double>(sc.obliqueAngle)));
     return clamped;
 }
@@ -113,7 +116,8 @@ void store(vesmora::World& w, int i, const Particle& p) {
     w.VelX[i] = p.vx, w.VelY[i] = p.vy, w.VelZ[i] = p.vz;
 }
 Particle load(const vesmora::World& w, int i) {
-    return {w.PosX[i], w.PosY[i], w.PosZ[i], w.VelX[i], w.VelY[i], w.VelZ[i], w.DrawSize[i], w.ScreenLeft[i], w.ScreenTop[i]};
+    return {w.PosX[i], w.PosY[i],     w.PosZ[i],       w.VelX[i],     w.VelY[i],
+            w.VelZ[i], w.DrawSize[i], w.ScreenLeft[i], w.ScreenTop[i]};
 }
 
 ::testing::AssertionResult sameBits(const Particle& a, const Particle& b) {
@@ -137,9 +141,9 @@ Particle randomParticle(const Scene& sc, float s, const vesmora::Vessel& v) {
     if (kind < 0.3f)
         radius = uniform(0, inner);
     else if (kind < 0.6f)
-        radius = inner + uniform(-3, 3);                          // at the wall
+        radius = inner + uniform(-3, 3);  // at the wall
     else if (kind < 0.8f)
-        radius = inner + uniform(0, 400);                        // beyond it
+        radius = inner + uniform(0, 400);  // beyond it
     else if (kind < 0.9f)
         radius = inner * (1 + (platform::rnd() - 0.5f) * 1e-6f);  // within a few ulps of it
     else
@@ -291,7 +295,6 @@ TEST_P(WallStepReference, MotionBlockGivesExactlyWhatTheStepsGive) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ThreeScreens, WallStepReference,
-                         ::testing::Values(kSmallScreen, kMiddleScreen, kLargeScreen));
+INSTANTIATE_TEST_SUITE_P(ThreeScreens, WallStepReference, ::testing::Values(kSmallScreen, kMiddleScreen, kLargeScreen));
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `make documents` as a process: the shipped documents are what the sources
 // and the experiments' runs make today, and a part the office suite cannot
 // make stops the build without shipping anything.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a picture of the main window shows, read from its pixels, so that a
 // document's caption can be checked against the picture it stands under:
@@ -17,9 +18,11 @@ public:
         for (int y = 0; y < image_.height(); ++y)
             for (int x = 0; x < image_.width(); ++x) {
                 const QRgb c = at(x, y);
-                if (c == kLiquid) liquidTop_ = std::min(liquidTop_, y), liquidBottom_ = std::max(liquidBottom_, y), ++liquid_;
-                if (c == kScene) sceneLeft_ = std::min(sceneLeft_, x), sceneRight_ = std::max(sceneRight_, x),
-                                 sceneTop_ = std::min(sceneTop_, y), sceneBottom_ = std::max(sceneBottom_, y);
+                if (c == kLiquid)
+                    liquidTop_ = std::min(liquidTop_, y), liquidBottom_ = std::max(liquidBottom_, y), ++liquid_;
+                if (c == kScene)
+                    sceneLeft_ = std::min(sceneLeft_, x), sceneRight_ = std::max(sceneRight_, x),
+                    sceneTop_ = std::min(sceneTop_, y), sceneBottom_ = std::max(sceneBottom_, y);
             }
     }
 
@@ -34,18 +37,24 @@ public:
         const auto [top, bottom] = extent([&](int x, int y) { return touches(x, y, kLiquid); });
         return liquid_ > 0 && bottom >= liquidBottom_ - 0.25 * (liquidBottom_ - liquidTop_);
     }
-    bool inLiquid() const { return count([&](int x, int y) { return touches(x, y, kLiquid); }) >= 20; }
-    bool onFilter() const { return count([&](int x, int y) { return touches(x, y, kPaper); }) >= 10; }
+    bool inLiquid() const {
+        return count([&](int x, int y) { return touches(x, y, kLiquid); }) >= 20;
+    }
+    bool onFilter() const {
+        return count([&](int x, int y) { return touches(x, y, kPaper); }) >= 10;
+    }
     bool dry() const { return liquid_ == 0; }
     // Every particle of the scene in one thin layer.
     bool floor() const {
-        const auto [top, bottom] = extent([&](int x, int y) { return touches(x, y, kScene) || touches(x, y, kLiquid); });
+        const auto [top, bottom] =
+            extent([&](int x, int y) { return touches(x, y, kScene) || touches(x, y, kLiquid); });
         return bottom >= top && bottom - top <= 0.05 * image_.height();
     }
     int red() const {
         int n = 0;
         for (int y = 1; y + 1 < image_.height(); ++y)
-            for (int x = 1; x + 1 < image_.width(); ++x) n += at(x, y) == kMarked && x >= sceneLeft_ && x <= sceneRight_ && y >= sceneTop_ && y <= sceneBottom_;
+            for (int x = 1; x + 1 < image_.width(); ++x)
+                n += at(x, y) == kMarked && x >= sceneLeft_ && x <= sceneRight_ && y >= sceneTop_ && y <= sceneBottom_;
         return n;
     }
     // Crowds of particles, each of at least eight particles packed together, inside the scene.
@@ -125,7 +134,9 @@ inline int WindowPicture::crystals() const {
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int a = u + dx, b = v + dy;
-                        if (a < 0 || b < 0 || a >= w || b >= h || label[b * w + a] || !blue(sceneLeft_ + a, sceneTop_ + b)) continue;
+                        if (a < 0 || b < 0 || a >= w || b >= h || label[b * w + a] ||
+                            !blue(sceneLeft_ + a, sceneTop_ + b))
+                            continue;
                         label[b * w + a] = next;
                         stack.push_back({a, b});
                     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The experiments of the "Propostes de treball" document, each run from its
 // one source in documents/experiments/ as the document prints it: every step
 // can be done in the window, every picture shows what its caption says, the
@@ -16,8 +17,8 @@
 #include <map>
 #include <memory>
 
-#include "documents_claims.h"
 #include "dissolution_support.h"
+#include "documents_claims.h"
 #include "headless_support.h"
 #include "platform/system/Clock.h"
 #include "tools/ExperimentSource.h"
@@ -134,7 +135,8 @@ TEST_F(DocumentExperiments, TheClaimsTellThePicturesApart) {
 }
 
 TEST_F(DocumentExperiments, OneSaltDissolvesWhollyMarbleAndSandNotAtAllTheOthersInPart) {
-    for (const char* solid : {"Sal comuna", "Pols de marbre", "Sulfat cúpric", "Pols de guix", "Sorra", "Nitrat potàssic"}) {
+    for (const char* solid :
+         {"Sal comuna", "Pols de marbre", "Sulfat cúpric", "Pols de guix", "Sorra", "Nitrat potàssic"}) {
         SCOPED_TRACE(solid);
         const int left = field("1_solids", solid, "Undissolved"), all = field("1_solids", solid, "SolidCount");
         const QString s = QString::fromUtf8(solid);
@@ -146,10 +148,12 @@ TEST_F(DocumentExperiments, OneSaltDissolvesWhollyMarbleAndSandNotAtAllTheOthers
         } else {
             EXPECT_GT(left, 0);
             EXPECT_LT(left, all);
-            EXPECT_EQ(run("1_solids", s).final["lblMescla"].toString(), QString("Mescla heterog. i dissolució(homog.)"));
+            EXPECT_EQ(run("1_solids", s).final["lblMescla"].toString(),
+                      QString("Mescla heterog. i dissolució(homog.)"));
         }
     }
-    EXPECT_LT(field("1_solids", "Pols de guix", "DissolvedCount"), field("1_solids", "Sulfat cúpric", "DissolvedCount"));
+    EXPECT_LT(field("1_solids", "Pols de guix", "DissolvedCount"),
+              field("1_solids", "Sulfat cúpric", "DissolvedCount"));
 }
 
 TEST_F(DocumentExperiments, TwoTheSameWaterDissolvesTheSameGypsumWhateverTheBlock) {
@@ -167,12 +171,14 @@ TEST_F(DocumentExperiments, ThreeWarmerWaterLeavesLessCopperSulphateOnTheFloor) 
 
 TEST_F(DocumentExperiments, FourStirringDissolvesNothingMore) {
     EXPECT_GT(field("4_agitacio", "sense remenar", "Undissolved"), 0);
-    EXPECT_EQ(field("4_agitacio", "sense remenar", "Undissolved"), field("4_agitacio", "després de remenar", "Undissolved"));
+    EXPECT_EQ(field("4_agitacio", "sense remenar", "Undissolved"),
+              field("4_agitacio", "després de remenar", "Undissolved"));
     EXPECT_EQ(run("4_agitacio", "després de remenar").final["MixState"].toInt(), 0);  // the stirring is over
 }
 
 TEST_F(DocumentExperiments, FiveTheFilterKeepsWhatDidNotDissolveAndLetsThroughWhatDid) {
-    for (const char* solid : {"Sal comuna", "Pols de marbre", "Sulfat cúpric", "Pols de guix", "Sorra", "Nitrat potàssic"}) {
+    for (const char* solid :
+         {"Sal comuna", "Pols de marbre", "Sulfat cúpric", "Pols de guix", "Sorra", "Nitrat potàssic"}) {
         SCOPED_TRACE(solid);
         EXPECT_EQ(run("5_filtracio", solid).final["filtration"].toObject()["PourCount"].toInt(), 4);
         EXPECT_EQ(field("5_filtracio", solid, "OnFilter"), field("5_filtracio", solid, "Undissolved"));
@@ -194,9 +200,12 @@ TEST_F(DocumentExperiments, SixEveryParticleLiesOnTheFloorOnceTheWaterHasEvapora
 }
 
 TEST_F(DocumentExperiments, SevenAndEightLessLiquidLeftGrowsTheCrystalsMore) {
-    EXPECT_GT(field("7_cristal_nivell", "1/2 de líquid", "InCrystals"), field("7_cristal_nivell", "Tot el líquid", "InCrystals") + 10);
-    EXPECT_GT(field("8_cristal_solid", "Nitrat potàssic", "InCrystals"), field("8_cristal_solid", "Sulfat cúpric", "InCrystals"));
-    for (const auto& [id, value] : {std::pair{"7_cristal_nivell", "Tot el líquid"}, {"8_cristal_solid", "Nitrat potàssic"}})
+    EXPECT_GT(field("7_cristal_nivell", "1/2 de líquid", "InCrystals"),
+              field("7_cristal_nivell", "Tot el líquid", "InCrystals") + 10);
+    EXPECT_GT(field("8_cristal_solid", "Nitrat potàssic", "InCrystals"),
+              field("8_cristal_solid", "Sulfat cúpric", "InCrystals"));
+    for (const auto& [id, value] :
+         {std::pair{"7_cristal_nivell", "Tot el líquid"}, {"8_cristal_solid", "Nitrat potàssic"}})
         EXPECT_EQ(run(id, value).final["crystals"].toObject()["CrystalSeeds"].toInt(), 2);
 }
 
@@ -244,7 +253,8 @@ protected:
         }
         f.Crono.fire();
         f.cmdIniciCrono.click();  // stopped when the last particle is free
-        return std::stoi(f.lblMinuts.caption()) * 60 + std::stoi(f.lblSegons.caption()) + std::stoi(f.lblCent.caption()) / 100.0;
+        return std::stoi(f.lblMinuts.caption()) * 60 + std::stoi(f.lblSegons.caption()) +
+               std::stoi(f.lblCent.caption()) / 100.0;
     }
     platform::FakeClock clock_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: its place and text box at each screen scale, its text, and
 // showing it beside a running simulation.
 #include <gtest/gtest.h>
@@ -9,8 +10,8 @@
 #include <vector>
 
 #include "platform/qt/QtDesktop.h"
-#include "startup_support.h"
 #include "simulator/window/Help.h"
+#include "startup_support.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ struct HelpScale {
 };
 
 TEST(DocumentsHelp, WindowAndTextBoxArePlacedByTheScreenScale) {
-    for (const HelpScale c : {HelpScale{testing_support::kSmallScreen, 0.78125f},
-                              HelpScale{testing_support::kMiddleScreen, 1.0f},
-                              HelpScale{testing_support::kLargeScreen, 1.125f}}) {
+    for (const HelpScale c :
+         {HelpScale{testing_support::kSmallScreen, 0.78125f}, HelpScale{testing_support::kMiddleScreen, 1.0f},
+          HelpScale{testing_support::kLargeScreen, 1.125f}}) {
         SCOPED_TRACE(c.s);
         auto p = startedSimulator(c.screenWidth);
         ASSERT_EQ(p->world.ScreenScale, c.s);
@@ -85,9 +86,11 @@ TEST(DocumentsHelp, TextHasOneSectionPerMenuAndOneEntryPerCommand) {
     const std::vector<std::pair<std::string, std::vector<std::string>>> sections = {
         {"Arxiu (Alt -A):", {"Document de text", "Elaboració d'informe (Word)"}},
         {"Accions (Alt-C):",
-         {"Tornar a situació inicial", "Congelar/Descongelar imatge", "Marcar/Desmarcar partícules", "Agitar la mescla"}},
+         {"Tornar a situació inicial", "Congelar/Descongelar imatge", "Marcar/Desmarcar partícules",
+          "Agitar la mescla"}},
         {"Eines (Alt -E):", {"Nombre de partícules", "Diàmetre", "Cronòmetre"}},
-        {"Preparació de la mescla/dissolució (Alt-P):", {"Sòlid de solubilitat semblant a", "Temperatura", "Afegir sòlid"}},
+        {"Preparació de la mescla/dissolució (Alt-P):",
+         {"Sòlid de solubilitat semblant a", "Temperatura", "Afegir sòlid"}},
         {"Separació (Alt-S):", {"Filtració", "Evaporació", "Cristal·lització"}},
         {"Finestra (Alt -F):", {"Presentació", "Introducció teòrica", "Propostes de treball", "Guia didàctica"}},
     };

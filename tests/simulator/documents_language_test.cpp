@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of every shipped document, as a reader gets it from the PDF files
 // and, through the office suite, from the slide show and the two report
 // templates, spelled as the Catalan dictionary spells it: a word it does not
@@ -33,19 +34,29 @@ QString shipped(const std::string& name) {
 }
 
 // Ligatures such as "ﬁ" read as their letters.
-QString pdfText(const QString& pdf) { return run("pdftotext", {"-enc", "UTF-8", pdf, "-"}).normalized(QString::NormalizationForm_KC); }
+QString pdfText(const QString& pdf) {
+    return run("pdftotext", {"-enc", "UTF-8", pdf, "-"}).normalized(QString::NormalizationForm_KC);
+}
 
 class DocumentsLanguage : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        for (const std::string& pdf : {vesmora::kTheory, vesmora::kProposals, vesmora::kGuide}) text_[pdf] = pdfText(shipped(pdf));
+        for (const std::string& pdf : {vesmora::kTheory, vesmora::kProposals, vesmora::kGuide})
+            text_[pdf] = pdfText(shipped(pdf));
         QTemporaryDir out, profile;
-        QStringList args{"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless", "--norestore",
-                         "--convert-to", "pdf", "--outdir", out.path()};
-        for (const std::string& office : {vesmora::kPresentation, vesmora::kBlankReport, vesmora::kExampleReport}) args << shipped(office);
+        QStringList args{"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
+                         "--headless",
+                         "--norestore",
+                         "--convert-to",
+                         "pdf",
+                         "--outdir",
+                         out.path()};
+        for (const std::string& office : {vesmora::kPresentation, vesmora::kBlankReport, vesmora::kExampleReport})
+            args << shipped(office);
         run("soffice", args);
         for (const std::string& office : {vesmora::kPresentation, vesmora::kBlankReport, vesmora::kExampleReport})
-            text_[office] = pdfText(out.filePath(QFileInfo(QString::fromStdString(office)).completeBaseName() + ".pdf"));
+            text_[office] =
+                pdfText(out.filePath(QFileInfo(QString::fromStdString(office)).completeBaseName() + ".pdf"));
     }
     static inline std::map<std::string, QString> text_;
 };
@@ -71,7 +82,8 @@ TEST_F(DocumentsLanguage, EveryWordIsInTheCatalanDictionaryOrInTheReviewedList) 
             if (w.size() > 1) words << w;
         }
         QStringList unknown;
-        for (const QString& w : run("hunspell", {"-d", "ca", "-l"}, words.join('\n').toUtf8()).split('\n', Qt::SkipEmptyParts))
+        for (const QString& w :
+             run("hunspell", {"-d", "ca", "-l"}, words.join('\n').toUtf8()).split('\n', Qt::SkipEmptyParts))
             if (!reviewed.contains(w) && !unknown.contains(w)) unknown << w;
         EXPECT_TRUE(unknown.isEmpty()) << unknown.join(", ").toStdString();
     }
@@ -80,7 +92,9 @@ TEST_F(DocumentsLanguage, EveryWordIsInTheCatalanDictionaryOrInTheReviewedList) 
 // One name for each thing across the documents: the program's names of the
 // solids stay as the window shows them, our own prose uses these.
 TEST_F(DocumentsLanguage, OurTermsAreTheSameInEveryDocument) {
-    const char* avoided[] = {"alumne ", "alumnes", "calibratge", "sulfat cúpric", "nitrat potàssic", "dóna", "ºC", "sulfat de coure(II) (", "Word)."};
+    const char* avoided[] = {"alumne ",         "alumnes", "calibratge", "sulfat cúpric",
+                             "nitrat potàssic", "dóna",    "ºC",         "sulfat de coure(II) (",
+                             "Word)."};
     for (const auto& [name, text] : text_)
         for (const char* a : avoided) EXPECT_FALSE(text.contains(QString::fromUtf8(a))) << name << ": " << a;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped documents and the reports the two report commands make, read by
 // the real office suite: each is converted (in one run of the suite, with a
 // profile of its own) and its text checked for what it must hold.
@@ -7,9 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
-#include <QTemporaryDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <map>
 
 #include "documents_support.h"
@@ -32,7 +33,9 @@ QString run(const QString& program, const QStringList& args, int ms = 180000) {
 }
 
 // Ligatures such as "ﬁ" read as their letters.
-QString pdfText(const QString& pdf) { return run("pdftotext", {"-enc", "UTF-8", pdf, "-"}).normalized(QString::NormalizationForm_KC); }
+QString pdfText(const QString& pdf) {
+    return run("pdftotext", {"-enc", "UTF-8", pdf, "-"}).normalized(QString::NormalizationForm_KC);
+}
 
 QString firstLine(const QString& text) {
     for (const QString& line : text.split('\n'))
@@ -67,19 +70,27 @@ TEST_F(OfficeSuite, EveryShippedDocumentAndEveryNewReportReadsAsItShould) {
 
     // One run of the suite for every file it has to read.
     QTemporaryDir out, profile;
-    QStringList args{"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless",
-                     "--norestore", "--convert-to", "pdf", "--outdir", out.path()};
+    QStringList args{"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(),
+                     "--headless",
+                     "--norestore",
+                     "--convert-to",
+                     "pdf",
+                     "--outdir",
+                     out.path()};
     for (const std::string& name : {vesmora::kExampleReport, vesmora::kBlankReport, vesmora::kPresentation})
         args << source(name);
     args << reports;
     run("soffice", args);
-    auto converted = [&](const QString& file) { return pdfText(QDir(out.path()).filePath(QFileInfo(file).completeBaseName() + ".pdf")); };
+    auto converted = [&](const QString& file) {
+        return pdfText(QDir(out.path()).filePath(QFileInfo(file).completeBaseName() + ".pdf"));
+    };
 
     std::map<QString, QString> text;
     text["example"] = converted(source(vesmora::kExampleReport));
     text["form"] = converted(source(vesmora::kBlankReport));
     text["slides"] = converted(source(vesmora::kPresentation));
-    for (const QString& r : reports) text[QFileInfo(r).fileName().startsWith("InformFitxa") ? "new form" : "new example"] = converted(r);
+    for (const QString& r : reports)
+        text[QFileInfo(r).fileName().startsWith("InformFitxa") ? "new form" : "new example"] = converted(r);
     text["theory"] = pdfText(source(vesmora::kTheory));
     text["proposals"] = pdfText(source(vesmora::kProposals));
     text["guide"] = pdfText(source(vesmora::kGuide));
@@ -87,7 +98,7 @@ TEST_F(OfficeSuite, EveryShippedDocumentAndEveryNewReportReadsAsItShould) {
 
     const QString title = "Mètodes de separació de mescles";
     EXPECT_EQ(firstLine(text["new form"]), title);  // written by the command on the first line
-    EXPECT_NE(firstLine(text["form"]), title);       // the template itself stays without it
+    EXPECT_NE(firstLine(text["form"]), title);      // the template itself stays without it
     EXPECT_TRUE(text["new form"].contains("Nom i cognoms"));
     EXPECT_EQ(text["new form"].count(title), 1);
     EXPECT_EQ(firstLine(text["new example"]), title);
@@ -97,10 +108,12 @@ TEST_F(OfficeSuite, EveryShippedDocumentAndEveryNewReportReadsAsItShould) {
     // The templates of the first line's title, filled and kept; a section for each experiment.
     EXPECT_EQ(firstLine(text["form"]), QString("Fitxa de treball de les Propostes de treball"));
     for (const char* what : {"form", "example"})
-        for (int n = 1; n <= 9; ++n) EXPECT_TRUE(text[what].contains(QString("Experiència %1.").arg(n))) << what << " " << n;
+        for (int n = 1; n <= 9; ++n)
+            EXPECT_TRUE(text[what].contains(QString("Experiència %1.").arg(n))) << what << " " << n;
     // Every page of every report and template is A4, as the teacher prints it.
     for (const QString& file : QDir(out.path()).entryList({"Inform*.pdf"}))
-        EXPECT_TRUE(run("pdfinfo", {QDir(out.path()).filePath(file)}).contains(QRegularExpression("Page size: +595\\.[0-9]+ x 841\\.[0-9]+ pts \\(A4\\)")))
+        EXPECT_TRUE(run("pdfinfo", {QDir(out.path()).filePath(file)})
+                        .contains(QRegularExpression("Page size: +595\\.[0-9]+ x 841\\.[0-9]+ pts \\(A4\\)")))
             << file.toStdString();
 
     // The slides, one page each, with their titles.
@@ -111,15 +124,17 @@ TEST_F(OfficeSuite, EveryShippedDocumentAndEveryNewReportReadsAsItShould) {
 
     EXPECT_TRUE(text["theory"].contains("Introducció teòrica"));
     EXPECT_TRUE(text["theory"].contains("CuSO4·5H2O")) << "the pentahydrate named";
-    for (const char* term : {"decantació", "sedimentació", "refredant"}) EXPECT_TRUE(text["theory"].contains(QString::fromUtf8(term))) << term;
-    for (const char* figure : {"36,0", "20,7", "31,6", "63,9", "110"}) EXPECT_TRUE(text["theory"].contains(figure)) << figure;
-    for (int n = 1; n <= 9; ++n)
-        EXPECT_TRUE(text["proposals"].contains(QString("Experiència %1.").arg(n))) << n;
+    for (const char* term : {"decantació", "sedimentació", "refredant"})
+        EXPECT_TRUE(text["theory"].contains(QString::fromUtf8(term))) << term;
+    for (const char* figure : {"36,0", "20,7", "31,6", "63,9", "110"})
+        EXPECT_TRUE(text["theory"].contains(figure)) << figure;
+    for (int n = 1; n <= 9; ++n) EXPECT_TRUE(text["proposals"].contains(QString("Experiència %1.").arg(n))) << n;
     EXPECT_TRUE(text["guide"].contains("Guia didàctica"));
     EXPECT_GE(text["guide"].count('\f'), 6);  // several pages
-    for (const char* section : {"Arxiu", "Accions", "Eines", "Preparació de la mescla/dissolució", "Separacio", "Finestra",
-                                "llançador", "Suggeriments per a l'aula", "Què simplifica el model", "Decret 175/2022",
-                                "Temporització", "Solucionari", "Rúbrica", "Idees prèvies", "Seguretat al laboratori"})
+    for (const char* section :
+         {"Arxiu", "Accions", "Eines", "Preparació de la mescla/dissolució", "Separacio", "Finestra", "llançador",
+          "Suggeriments per a l'aula", "Què simplifica el model", "Decret 175/2022", "Temporització", "Solucionari",
+          "Rúbrica", "Idees prèvies", "Seguretat al laboratori"})
         EXPECT_TRUE(text["guide"].contains(QString::fromUtf8(section))) << section;
 
     // Current spelling in our own documents: "dona", and the degree sign, never the ordinal one.
@@ -132,9 +147,10 @@ TEST_F(OfficeSuite, EveryShippedDocumentAndEveryNewReportReadsAsItShould) {
 // Every slide of the shipped slide show keeps its speaker notes, read back by the office suite.
 TEST(OfficeSuiteSlides, EverySlideHasSpeakerNotes) {
     QTemporaryDir out, profile;
-    run("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless", "--norestore",
-                    "--convert-to", "fodp", "--outdir", out.path(),
-                    QString(BRIVANTO_SOURCE_DIR "/") + QString::fromStdString(vesmora::ModelsPath(vesmora::kPresentation))});
+    run("soffice",
+        {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless", "--norestore",
+         "--convert-to", "fodp", "--outdir", out.path(),
+         QString(BRIVANTO_SOURCE_DIR "/") + QString::fromStdString(vesmora::ModelsPath(vesmora::kPresentation))});
     QFile f(QDir(out.path()).filePath("T_Separa.fodp"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString xml = QString::fromUtf8(f.readAll());

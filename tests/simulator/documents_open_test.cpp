@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notes file and the four documents of the window menu: opened with the
 // desktop's application, the documents by their relative paths and the notes
 // as the pupil's own copy in their data folder; the failure message otherwise,
@@ -16,8 +17,8 @@ struct ShellCase {
 };
 
 const ShellCase kShellCases[] = {
-    {"ArxiuText", "Dades.txt"},    {"FinPre", "T_Separa.pps"},  {"FinTeo", "T_Separa.pdf"},
-    {"FinProp", "P_Separa.pdf"},   {"FinGuia", "G_Separa.pdf"},
+    {"ArxiuText", "Dades.txt"},  {"FinPre", "T_Separa.pps"},  {"FinTeo", "T_Separa.pdf"},
+    {"FinProp", "P_Separa.pdf"}, {"FinGuia", "G_Separa.pdf"},
 };
 
 platform::MenuItem& item(vesmora::Program& p, const char* name) {
@@ -45,7 +46,8 @@ TEST_F(DocumentsTest, AMissingDocumentShowsTheFailureMessageAndTouchesNothingEls
         platform::resetDesktop();
         item(*p, c.item).click();
         ASSERT_EQ(messages().size(), 1u) << c.item;
-        EXPECT_EQ(messages()[0], "El procés requerit ha fallat\n" + vesmora::MissingDocumentText(appFolder() + "Arxius_models/" + c.file));
+        EXPECT_EQ(messages()[0], "El procés requerit ha fallat\n" +
+                                     vesmora::MissingDocumentText(appFolder() + "Arxius_models/" + c.file));
     }
     EXPECT_TRUE(opened.empty());  // the opener is never asked for a file that is not there
     EXPECT_EQ(p->main.tmrRellotge.enabled(), timerBefore);
@@ -58,7 +60,8 @@ TEST_F(DocumentsTest, ADesktopWithoutAnApplicationForTheTypeShowsTheFailureMessa
         platform::resetDesktop();
         item(*p, c.item).click();
         ASSERT_EQ(messages().size(), 1u) << c.item;
-        const std::string shown = c.file == std::string("Dades.txt") ? notesPath() : appFolder() + "Arxius_models/" + c.file;
+        const std::string shown =
+            c.file == std::string("Dades.txt") ? notesPath() : appFolder() + "Arxius_models/" + c.file;
         EXPECT_EQ(firstLines(), std::vector<std::string>{vesmora::kProcessFailed}) << c.item;
         EXPECT_EQ(secondLine(0), vesmora::NotOpenedText(shown)) << c.item;
     }
@@ -138,9 +141,10 @@ TEST_F(DocumentsTest, ADataFolderThatCannotBeHadSaysWhereAndWhy) {
     p->main.ArxiuText.click();
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(firstLines(), std::vector<std::string>{vesmora::kProcessFailed});
-    EXPECT_EQ(secondLine(0), "No s'han pogut preparar les notes a «" + blocked +
-                                 "»: una part del camí no és una carpeta. Cal treure o canviar de nom el que ocupa aquest "
-                                 "lloc i tornar-ho a provar.");
+    EXPECT_EQ(secondLine(0),
+              "No s'han pogut preparar les notes a «" + blocked +
+                  "»: una part del camí no és una carpeta. Cal treure o canviar de nom el que ocupa aquest "
+                  "lloc i tornar-ho a provar.");
 }
 
 TEST_F(DocumentsTest, StartedFromAnotherFolderTheDocumentsAreNotFound) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file and window menus of the real program, run as a process through the
 // headless runner from a folder without the shipped documents.
 #include <gtest/gtest.h>
@@ -18,18 +19,19 @@ TEST(DocumentsProcess, EveryDocumentMissingFromTheCurrentFolderGivesTheMessageAn
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(BRIVANTO_BUILD_DIR "/vesmora-headless"), QStringList{});
     ASSERT_TRUE(p.waitForStarted(10000)) << p.errorString().toStdString();
-    p.write("menu Document de text\n"
-            "menu Exemple\n"
-            "menu Fitxa per emplenar\n"
-            "menu Presentació\n"
-            "menu Introducció teòrica\n"
-            "menu Propostes de treball\n"
-            "menu Guia didàctica\n"
-            "menu Ajuda\n"
-            "menu Sal comuna\n"
-            "tick 5\n"
-            "menu Sortir\n"
-            "tick 5\n");
+    p.write(
+        "menu Document de text\n"
+        "menu Exemple\n"
+        "menu Fitxa per emplenar\n"
+        "menu Presentació\n"
+        "menu Introducció teòrica\n"
+        "menu Propostes de treball\n"
+        "menu Guia didàctica\n"
+        "menu Ajuda\n"
+        "menu Sal comuna\n"
+        "tick 5\n"
+        "menu Sortir\n"
+        "tick 5\n");
     p.closeWriteChannel();
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);

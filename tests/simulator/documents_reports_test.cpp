@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two report commands and the word processor they drive.
 #include "documents_support.h"
 #include "platform/system/WordProcessor.h"
@@ -52,8 +53,10 @@ TEST_F(DocumentsTest, ExampleFailuresShowTheMessageOnceAndStop) {
     };
     for (const ExampleFailure& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.shipped) ship("InformExemSepara.doc");
-        else QFile::remove("Arxius_models/InformExemSepara.doc");
+        if (c.shipped)
+            ship("InformExemSepara.doc");
+        else
+            QFile::remove("Arxius_models/InformExemSepara.doc");
         wordInstalled = c.installed;
         wordFailsAt = c.failAt;
         started.clear();
@@ -76,7 +79,7 @@ TEST_F(DocumentsTest, BlankFormGetsTheTitlePastedOnItsFirstLineAndTheWordProcess
     EXPECT_EQ(platform::desktop().record.clipboard, "Mètodes de separació de mescles");
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0]->calls, (Calls{"open " + appFolder() + "Arxius_models/InformFitxa.doc", "visible", "selection",
-                                         "goto 3 1", "paste"}));
+                                        "goto 3 1", "paste"}));
     EXPECT_TRUE(started[0]->visible);
     EXPECT_EQ(p->main.WordApp, nullptr);  // released; the application stays open and visible
     EXPECT_NE(p->main.WordSelection, nullptr);
@@ -120,7 +123,8 @@ protected:
         DocumentsTest::SetUp();
         platform::setAutomationFactory(nullptr);
         for (const char* name : {"InformExemSepara.doc", "InformFitxa.doc"}) {
-            ASSERT_TRUE(QFile::copy(QString(BRIVANTO_SOURCE_DIR "/Arxius_models/") + name, QString("Arxius_models/") + name));
+            ASSERT_TRUE(
+                QFile::copy(QString(BRIVANTO_SOURCE_DIR "/Arxius_models/") + name, QString("Arxius_models/") + name));
             templates[name] = bytesOf(QString("Arxius_models/") + name);
         }
     }
@@ -129,10 +133,13 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QString reports() const { return desktopHome.path(QString::fromUtf8("home/Documents/Mètodes de separació")); }
-    QStringList made(const QString& pattern) const { return QDir(reports()).entryList({pattern}, QDir::Files, QDir::Name); }
+    QStringList made(const QString& pattern) const {
+        return QDir(reports()).entryList({pattern}, QDir::Files, QDir::Name);
+    }
     void afterTheCommand() { QCoreApplication::processEvents(); }
     void expectTemplatesUnchanged() {
-        for (const auto& [name, bytes] : templates) EXPECT_EQ(bytesOf(QString("Arxius_models/") + QString::fromStdString(name)), bytes) << name;
+        for (const auto& [name, bytes] : templates)
+            EXPECT_EQ(bytesOf(QString("Arxius_models/") + QString::fromStdString(name)), bytes) << name;
     }
 
     testing_support::StandInDesktop desktopHome;
@@ -161,15 +168,18 @@ TEST_F(ReportsOnThisSystem, BlankFormTwiceMakesTwoFormsEachWithTheTitleOnItsFirs
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_NE(opened[0], opened[1]);
     for (int i = 0; i < 2; ++i) {
-        EXPECT_NE(std::find(opened.begin(), opened.end(), QDir(reports()).filePath(files[i]).toStdString()), opened.end());
+        EXPECT_NE(std::find(opened.begin(), opened.end(), QDir(reports()).filePath(files[i]).toStdString()),
+                  opened.end());
         const QByteArray form = bytesOf(QDir(reports()).filePath(files[i]));
         const QByteArray title = "{\\uc1 M\\u232?todes de separaci\\u243? de mescles}";
         ASSERT_TRUE(form.contains(title));
-        // The template with the title inserted (after a delimiter the control word before it may need), nothing else changed.
+        // The template with the title inserted (after a delimiter the control word before it may need), nothing else
+        // changed.
         const qsizetype at = form.indexOf(title);
         const QByteArray without = QByteArray(form).remove(at, title.size());
         const QByteArray withoutSpace = QByteArray(form).remove(at - 1, title.size() + 1);
-        EXPECT_TRUE(without == templates["InformFitxa.doc"] || (form[at - 1] == ' ' && withoutSpace == templates["InformFitxa.doc"]));
+        EXPECT_TRUE(without == templates["InformFitxa.doc"] ||
+                    (form[at - 1] == ' ' && withoutSpace == templates["InformFitxa.doc"]));
     }
     EXPECT_EQ(platform::desktop().record.clipboard, "Mètodes de separació de mescles");
     EXPECT_TRUE(messages().empty());

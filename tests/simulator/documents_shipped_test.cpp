@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The documents, templates and notes file the menus open are shipped in
 // Arxius_models, in formats the desktop recognises by their contents.
 #include <gtest/gtest.h>

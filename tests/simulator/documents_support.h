@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A started simulator whose current folder is a temporary folder holding an
 // "Arxius_models" folder, with the desktop's document opener and the word
@@ -35,17 +36,20 @@ protected:
         platform::setDocumentOpener([this](const std::string& path, platform::OpenFailed failed) {
             opened.push_back(path);
             if (openerWorks) return;
-            if (openerAnswersLater) lateAnswers.push_back(failed);
-            else failed();
+            if (openerAnswersLater)
+                lateAnswers.push_back(failed);
+            else
+                failed();
         });
-        platform::setAutomationFactory([this](const std::string& identifier) -> std::shared_ptr<platform::WordApplication> {
-            identifiers.push_back(identifier);
-            if (!wordInstalled) return nullptr;
-            auto app = std::make_shared<platform::FakeWordProcessor>();
-            app->failAt = wordFailsAt;
-            started.push_back(app);
-            return app;
-        });
+        platform::setAutomationFactory(
+            [this](const std::string& identifier) -> std::shared_ptr<platform::WordApplication> {
+                identifiers.push_back(identifier);
+                if (!wordInstalled) return nullptr;
+                auto app = std::make_shared<platform::FakeWordProcessor>();
+                app->failAt = wordFailsAt;
+                started.push_back(app);
+                return app;
+            });
         p = startedSimulator();
     }
     void TearDown() override {
@@ -54,8 +58,10 @@ protected:
         platform::setAutomationFactory(nullptr);
         platform::resetDesktop();
         QDir::setCurrent(oldFolder_);
-        if (hadData_) qputenv("XDG_DATA_HOME", oldData_);
-        else qunsetenv("XDG_DATA_HOME");
+        if (hadData_)
+            qputenv("XDG_DATA_HOME", oldData_);
+        else
+            qunsetenv("XDG_DATA_HOME");
     }
 
     // Puts a small file into Arxius_models.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oblique drawing primitives on a real raster: the plate of CBase and the
 // cylinder of CCilindro, the pen and fill state they leave, and the flood fill
 // staying inside the outlines they draw.
@@ -5,12 +6,12 @@
 
 #include <QImage>
 
-#include "support/rgb_print.h"
-#include "platform/model/SurfaceRaster.h"
 #include "platform/model/PictureBox.h"
+#include "platform/model/SurfaceRaster.h"
 #include "platform/model/Twips.h"
 #include "simulator/drawing/CBase.h"
 #include "simulator/drawing/CCilindro.h"
+#include "support/rgb_print.h"
 
 using platform::FillStyle;
 using platform::PenStyle;
@@ -41,8 +42,8 @@ struct Cylinder {
 
     void draw(PictureBox& box) const {
         CCilindro().Cilindro(box, Lx, Ly, Ix, Iy, pr, Lext, Lint, Control_Linea,  //
-                             c.c1.r, c.c1.g, c.c1.b, c.c2.r, c.c2.g, c.c2.b, c.c3.r, c.c3.g, c.c3.b,
-                             c.c4.r, c.c4.g, c.c4.b, c.c5.r, c.c5.g, c.c5.b, c.c6.r, c.c6.g, c.c6.b);
+                             c.c1.r, c.c1.g, c.c1.b, c.c2.r, c.c2.g, c.c2.b, c.c3.r, c.c3.g, c.c3.b, c.c4.r, c.c4.g,
+                             c.c4.b, c.c5.r, c.c5.g, c.c5.b, c.c6.r, c.c6.g, c.c6.b);
     }
 };
 
@@ -161,8 +162,7 @@ TEST_F(Primitives, FlatCylinderEndsWithItsInsideInColourSix) {
     cyl.Ly = 0;
     cyl.draw(box);
     const float cx = cyl.centreX(), ry = cyl.verticalRadius();
-    for (float dx : {-0.8f, -0.4f, 0.0f, 0.4f, 0.8f})
-        EXPECT_EQ(at(cx + dx * cyl.Lx / 2, cyl.Iy), cyl.c.c6) << dx;
+    for (float dx : {-0.8f, -0.4f, 0.0f, 0.4f, 0.8f}) EXPECT_EQ(at(cx + dx * cyl.Lx / 2, cyl.Iy), cyl.c.c6) << dx;
 
     // The front half of the outline is the base's (colour 2, full width); the
     // back half shows the base's thin arc over the rim's wider one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene of the main window: derived geometry at the three screen scales,
 // the vessels drawn on the real raster of Caja, and the filtrate streams.
 #include <gtest/gtest.h>
@@ -7,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "support/rgb_print.h"
 #include "platform/model/Screen.h"
 #include "platform/model/Twips.h"
 #include "simulator/app/Program.h"
 #include "simulator/app/ResetScene.h"
 #include "simulator/drawing/Scene.h"
+#include "support/rgb_print.h"
 
 using platform::Rgb;
 using platform::twipsToPixels;
@@ -349,9 +350,9 @@ TEST_F(Scene, EmptyReceiverShowsAFlatEllipseAtItsBottom) {
 // Where the screen class changes the receiving vessel and the streams.
 struct ScaleCase {
     float scale;
-    float receiverLeft;            // particle frame
+    float receiverLeft;                                          // particle frame
     float receiverIx, receiverRight, receiverRimY, unshiftedIx;  // drawn vessel
-    float stream1[4];              // left, top, width, height
+    float stream1[4];                                            // left, top, width, height
     float stream2[4];
 };
 
@@ -401,15 +402,25 @@ TEST_P(SceneAtScale, PaintStaysInsideTheVessels) {
 // Expected values worked out by hand from the layout's base sizes: at 0.78125
 // the unit is 7.8125 and the diameter 3125, at 1.125 11.25 and 4500. Heights:
 // funnel 1000 empty and 1200 liquid, receiver 2500 empty, times the scale.
-INSTANTIATE_TEST_SUITE_P(ThreeScreens, SceneAtScale,
-                         ::testing::Values(
-                             ScaleCase{1.0f, 5340, 5640, 9720, 4230, 5640,
-                                       {9600, 3817, 80, 860}, {9650, 4677, 80, 2400}},
-                             ScaleCase{0.78125f, 4265.625f, 4468.75f, 7593.75f, 3304.6875f, 4406.25f,
-                                       {7500, 2982.03125f, 78.125f, 671.875f},
-                                       {7539.0625f, 3653.90625f, 78.125f, 2031.25f}},
-                             ScaleCase{1.125f, 6071.5f, 6345, 10935, 4758.75f, 6345,
-                                       {10800, 4294.125f, 90, 967.5f}, {10833.75f, 5261.625f, 90, 2700}}));
+INSTANTIATE_TEST_SUITE_P(
+    ThreeScreens, SceneAtScale,
+    ::testing::Values(ScaleCase{1.0f, 5340, 5640, 9720, 4230, 5640, {9600, 3817, 80, 860}, {9650, 4677, 80, 2400}},
+                      ScaleCase{0.78125f,
+                                4265.625f,
+                                4468.75f,
+                                7593.75f,
+                                3304.6875f,
+                                4406.25f,
+                                {7500, 2982.03125f, 78.125f, 671.875f},
+                                {7539.0625f, 3653.90625f, 78.125f, 2031.25f}},
+                      ScaleCase{1.125f,
+                                6071.5f,
+                                6345,
+                                10935,
+                                4758.75f,
+                                6345,
+                                {10800, 4294.125f, 90, 967.5f},
+                                {10833.75f, 5261.625f, 90, 2700}}));
 
 }  // namespace
 
@@ -471,20 +482,20 @@ TEST_P(SceneGeometry, DerivedValuesInSinglePrecision) {
     for (const Value& v : table) EXPECT_EQ(v.actual, v.expected) << v.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ThreeScreens, SceneGeometry,
-    ::testing::Values(
-        // At 0.78125 the diameter times the single 0.15 lies just above 468.75
-        // and rounds up to the next single.
-        GeometryCase{0.78125f, 468.7500305f, 703.125f, 845.0510864f, 0.9827936888f,  //
-                     5468.75f, 9531.25f, 7812.5f,                                     //
-                     343.75f, 1757.8125f, 5812.5f, 890.625f, 4406.25f, 3304.6875f,   //
-                     156.25f, 3828.125f, 5578.125f, 2023.4375f, 4265.625f, 5609.375f},
-        GeometryCase{1.0f, 600, 900.0000610f, 1081.665405f, 0.9827937484f,  //
-                     7000, 12200, 10000,                                     //
-                     440, 2250, 7440, 1140, 5640, 4230,                      //
-                     200, 4900, 7140, 2590, 5340, 7180},
-        GeometryCase{1.125f, 675, 1012.500061f, 1216.873657f, 0.9827937484f,  //
-                     7875, 13725, 11250,                                       //
-                     495, 2531.25f, 8370, 1282.5f, 6345, 4758.75f,             //
-                     225, 5512.5f, 8032.5f, 2913.75f, 6071.5f, 8077.5f}));
+INSTANTIATE_TEST_SUITE_P(ThreeScreens, SceneGeometry,
+                         ::testing::Values(
+                             // At 0.78125 the diameter times the single 0.15 lies just above 468.75
+                             // and rounds up to the next single.
+                             GeometryCase{
+                                 0.78125f, 468.7500305f, 703.125f,  845.0510864f, 0.9827936888f,              //
+                                 5468.75f, 9531.25f,     7812.5f,                                             //
+                                 343.75f,  1757.8125f,   5812.5f,   890.625f,     4406.25f,      3304.6875f,  //
+                                 156.25f,  3828.125f,    5578.125f, 2023.4375f,   4265.625f,     5609.375f},
+                             GeometryCase{1.0f, 600,   900.0000610f, 1081.665405f, 0.9827937484f,        //
+                                          7000, 12200, 10000,                                            //
+                                          440,  2250,  7440,         1140,         5640,          4230,  //
+                                          200,  4900,  7140,         2590,         5340,          7180},
+                             GeometryCase{1.125f, 675,      1012.500061f, 1216.873657f, 0.9827937484f,            //
+                                          7875,   13725,    11250,                                                //
+                                          495,    2531.25f, 8370,         1282.5f,      6345,          4758.75f,  //
+                                          225,    5512.5f,  8032.5f,      2913.75f,     6071.5f,       8077.5f}));

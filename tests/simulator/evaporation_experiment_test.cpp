@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Salt dissolved and the water evaporated, through the headless runner run
 // as a real process.
 #include <gtest/gtest.h>
@@ -21,16 +22,25 @@ TEST(EvaporationExperiment, SaltLiesDryOnTheFloorAndTheAnimationStops) {
     ASSERT_TRUE(dir.isValid());
     const QString released = dir.filePath("released.json"), dry = dir.filePath("dry.json");
     const QString before = dir.filePath("before.png"), after = dir.filePath("dry.png");
-    const QByteArray commands = "menu Sal comuna\n"
-                                "menu Afegir sòlid\n"
-                                "tick-until-released\n"
-                                "dump " + released.toUtf8() + "\n"
-                                "png " + before.toUtf8() + "\n"
-                                "menu Evaporacio\n"
-                                "tick 200\n"
-                                "dump " + dry.toUtf8() + "\n"
-                                "png " + after.toUtf8() + "\n"
-                                "menu Evaporacio\n";
+    const QByteArray commands =
+        "menu Sal comuna\n"
+        "menu Afegir sòlid\n"
+        "tick-until-released\n"
+        "dump " +
+        released.toUtf8() +
+        "\n"
+        "png " +
+        before.toUtf8() +
+        "\n"
+        "menu Evaporacio\n"
+        "tick 200\n"
+        "dump " +
+        dry.toUtf8() +
+        "\n"
+        "png " +
+        after.toUtf8() +
+        "\n"
+        "menu Evaporacio\n";
     const HeadlessRun r = runHeadless(commands, {"--seed", "6"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     // The separation menu is closed: choosing evaporation again does nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Evaporation to dryness: the command, the level falling half a diameter a
 // tick down to one diameter, and the dry state with the timer stopped.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole filtrations through the headless runner run as a real process: salt
 // passes through the filter with the water, sand stays on it.
 #include <gtest/gtest.h>

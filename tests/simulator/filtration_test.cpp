@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filtration: the set-up of the funnel and the receiving vessel, the four
 // pours and the filtrate draining through the filter, with the particles the
 // liquid carries and the grains the filter keeps.
@@ -7,9 +8,9 @@
 #include <cmath>
 
 #include "dissolution_support.h"
-#include "platform/system/Clock.h"
 #include "platform/model/SurfaceRaster.h"
 #include "platform/model/Twips.h"
+#include "platform/system/Clock.h"
 #include "simulator/processes/FallRelease.h"
 #include "simulator/processes/Filtration.h"
 #include "simulator/window/FiltrationControls.h"
@@ -143,7 +144,8 @@ TEST_F(Filtration, CommandSetsUpTheApparatusOverThePicture) {
     // to its right in outline only and no filtrate shows; the streams are hidden.
     const int receiverPixel = platform::twipsToPixels(f.ReceiverDrawX) - 2;
     for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < receiverPixel; ++x) ASSERT_EQ(platform::raster(s).pixel(x, y), before.pixel(x, y)) << x << "," << y;
+        for (int x = 0; x < receiverPixel; ++x)
+            ASSERT_EQ(platform::raster(s).pixel(x, y), before.pixel(x, y)) << x << "," << y;
     EXPECT_GT(countColour(s, kPurple, receiverPixel), 1000);
     EXPECT_EQ(countColour(s, kFiltrate, receiverPixel), 0);
     EXPECT_GT(countColour(s, {255, 255, 255}, receiverPixel), 100);  // the filter disc
@@ -307,7 +309,8 @@ TEST_F(Filtration, UndisturbedBlockGoesWholeOntoTheFilterAtTheLastPour) {
             ASSERT_EQ(w().DrawSize[i], size[i]) << i;
             ASSERT_EQ(f.Cercle[i].left(), w().ScreenLeft[i]) << i;
             ASSERT_EQ(f.Cercle[i].top(), w().ScreenTop[i]) << i;
-            ASSERT_FLOAT_EQ(w().ScreenLeft[i], w().PosX[i] + w().PosZ[i] / (w().SceneDepth - w().Diameter) * w().ObliqueDX);
+            ASSERT_FLOAT_EQ(w().ScreenLeft[i],
+                            w().PosX[i] + w().PosZ[i] / (w().SceneDepth - w().Diameter) * w().ObliqueDX);
         }
         EXPECT_FALSE(f.cmdEmbut.enabled());
     }
@@ -435,15 +438,15 @@ TEST_F(Filtration, PourChoosesByStateHeightAndPlace) {
         float x, y;
         bool poured;
     } cases[] = {
-        {0, -1, 1000, oldSurface + 10, true},           // dissolved, in the slice
+        {0, -1, 1000, oldSurface + 10, true},  // dissolved, in the slice
         {0, -1, 1000, newSurface - 0.5f, true},
-        {0, -1, 1000, newSurface, false},               // at the new surface
+        {0, -1, 1000, newSurface, false},                 // at the new surface
         {0, -1, f.ReceiverLeft, oldSurface + 10, false},  // already in the apparatus
-        {-1, -1, 1000, oldSurface + 10, false},         // the block before the last pour
-        {-1, 0, 1000, newSurface - D - 0.5f, true},     // stirred grain high in the slice
+        {-1, -1, 1000, oldSurface + 10, false},           // the block before the last pour
+        {-1, 0, 1000, newSurface - D - 0.5f, true},       // stirred grain high in the slice
         {-1, 2, 1000, newSurface - D - 0.5f, true},
         {-1, 0, 1000, newSurface - D, false},
-        {-1, 0, f.ReceiverLeft + 1, 100, false},        // a grain on the filter stays
+        {-1, 0, f.ReceiverLeft + 1, 100, false},  // a grain on the filter stays
     };
     for (const Case& c : cases) {
         w().ParticleState[0] = c.state;
@@ -492,7 +495,7 @@ TEST_F(Filtration, DrainChoosesByStateAndHeight) {
         {0, -1, B - D, NAN},
         {0, -1, B - 0.5f, NAN},
         {0, -1, B, B},
-        {-1, -1, B - 5 * D, B - 5 * D},       // the unstirred block does not sink
+        {-1, -1, B - 5 * D, B - 5 * D},  // the unstirred block does not sink
         {-1, 0, B - 5 * D, B - 5 * D + D / 2},
         {-1, 2, B - D - 0.5f, B - D - 0.5f + D / 2},
         {-1, 0, B - D, B - D},
@@ -532,7 +535,7 @@ TEST_F(Filtration, DrainPutsAParticleAboveTheFunnelsSurfaceAtTheReceiversSurface
     const float B = f.FunnelDrawY + f.FunnelHeight + w().ObliqueDY / 2;
     const float x = f.FunnelLeft + 500;
     const struct {
-        float depth;  // below the funnel's surface before the tick
+        float depth;          // below the funnel's surface before the tick
         float receiverDepth;  // below the receiving vessel's surface after it
     } cases[] = {{0, 0}, {D / 8, 0}, {D / 4, 0}, {D / 2, D / 4}, {2 * D, 2 * D - D / 4}};
     for (const auto& c : cases) {
@@ -568,7 +571,9 @@ TEST_F(Filtration, EveryDissolvedParticleStaysInsideItsVessel) {
                     for (int i = 0; i < w().SolidCount; ++i) {
                         if (w().ParticleState[i] != 0) continue;
                         const Vessel v = where(i);
-                        const float left = v == Vessel::Beaker ? f.BeakerLeft : v == Vessel::Funnel ? f.FunnelLeft : f.ReceiverLeft;
+                        const float left = v == Vessel::Beaker   ? f.BeakerLeft
+                                           : v == Vessel::Funnel ? f.FunnelLeft
+                                                                 : f.ReceiverLeft;
                         const float surface = v == Vessel::Beaker   ? f.BeakerSurfaceY
                                               : v == Vessel::Funnel ? f.FunnelSurfaceY
                                                                     : f.ReceiverSurfaceY;
@@ -576,7 +581,8 @@ TEST_F(Filtration, EveryDissolvedParticleStaysInsideItsVessel) {
                                              : v == Vessel::Funnel ? f.FunnelLiquidHeight
                                                                    : f.ReceiverLiquidHeight;
                         const bool inside = w().PosX[i] >= left - 1 && w().PosX[i] <= left + 2 * R - D + 1 &&
-                                            w().PosY[i] >= surface - D - 1 && w().PosY[i] <= surface + std::max(height, 0.0f) + 1;
+                                            w().PosY[i] >= surface - D - 1 &&
+                                            w().PosY[i] <= surface + std::max(height, 0.0f) + 1;
                         outside += !inside;
                     }
                 }

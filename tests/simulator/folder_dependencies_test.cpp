@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folders' include arrows point one way. Each folder of the libraries has a
 // rank; a file may include its own folder and folders of lower rank only:
 //

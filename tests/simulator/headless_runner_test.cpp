@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless runner's own behaviour, run as a real process: its scripted
 // clock, the checks of its options and commands, its temporary file and its
 // memory over many commands.
@@ -50,8 +51,11 @@ TEST(HeadlessClock, ClockCommandNeedsTheOptionAndAPlusStep) {
     struct Case {
         QByteArray script;
         QStringList args;
-    } cases[] = {{"clock +10\n", {}}, {"clock 10\n", {"--fake-clock"}}, {"clock +\n", {"--fake-clock"}},
-                 {"clock +-5\n", {"--fake-clock"}}, {"clock +1x\n", {"--fake-clock"}}};
+    } cases[] = {{"clock +10\n", {}},
+                 {"clock 10\n", {"--fake-clock"}},
+                 {"clock +\n", {"--fake-clock"}},
+                 {"clock +-5\n", {"--fake-clock"}},
+                 {"clock +1x\n", {"--fake-clock"}}};
     for (const Case& c : cases) {
         const HeadlessRun r = runHeadless(c.script, c.args);
         EXPECT_EQ(r.exitCode, 2) << c.script.toStdString();
@@ -193,8 +197,9 @@ TEST(HeadlessMemory, StaysFlatOverAHundredEvaporations) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine";
 #endif
-    const QByteArray cycle = "menu Sal comuna\nmenu Afegir sòlid\ntick-until-released\nmenu Evaporacio\ntick 400\n"
-                             "menu Tornar a situació inicial\n";
+    const QByteArray cycle =
+        "menu Sal comuna\nmenu Afegir sòlid\ntick-until-released\nmenu Evaporacio\ntick 400\n"
+        "menu Tornar a situació inicial\n";
     QProcess p;
     p.start(BRIVANTO_BUILD_DIR "/vesmora-headless", {});
     ASSERT_TRUE(p.waitForStarted(10000));

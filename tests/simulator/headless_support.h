@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the headless runner as a real process, and reads what it wrote.
 #include <gtest/gtest.h>

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's layout at the three screen scales, and the reset.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <tuple>
 
-#include "simulator/core/Projection.h"
 #include "simulator/app/ResetScene.h"
+#include "simulator/core/Projection.h"
 #include "startup_support.h"
 
 using namespace testing_support;
@@ -24,7 +25,8 @@ std::map<std::string, Geometry> allGeometry(vesmora::Separacio& f) {
     std::map<std::string, Geometry> g;
     for (const auto& c : f.controls()) g[c->name()] = geometryOf(*c);
     g["window"] = geometryOf(f);
-    g["LengthUnit"] = {f.world.LengthUnit, f.world.BeakerDiameter, f.world.SceneHeight, f.world.LiquidHeight, f.BeakerTop};
+    g["LengthUnit"] = {f.world.LengthUnit, f.world.BeakerDiameter, f.world.SceneHeight, f.world.LiquidHeight,
+                       f.BeakerTop};
     return g;
 }
 
@@ -141,9 +143,9 @@ TEST(Reset, PutsMenusControlsAndFlagsBackToTheInitialSituation) {
     EXPECT_EQ(f.cmdZoom1.caption(), "Zoom cristall 1");
     EXPECT_FALSE(f.cmdEmbut.visible());
     EXPECT_TRUE(f.cmdEmbut.enabled());
-    for (const platform::Control* c : {(platform::Control*)&f.cmdEvapora, (platform::Control*)&f.cmdEscalfa,
-                                       (platform::Control*)&f.cmdCristal, (platform::Control*)&f.cmdZoom2,
-                                       (platform::Control*)&f.lblLiquid, (platform::Control*)&f.lblTempMin})
+    for (const platform::Control* c :
+         {(platform::Control*)&f.cmdEvapora, (platform::Control*)&f.cmdEscalfa, (platform::Control*)&f.cmdCristal,
+          (platform::Control*)&f.cmdZoom2, (platform::Control*)&f.lblLiquid, (platform::Control*)&f.lblTempMin})
         EXPECT_FALSE(c->visible()) << c->name();
     EXPECT_EQ(f.lblSolid.caption(), "");
     EXPECT_EQ(f.lblMescla.caption(), "");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window shown through the Qt binding, offscreen.
 #include <gtest/gtest.h>
 
@@ -33,8 +34,9 @@ TEST(MainWindowOnScreen, MenusShowTheirCaptionsStatesAndShortcuts) {
     EXPECT_FALSE(w.actionFor(p->main.MesclaDSolid)->isEnabled());
     EXPECT_EQ(w.actionFor(p->main.EinesDiamAfAu)->shortcut(), QKeySequence("Ctrl+A"));
     EXPECT_EQ(w.actionFor(p->main.EinesDiamAfDi)->shortcut(), QKeySequence("Ctrl+D"));
-    EXPECT_EQ(captionsOf(w.actionFor(p->main.MesclaESolid)->menu()->actions()),
-              (QStringList{"Sal comuna", "Pols de marbre", "Sulfat cúpric", "Pols de guix", "Sorra", "Nitrat potàssic"}));
+    EXPECT_EQ(
+        captionsOf(w.actionFor(p->main.MesclaESolid)->menu()->actions()),
+        (QStringList{"Sal comuna", "Pols de marbre", "Sulfat cúpric", "Pols de guix", "Sorra", "Nitrat potàssic"}));
     p->main.mnuSeparacio.setEnabled(true);
     EXPECT_TRUE(w.actionFor(p->main.mnuSeparacio)->isEnabled());
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as a desktop user meets it, through the real binding
 // offscreen: the help window comes back to the front, the scroll bars run the
 // right way.
@@ -79,7 +80,8 @@ TEST(MainWindowDesktop, TheTemperatureBarsArrowsRunTowardsTheirEnds) {
         o.subControls = QStyle::SC_All;
         return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, part, bar).center();
     };
-    for (int i = 0; i < 3; ++i) QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow(QStyle::SC_ScrollBarSubLine));
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow(QStyle::SC_ScrollBarSubLine));
     EXPECT_EQ(s.f.Temperature, 23);
     EXPECT_EQ(s.f.txtTemp.text(), "23");
     EXPECT_FLOAT_EQ(s.f.DissolvableFraction, static_cast<float>((2.6 + 3.4999999999999996 * 3 / 50) / 4));
@@ -87,7 +89,8 @@ TEST(MainWindowDesktop, TheTemperatureBarsArrowsRunTowardsTheirEnds) {
     EXPECT_EQ(s.f.Temperature, 22);
     EXPECT_EQ(s.f.txtTemp.text(), "22");
     // At 20 the lower arrow stays at the bottom end.
-    for (int i = 0; i < 4; ++i) QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow(QStyle::SC_ScrollBarAddLine));
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow(QStyle::SC_ScrollBarAddLine));
     EXPECT_EQ(s.f.Temperature, 20);
 }
 
@@ -189,9 +192,9 @@ TEST(MainWindowDesktop, TabReachesEveryButtonAndScrollBarInTheOrderOfTheStages) 
     Shown s;
     ASSERT_TRUE(becomesActive(s.main));
     vesmora::Separacio& f = s.f;
-    const std::vector<platform::Control*> expected = {&f.VScrollTemp, &f.cmdEmbut,  &f.cmdEscalfa, &f.VScrollLiquid,
-                                                      &f.cmdEvapora,  &f.cmdCristal, &f.cmdZoom1,  &f.cmdZoom2,
-                                                      &f.cmdIniciCrono, &f.cmdTancarCrono};
+    const std::vector<platform::Control*> expected = {
+        &f.VScrollTemp, &f.cmdEmbut, &f.cmdEscalfa, &f.VScrollLiquid, &f.cmdEvapora,
+        &f.cmdCristal,  &f.cmdZoom1, &f.cmdZoom2,   &f.cmdIniciCrono, &f.cmdTancarCrono};
     f.picCrono.show();
     for (platform::Control* c : expected) {
         c->show();
@@ -279,7 +282,8 @@ TEST(MainWindowDesktop, EveryControlHasAnAccessibleName) {
     EXPECT_EQ(accessible(s.main.widgetFor(f.Caja), QAccessible::Name), QString("Escena"));
     EXPECT_TRUE(accessible(s.main.widgetFor(f.Caja), QAccessible::Description).startsWith("Vista obliqua del vas"));
     EXPECT_EQ(accessible(s.main.widgetFor(f.cmdEmbut), QAccessible::Name), QString("Emplenar l'embut"));
-    EXPECT_EQ(accessible(s.main.widgetFor(f.cmdIniciCrono), QAccessible::Name), QString("Engegar o aturar el cronòmetre"));
+    EXPECT_EQ(accessible(s.main.widgetFor(f.cmdIniciCrono), QAccessible::Name),
+              QString("Engegar o aturar el cronòmetre"));
     EXPECT_EQ(accessible(s.main.widgetFor(f.lblTempMax), QAccessible::Name), QString("Temperatura màxima"));
     // A caption that changes renames its control.
     f.lblMescla.setCaption("Mescla heterogènia");

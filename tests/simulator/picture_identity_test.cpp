@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene box painted at fixed moments of fixed experiments, compared with
 // checksums of the same pictures painted when the stacking of the circles and
 // the tick still moved one circle at a time through the whole list. A change
@@ -57,7 +58,8 @@ void markSome(vesmora::Program& p) {
     vesmora::Separacio& f = p.main;
     f.AccionsMarcar.click();
     for (int i : {0, 5, 17, 40})
-        if (i < p.world.SolidCount) f.Caja.onMouseDown(platform::MouseButton::Left, p.world.ScreenLeft[i] + 10, p.world.ScreenTop[i] + 10);
+        if (i < p.world.SolidCount)
+            f.Caja.onMouseDown(platform::MouseButton::Left, p.world.ScreenLeft[i] + 10, p.world.ScreenTop[i] + 10);
 }
 
 void PrintTo(const Moment& m, std::ostream* os) { *os << m.name; }
@@ -78,7 +80,8 @@ TEST_P(PictureIdentity, SceneIsPaintedAsBefore) {
 }
 
 const Moment kMoments[] = {
-    {"block on its plate, 7 a side", 7, 1, [](vesmora::Program& p) { p.main.solidItem(1).click(); }, 0x1dee99c104e1dd8dull},
+    {"block on its plate, 7 a side", 7, 1, [](vesmora::Program& p) { p.main.solidItem(1).click(); },
+     0x1dee99c104e1dd8dull},
     {"block falling through the air, 7 a side", 7, 1,
      [](vesmora::Program& p) {
          added(p, 1);

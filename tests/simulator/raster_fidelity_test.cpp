@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model's own raster against the aliased painter it replaces: every
 // drawing call of the experiments, on the three screen classes, and many
 // random calls, drawn both ways from the same start; and the shapes painted
@@ -95,7 +96,9 @@ void painterDraw(QImage& image, const DrawCall& c) {
             double span = c.end - c.start;
             while (span <= 0) span += 2 * 3.14159265358979;
             while (span > 2 * 3.14159265358979) span -= 2 * 3.14159265358979;
-            const auto sixteenths = [](double r) { return static_cast<int>(std::lround(r * 180.0 / 3.14159265358979 * 16.0)); };
+            const auto sixteenths = [](double r) {
+                return static_cast<int>(std::lround(r * 180.0 / 3.14159265358979 * 16.0));
+            };
             p.setPen(pen(c, Qt::FlatCap));
             p.drawArc(ellipseRect(c.x1, c.y1, c.x2, c.aspect), sixteenths(c.start), sixteenths(span));
             break;
@@ -147,7 +150,9 @@ Mismatch compare(const QImage& painter, const Raster& model) {
 // or one of its eight neighbours is of an outline colour in both pictures.
 bool differsOnlyAtOutlines(const QImage& painter, const Raster& model, const std::vector<QRgb>& outlines) {
     const QImage mine = platform::qt::imageOf(model);
-    auto isOutline = [&](QRgb c) { return std::find(outlines.begin(), outlines.end(), c | 0xFF000000u) != outlines.end(); };
+    auto isOutline = [&](QRgb c) {
+        return std::find(outlines.begin(), outlines.end(), c | 0xFF000000u) != outlines.end();
+    };
     for (int y = 0; y < painter.height(); ++y)
         for (int x = 0; x < painter.width(); ++x) {
             if ((painter.pixel(x, y) | 0xFF000000u) == (mine.pixel(x, y) | 0xFF000000u)) continue;
@@ -166,9 +171,9 @@ bool differsOnlyAtOutlines(const QImage& painter, const Raster& model, const std
 std::string describe(const DrawCall& c) {
     std::ostringstream o;
     const char* kinds[] = {"line", "ellipse", "arc", "point", "fill", "picture", "resize"};
-    o << kinds[static_cast<int>(c.kind)] << " " << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2 << " aspect " << c.aspect
-      << " angles " << c.start << ".." << c.end << " width " << c.width << " filled " << c.filled << " seed " << c.px << ","
-      << c.py;
+    o << kinds[static_cast<int>(c.kind)] << " " << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2 << " aspect "
+      << c.aspect << " angles " << c.start << ".." << c.end << " width " << c.width << " filled " << c.filled
+      << " seed " << c.px << "," << c.py;
     return o.str();
 }
 
@@ -187,8 +192,8 @@ int differing(const platform::Surface& s, std::string& report) {
             if (!callByCall) continue;
             const Mismatch m = compare(painter, model);
             if (m.count > before)
-                report += "  " + describe(c) + ": " + std::to_string(m.count) + " pixels differ, first at " + std::to_string(m.x) +
-                          "," + std::to_string(m.y) + "\n";
+                report += "  " + describe(c) + ": " + std::to_string(m.count) + " pixels differ, first at " +
+                          std::to_string(m.x) + "," + std::to_string(m.y) + "\n";
             before = m.count;
         }
         return compare(painter, model).count;
@@ -221,41 +226,44 @@ TEST_P(ExperimentScripts, EveryDrawingCallPaintsThePaintersPixels) {
         documents::readExperiments(QStringLiteral(BRIVANTO_SOURCE_DIR "/documents/experiments"), &error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     int checked = 0;
-    for (const documents::Experiment& e : experiments) for (const QString& value : e.values) {
-        const QString name = e.id + " " + value;
-        auto p = testing_support::startedSimulator(GetParam());
-        vesmora::Separacio& f = p->main;
-        uint64_t seen = 0;
-        auto check = [&](const std::string& where) {
-            if (f.Caja.surface().revision() == seen) return;
-            seen = f.Caja.surface().revision();
-            ++checked;
-            std::string report;
-            EXPECT_EQ(differing(f.Caja.surface(), report), 0) << name.toStdString() << " " << where << "\n" << report;
-        };
-        std::istringstream in(e.script(value).toStdString());
-        std::string line;
-        check("start");
-        while (std::getline(in, line)) {
-            std::istringstream words(line);
-            std::string cmd;
-            words >> cmd;
-            std::string rest;
-            std::getline(words, rest);
-            rest = headless::trim(rest);
-            if (cmd == "menu") {
-                if (platform::MenuItem* m = headless::findMenuItem(f.menuBar(), rest); m && m->reachable()) m->click();
-            } else if (cmd == "press") {
-                if (platform::Button* b = button(f, rest); b && b->enabled() && b->visible()) b->click();
-            } else if (cmd == "tick") {
-                const int n = rest.empty() ? 1 : std::stoi(rest);
-                for (int i = 0; i < n; ++i) f.tmrRellotge.fire();
-            } else if (cmd == "tick-until-released") {
-                for (int i = 0; i < 2000 && (f.SolidFalling || f.Releasing); ++i) f.tmrRellotge.fire();
+    for (const documents::Experiment& e : experiments)
+        for (const QString& value : e.values) {
+            const QString name = e.id + " " + value;
+            auto p = testing_support::startedSimulator(GetParam());
+            vesmora::Separacio& f = p->main;
+            uint64_t seen = 0;
+            auto check = [&](const std::string& where) {
+                if (f.Caja.surface().revision() == seen) return;
+                seen = f.Caja.surface().revision();
+                ++checked;
+                std::string report;
+                EXPECT_EQ(differing(f.Caja.surface(), report), 0) << name.toStdString() << " " << where << "\n"
+                                                                  << report;
+            };
+            std::istringstream in(e.script(value).toStdString());
+            std::string line;
+            check("start");
+            while (std::getline(in, line)) {
+                std::istringstream words(line);
+                std::string cmd;
+                words >> cmd;
+                std::string rest;
+                std::getline(words, rest);
+                rest = headless::trim(rest);
+                if (cmd == "menu") {
+                    if (platform::MenuItem* m = headless::findMenuItem(f.menuBar(), rest); m && m->reachable())
+                        m->click();
+                } else if (cmd == "press") {
+                    if (platform::Button* b = button(f, rest); b && b->enabled() && b->visible()) b->click();
+                } else if (cmd == "tick") {
+                    const int n = rest.empty() ? 1 : std::stoi(rest);
+                    for (int i = 0; i < n; ++i) f.tmrRellotge.fire();
+                } else if (cmd == "tick-until-released") {
+                    for (int i = 0; i < 2000 && (f.SolidFalling || f.Releasing); ++i) f.tmrRellotge.fire();
+                }
+                check(line);
             }
-            check(line);
         }
-    }
     EXPECT_GT(checked, 0);
 }
 
@@ -271,7 +279,8 @@ TEST(RandomDrawingCalls, PaintThePaintersPixels) {
     std::mt19937 gen(12345);
     auto uni = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(gen); };
     auto pick = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(gen); };
-    const char* kinds[] = {"line w1", "ellipse w1", "arc w1", "line w2", "ellipse w2", "arc w2", "line w3", "ellipse w3", "arc w3"};
+    const char* kinds[] = {"line w1", "ellipse w1", "arc w1",     "line w2", "ellipse w2",
+                           "arc w2",  "line w3",    "ellipse w3", "arc w3"};
     int differing[9] = {}, total[9] = {};
     std::string firstOf[9];
     for (int round = 0; round < 1800; ++round) {
@@ -301,11 +310,12 @@ TEST(RandomDrawingCalls, PaintThePaintersPixels) {
             EXPECT_TRUE(differsOnlyAtOutlines(painter, model, {c.color.argb()})) << describe(c);
         }
         if (m.count != 0 && differing[slot]++ == 0)
-            firstOf[slot] = describe(c) + ": " + std::to_string(m.count) + " pixels, first at " + std::to_string(m.x) + "," + std::to_string(m.y);
+            firstOf[slot] = describe(c) + ": " + std::to_string(m.count) + " pixels, first at " + std::to_string(m.x) +
+                            "," + std::to_string(m.y);
     }
     for (int k = 0; k < 9; ++k) {
-        std::cout << kinds[k] << ": " << differing[k] << " of " << total[k] << " differ" << (firstOf[k].empty() ? "" : "; first ")
-                  << firstOf[k] << "\n";
+        std::cout << kinds[k] << ": " << differing[k] << " of " << total[k] << " differ"
+                  << (firstOf[k].empty() ? "" : "; first ") << firstOf[k] << "\n";
         // Lines are the same at every width; a curve may differ by a pixel
         // of its edge where the painter's own approximations fall the other
         // side of a pixel's centre.
@@ -344,7 +354,8 @@ TEST(ShapesOnTheRaster, AreThePaintersPixels) {
                 platform::qt::paintPictureBox(box, p);
                 p.end();
                 const Mismatch m = compare(painter, model);
-                EXPECT_EQ(m.count, 0) << (type ? "rectangle " : "circle ") << d << " look " << look << " at " << m.x << "," << m.y;
+                EXPECT_EQ(m.count, 0) << (type ? "rectangle " : "circle ") << d << " look " << look << " at " << m.x
+                                      << "," << m.y;
                 if ((look & 2) && d >= 3) {
                     EXPECT_EQ(model.pixel(10 + d / 2, 20 + d / 2), (Rgb{0, 0, 200})) << d;
                 }

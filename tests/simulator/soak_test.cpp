@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bounded random walk through everything a pupil can do, run through the
 // headless runner on the scripted clock: every menu item that stays inside the
 // program, every button and scroll bar, clicks, ticks, the six solids, resets
@@ -23,11 +24,11 @@ namespace {
 // The documents, the reports and "Sortir" are left out: they start other
 // programs or end the run.
 const char* const kMenuItems[] = {
-    "MesclaESolid1", "MesclaESolid2", "MesclaESolid3", "MesclaESolid4", "MesclaESolid5", "MesclaESolid6",
-    "MesclaTemp",    "MesclaDSolid",  "SFiltracio",    "SEvaporacio",   "SCristalitzacio", "AccionsInici",
-    "AccionsCongelar", "AccionsMarcar", "AccionsAgitar", "EinesPsolidA", "EinesPsolidD",  "EinesDiamAfAu",
-    "EinesDiamAfDi", "EinesCrono",    "mnuAjuda"};
-const char* const kButtons[] = {"cmdEmbut", "cmdEscalfa", "cmdEvapora", "cmdCristal",
+    "MesclaESolid1",   "MesclaESolid2", "MesclaESolid3", "MesclaESolid4", "MesclaESolid5",   "MesclaESolid6",
+    "MesclaTemp",      "MesclaDSolid",  "SFiltracio",    "SEvaporacio",   "SCristalitzacio", "AccionsInici",
+    "AccionsCongelar", "AccionsMarcar", "AccionsAgitar", "EinesPsolidA",  "EinesPsolidD",    "EinesDiamAfAu",
+    "EinesDiamAfDi",   "EinesCrono",    "mnuAjuda"};
+const char* const kButtons[] = {"cmdEmbut", "cmdEscalfa", "cmdEvapora",    "cmdCristal",
                                 "cmdZoom1", "cmdZoom2",   "cmdIniciCrono", "cmdTancarCrono"};
 const char* const kScreens[] = {"800x600", "1024x768", "1280x1024"};
 constexpr int kDumpEvery = 8;
@@ -61,7 +62,8 @@ Walk randomWalk(uint32_t seed, int length) {
         } else if (what < 72) {
             c = std::string("press ") + kButtons[pick(std::size(kButtons))];
         } else if (what < 80) {
-            c = pick(2) ? "scroll VScrollLiquid " + std::to_string(pick(101)) : "scroll VScrollTemp " + std::to_string(20 + pick(51));
+            c = pick(2) ? "scroll VScrollLiquid " + std::to_string(pick(101))
+                        : "scroll VScrollTemp " + std::to_string(20 + pick(51));
         } else if (what < 88) {
             c = "click " + std::to_string(pick(12000)) + " " + std::to_string(pick(7000));
         } else if (what < 94) {
@@ -98,8 +100,8 @@ TEST(Soak, RandomWalksKeepTheStateSound) {
         const Walk w = randomWalk(seed, 160);
         QByteArray script;
         for (const std::string& c : w.commands) script += QByteArray::fromStdString(c) + "\n";
-        const HeadlessRun r = runHeadless(script, {"--fake-clock", "--screen", QString::fromStdString(w.screen), "--seed",
-                                                   QString::number(seed)});
+        const HeadlessRun r = runHeadless(
+            script, {"--fake-clock", "--screen", QString::fromStdString(w.screen), "--seed", QString::number(seed)});
         const std::string where = "walk " + std::to_string(seed) + " at " + w.screen;
         ASSERT_EQ(r.exitCode, 0) << where << "\n" << r.err.toStdString();
         const QList<QByteArray> parts = r.out.split('\n');
@@ -146,5 +148,6 @@ TEST(Soak, RandomWalksKeepTheStateSound) {
         check();
         if (HasFatalFailure()) return;
     }
-    std::printf("soak: %d walks, %d dumps checked in %lld s\n", walks, dumps, static_cast<long long>(clock.elapsed() / 1000));
+    std::printf("soak: %d walks, %d dumps checked in %lld s\n", walks, dumps,
+                static_cast<long long>(clock.elapsed() / 1000));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stacking of the circles that freezing does, and the block's layout on
 // its lattice, give exactly the order that the straightforward algorithms
 // give: every pair of particles tested, every circle moved on its own.
@@ -44,10 +45,10 @@ void stackPairByPair(vesmora::Separacio& f) {
 
 struct Layout {
     const char* name;
-    float spread;   // twips over which the circles are scattered
+    float spread;  // twips over which the circles are scattered
     float sizeMin, sizeMax;
-    bool onGrid;    // whole twips: distances exactly equal to half the sizes' sum
-    int boundShare; // one particle in this many bound
+    bool onGrid;     // whole twips: distances exactly equal to half the sizes' sum
+    int boundShare;  // one particle in this many bound
 };
 
 void PrintTo(const Layout& l, std::ostream* os) { *os << l.name; }
@@ -94,17 +95,19 @@ TEST_P(Stacking, FrozenOrderIsTheOrderOfTheStraightforwardStacking) {
                 for (auto* p : {&fast, &plain}) (*p)->main.Cercle.unload(side + 1);
             vesmora::StackOverlappingCircles(fast->main);
             stackPairByPair(plain->main);
-            ASSERT_EQ(names(fast->main.Caja), names(plain->main.Caja)) << l.name << ", " << side << " a side, round " << round;
+            ASSERT_EQ(names(fast->main.Caja), names(plain->main.Caja))
+                << l.name << ", " << side << " a side, round " << round;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, Stacking,
-    ::testing::Values(Layout{"crowded", 400, 50, 70, false, 5}, Layout{"beaker", 4000, 55, 64, false, 3},
-                      Layout{"touching exactly", 600, 40, 80, true, 4}, Layout{"sizes far apart", 3000, 5, 900, false, 2},
-                      Layout{"all dissolved, one spot", 1, 60, 64, false, 1000},
-                      Layout{"spread far", 2e6f, 60, 64, false, 2}));
+INSTANTIATE_TEST_SUITE_P(Layouts, Stacking,
+                         ::testing::Values(Layout{"crowded", 400, 50, 70, false, 5},
+                                           Layout{"beaker", 4000, 55, 64, false, 3},
+                                           Layout{"touching exactly", 600, 40, 80, true, 4},
+                                           Layout{"sizes far apart", 3000, 5, 900, false, 2},
+                                           Layout{"all dissolved, one spot", 1, 60, 64, false, 1000},
+                                           Layout{"spread far", 2e6f, 60, 64, false, 2}));
 
 TEST(Stacking, OutOfTheWayValuesStackAsThePairTestSays) {
     auto fast = simulatorWithBlock(4, 1), plain = simulatorWithBlock(4, 1);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds the simulator as its start-up does, on a screen of a given width.
 #include <memory>
@@ -14,8 +15,8 @@ inline constexpr float kLargeScreen = 17280;   // 1152 pixels
 
 // A started simulator: the start-up window's first tick has opened the main
 // window. No single-instance check; the calibration file is `calibration`.
-inline std::unique_ptr<vesmora::Program> startedSimulator(float screenWidth = kMiddleScreen,
-                                                          const std::string& calibration = "/nonexistent/Optim_boles.txt") {
+inline std::unique_ptr<vesmora::Program> startedSimulator(
+    float screenWidth = kMiddleScreen, const std::string& calibration = "/nonexistent/Optim_boles.txt") {
     platform::screen().widthTwips = screenWidth;
     auto p = std::make_unique<vesmora::Program>(false, calibration);
     p->start();

@@ -1,20 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the screen class, the calibration input and the main window's load.
 #include <gtest/gtest.h>
 
 #include "simulator/app/Tick.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
-#include <fcntl.h>
 #include <future>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/model/Desktop.h"
-#include "simulator/core/CalibrationInput.h"
 #include "simulator/app/ControlPantalla.h"
+#include "simulator/core/CalibrationInput.h"
 #include "simulator/core/Module.h"
 #include "startup_support.h"
 
@@ -27,7 +28,7 @@ TEST(ScreenDetection, ThresholdsAt14000And16000TwipsAreInclusive) {
         float scale;
         bool rescale;
     } cases[] = {
-        {13999, 0.78125f, true}, {14000, 1, false},    {14001, 1, false},  {15999, 1, false},
+        {13999, 0.78125f, true}, {14000, 1, false},     {14001, 1, false},       {15999, 1, false},
         {16000, 1, false},       {16001, 1.125f, true}, {12000, 0.78125f, true}, {17280, 1.125f, true},
     };
     for (const auto& c : cases) {
@@ -126,8 +127,8 @@ TEST(CalibrationInput, LeadingNumberReadsWhatANumericConversionReads) {
     const struct {
         const char* text;
         double value;
-    } cases[] = {{" 120", 120}, {".07", 0.07}, {"12abc", 12}, {"abc", 0}, {"", 0}, {" - 5", -5},
-                 {"1 2 3", 123}, {"2.5e2", 250}, {"7e", 7}, {"+8", 8}};
+    } cases[] = {{" 120", 120}, {".07", 0.07},  {"12abc", 12},  {"abc", 0}, {"", 0},
+                 {" - 5", -5},  {"1 2 3", 123}, {"2.5e2", 250}, {"7e", 7},  {"+8", 8}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(vesmora::LeadingNumber(c.text), c.value) << c.text;
 }
 
@@ -185,7 +186,8 @@ TEST(StartUp, TheTheoryTextsAreTheFourOfTheProgram) {
     EXPECT_TRUE(p->main.TextFiltration.starts_with("La filtració permet separar un sòlid insoluble del dissolvent."));
     EXPECT_TRUE(p->main.TextEvaporation.ends_with("per provocar la seva condensació."));
     EXPECT_NE(p->main.TextCrystallization.find("cristal·lització es mostra en tres etapes"), std::string::npos);
-    EXPECT_NE(p->main.TextDissolution.find("La quantitat dissolta depèn de la solubilitat del sòlid."), std::string::npos);
+    EXPECT_NE(p->main.TextDissolution.find("La quantitat dissolta depèn de la solubilitat del sòlid."),
+              std::string::npos);
 }
 
 TEST(Module, AppFolderEndsInExactlyOneSeparator) {

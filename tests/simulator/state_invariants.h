@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The invariants of the simulator's state, checked on a dump of the headless
 // runner: counts in range, index lists without duplicates, every dissolved
@@ -24,7 +25,8 @@ inline std::vector<std::string> stateProblems(const QJsonObject& s) {
     // all different.
     const auto indexList = [&](const char* name, int size, int used) {
         const QJsonArray list = s[name].toArray();
-        if (list.size() != size) bad(std::string(name) + " has " + std::to_string(list.size()) + " entries, not " + std::to_string(size));
+        if (list.size() != size)
+            bad(std::string(name) + " has " + std::to_string(list.size()) + " entries, not " + std::to_string(size));
         std::set<int> seen;
         for (int k = 0; k < list.size(); ++k) {
             const int p = list[k].toInt(-1);
@@ -56,21 +58,24 @@ inline std::vector<std::string> stateProblems(const QJsonObject& s) {
         ++states0;
         // The region rule of the wall step, and the vessel's frame.
         const double x = p["x"].toDouble(), y = p["y"].toDouble(), z = p["z"].toDouble();
-        const char* vessel = x < v["ReceiverLeft"].toDouble() ? "Beaker"
+        const char* vessel = x < v["ReceiverLeft"].toDouble()       ? "Beaker"
                              : y < v["ReceiverSurfaceY"].toDouble() ? "Funnel"
                                                                     : "Receiver";
         const std::string name = vessel;
         const double left = v[QString::fromStdString(name + "Left")].toDouble();
         const double surface = v[QString::fromStdString(name + "SurfaceY")].toDouble();
-        const double height = std::max(0.0, v[QString::fromStdString(name == "Beaker" ? "LiquidHeight" : name + "LiquidHeight")].toDouble());
+        const double height = std::max(
+            0.0, v[QString::fromStdString(name == "Beaker" ? "LiquidHeight" : name + "LiquidHeight")].toDouble());
         // One diameter of slack: a level lowered in this tick is caught up with at the next wall step.
         const double dx = x + D / 2 - left - R, dz = z + D / 2 - R;
-        const bool inside = std::sqrt(dx * dx + dz * dz) <= R - D / 2 + D && y >= surface - D - D && y <= surface + height - D + D;
+        const bool inside =
+            std::sqrt(dx * dx + dz * dz) <= R - D / 2 + D && y >= surface - D - D && y <= surface + height - D + D;
         if (!inside)
             bad(who + " is outside the " + name + " (x " + std::to_string(x) + ", y " + std::to_string(y) + ", z " +
                 std::to_string(z) + ")");
     }
-    if (!particles.isEmpty() && states0 != dissolved && !s["SolidFalling"].toBool() && !s["Releasing"].toBool() && !s["CrystallizationSetup"].toBool())
+    if (!particles.isEmpty() && states0 != dissolved && !s["SolidFalling"].toBool() && !s["Releasing"].toBool() &&
+        !s["CrystallizationSetup"].toBool())
         bad(std::to_string(states0) + " particles dissolved, DissolvedCount " + std::to_string(dissolved));
     return problems;
 }

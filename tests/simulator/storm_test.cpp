@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both programs on a real X server with a window manager (Xvfb and openbox)
 // under a storm of random input: keys, mnemonics, clicks, drags, the wheel,
 // resizes and window states (tests/support/storm_probe.cpp). Each lives and
@@ -62,8 +63,8 @@ TEST_P(InputStorm, TheProgramLivesAndAnswersToTheEnd) {
         "ready=$(mktemp -u); openbox --startup \"touch $ready\" >/dev/null 2>&1 &"
         " while [ ! -e \"$ready\" ]; do sleep 0.05; done; rm -f \"$ready\"; exec \"$0\" \"$@\"";
     const QString first = qEnvironmentVariable("BRIVANTO_XVFB_SERVER_NUM", "99");
-    p.start(xvfbRun, {"-a", "-n", first, "-s", "-screen 0 1366x768x24 -nolisten tcp", "sh", "-c", script, QStringLiteral(STORM_PROBE),
-                      GetParam(), QString::number(seconds), QString::number(seed)});
+    p.start(xvfbRun, {"-a", "-n", first, "-s", "-screen 0 1366x768x24 -nolisten tcp", "sh", "-c", script,
+                      QStringLiteral(STORM_PROBE), GetParam(), QString::number(seconds), QString::number(seed)});
     ASSERT_TRUE(p.waitForFinished((seconds + 120) * 1000));
     const QByteArray log = p.readAllStandardError();
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Step 3 of the tick, as the tick runs it, against the same step made of its
 // parts one after the other (the shuffle drawing one number at a time, the
 // velocities copied in and out, then the wall step of each particle): the
@@ -53,10 +54,12 @@ void expectSameState(vesmora::Program& a, vesmora::Program& b, int tickNumber) {
     const vesmora::World &x = a.world, &y = b.world;
     EXPECT_TRUE(sameBits(x.PosX, y.PosX) && sameBits(x.PosY, y.PosY) && sameBits(x.PosZ, y.PosZ)) << tickNumber;
     EXPECT_TRUE(sameBits(x.VelX, y.VelX) && sameBits(x.VelY, y.VelY) && sameBits(x.VelZ, y.VelZ)) << tickNumber;
-    EXPECT_TRUE(sameBits(x.DrawSize, y.DrawSize) && sameBits(x.ScreenLeft, y.ScreenLeft) && sameBits(x.ScreenTop, y.ScreenTop))
+    EXPECT_TRUE(sameBits(x.DrawSize, y.DrawSize) && sameBits(x.ScreenLeft, y.ScreenLeft) &&
+                sameBits(x.ScreenTop, y.ScreenTop))
         << tickNumber;
     const vesmora::Separacio &f = a.main, &g = b.main;
-    EXPECT_TRUE(sameBits(f.SavedVelX, g.SavedVelX) && sameBits(f.SavedVelY, g.SavedVelY) && sameBits(f.SavedVelZ, g.SavedVelZ))
+    EXPECT_TRUE(sameBits(f.SavedVelX, g.SavedVelX) && sameBits(f.SavedVelY, g.SavedVelY) &&
+                sameBits(f.SavedVelZ, g.SavedVelZ))
         << tickNumber;
     EXPECT_TRUE(sameBits(f.ShuffleIn, g.ShuffleIn) && sameBits(f.ShuffleOut, g.ShuffleOut)) << tickNumber;
     const std::array<float, 4> polarF{f.PolarDX, f.PolarDZ, f.PolarRadius, f.PolarAngle},

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chronometer panel: started, stopped and closed from its buttons, and its
 // 100 ms tick counting minutes, seconds and hundredths from a hand-moved clock.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The actions on the running simulation: freezing the picture, marking
 // particles by clicking them, and the agitation command under a frozen clock.
 #include <gtest/gtest.h>
@@ -8,9 +9,9 @@
 #include <algorithm>
 
 #include "dissolution_support.h"
-#include "platform/system/Clock.h"
 #include "platform/model/Twips.h"
 #include "platform/qt/QtDesktop.h"
+#include "platform/system/Clock.h"
 #include "simulator/window/Marking.h"
 
 using namespace testing_support;
@@ -213,8 +214,9 @@ TEST_F(MarkingOnTheFloor, HitIsTheSquareOfOneDiameter) {
     const struct {
         float x, y;
         bool hit;
-    } cases[] = {{5000, 3000, true},          {5000 + D, 3000 + D, true}, {5000 - 0.5f, 3000, false},
-                 {5000, 3000 + D + 0.5f, false}, {5000 + D / 2, 2999, false}, {5000 + D / 2, 3000 + D / 2, true}};
+    } cases[] = {{5000, 3000, true},          {5000 + D, 3000 + D, true},
+                 {5000 - 0.5f, 3000, false},  {5000, 3000 + D + 0.5f, false},
+                 {5000 + D / 2, 2999, false}, {5000 + D / 2, 3000 + D / 2, true}};
     for (const auto& c : cases) {
         EXPECT_EQ(vesmora::ParticleAt(f(), c.x, c.y), c.hit ? 7 : -1) << c.x << "," << c.y;
         clickAt(f(), c.x, c.y);

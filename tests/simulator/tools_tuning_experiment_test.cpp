@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A block tuned to 7 particles a side and a larger diameter, dissolved from
 // end to end through the headless runner run as a real process.
 #include <gtest/gtest.h>
@@ -21,20 +22,28 @@ TEST(TuningExperiment, SevenASideWithLargerParticlesDissolvesCompletely) {
     ASSERT_TRUE(dir.isValid());
     const QString four = dir.filePath("four.png"), tuned = dir.filePath("tuned.png");
     const QString plate = dir.filePath("plate.json"), released = dir.filePath("released.json");
-    const QByteArray commands = "menu Sal comuna\n"
-                                "png " + four.toUtf8() + "\n"
-                                "menu Augmentar\n"
-                                "menu Augmentar\n"
-                                "menu Augmentar\n"
-                                "menu Augmentar\n"
-                                "menu Afinar (+)\n"
-                                "menu Afinar (+)\n"
-                                "dump " + plate.toUtf8() + "\n"
-                                "png " + tuned.toUtf8() + "\n"
-                                "menu Afegir sòlid\n"
-                                "menu Afinar (-)\n"
-                                "tick-until-released\n"
-                                "dump " + released.toUtf8() + "\n";
+    const QByteArray commands =
+        "menu Sal comuna\n"
+        "png " +
+        four.toUtf8() +
+        "\n"
+        "menu Augmentar\n"
+        "menu Augmentar\n"
+        "menu Augmentar\n"
+        "menu Augmentar\n"
+        "menu Afinar (+)\n"
+        "menu Afinar (+)\n"
+        "dump " +
+        plate.toUtf8() +
+        "\n"
+        "png " +
+        tuned.toUtf8() +
+        "\n"
+        "menu Afegir sòlid\n"
+        "menu Afinar (-)\n"
+        "tick-until-released\n"
+        "dump " +
+        released.toUtf8() + "\n";
     const HeadlessRun r = runHeadless(commands, {"--seed", "3"});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     // The fourth "Augmentar" found the item disabled at 7; the tools menu is

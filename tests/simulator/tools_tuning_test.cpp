@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools that resize the waiting block: particles per side from 4 to 7 and
 // the diameter in one-per-cent steps, each rebuilding the block on its plate.
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QKeySequence>
 #include <QImage>
+#include <QKeySequence>
 #include <cmath>
 
 #include "platform/model/SurfaceRaster.h"
@@ -60,8 +61,8 @@ void expectFreshBlock(vesmora::Separacio& f) {
 // the square root of 2).
 void expectVelocitiesForDiameter(const vesmora::World& w) {
     for (int k = 0; k < w.SolidCount; ++k) {
-        const double speed = std::sqrt(double(w.VelX[k]) * w.VelX[k] + double(w.VelY[k]) * w.VelY[k] +
-                                       double(w.VelZ[k]) * w.VelZ[k]);
+        const double speed =
+            std::sqrt(double(w.VelX[k]) * w.VelX[k] + double(w.VelY[k]) * w.VelY[k] + double(w.VelZ[k]) * w.VelZ[k]);
         const double level = speed * 58 / w.Diameter;
         EXPECT_GE(level, 10 - 1e-3) << k;
         EXPECT_LE(level, 100 * std::sqrt(2.0) + 1e-3) << k;
@@ -134,8 +135,8 @@ TEST(ParticleCount, DisminuirFromSevenStepsDownAndMovesTheCheckMark) {
 struct DiameterCase {
     const char* name;
     bool up;
-    int steps;          // presses that change the diameter
-    float last;         // the diameter after them
+    int steps;   // presses that change the diameter
+    float last;  // the diameter after them
 };
 
 TEST(DiameterTuning, StepsToTheLimitThenTheItemDisablesItself) {
@@ -199,7 +200,8 @@ TEST(DiameterTuning, TheSceneIsRedrawnBeforeTheNewPlate) {
     ASSERT_LT(small.Lx, big.Lx);
     // Not a pixel of plate colour outside the small plate's parallelogram.
     const platform::Raster& image = platform::raster(f.Caja.surface());
-    const int left = platform::twipsToPixels(small.Ix) - 2, right = platform::twipsToPixels(small.Ix + small.Lx + small.Ax) + 2;
+    const int left = platform::twipsToPixels(small.Ix) - 2,
+              right = platform::twipsToPixels(small.Ix + small.Lx + small.Ax) + 2;
     const int top = platform::twipsToPixels(small.Iy) - 2, bottom = platform::twipsToPixels(small.Iy + small.Ay) + 2;
     int inside = 0, outside = 0;
     for (int y = 0; y < image.height(); ++y)

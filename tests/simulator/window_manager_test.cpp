@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a real X server with a window manager (Xvfb and
 // openbox): restored from the maximised state it is shown in, it comes back
 // inside the available area at the size of its layout, and so after being
@@ -45,7 +46,8 @@ TEST(WindowManager, ARestoredMainWindowKeepsItsLayoutsSizeInsideTheArea) {
     const char* script =
         "ready=$(mktemp -u); openbox --startup \"touch $ready\" >/dev/null 2>&1 &"
         " while [ ! -e \"$ready\" ]; do sleep 0.05; done; rm -f \"$ready\"; exec \"$0\"";
-    p.start(xvfbRun, {"-a", "-n", first, "-s", "-screen 0 1366x768x24 -nolisten tcp", "sh", "-c", script, QStringLiteral(WM_PROBE)});
+    p.start(xvfbRun, {"-a", "-n", first, "-s", "-screen 0 1366x768x24 -nolisten tcp", "sh", "-c", script,
+                      QStringLiteral(WM_PROBE)});
     ASSERT_TRUE(p.waitForFinished(120000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const QJsonObject r = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
@@ -53,7 +55,8 @@ TEST(WindowManager, ARestoredMainWindowKeepsItsLayoutsSizeInsideTheArea) {
     EXPECT_EQ(maximised, area);
     // Inside the area, title bar and all, smaller than the maximised window
     // but not much: the layout at nine tenths of the factor that fills the area.
-    EXPECT_TRUE(area.contains(restored)) << restored.x() << "," << restored.y() << " " << restored.width() << "x" << restored.height();
+    EXPECT_TRUE(area.contains(restored)) << restored.x() << "," << restored.y() << " " << restored.width() << "x"
+                                         << restored.height();
     EXPECT_LT(restored.width(), area.width());
     EXPECT_GT(restored.height(), area.height() * 3 / 4);
     EXPECT_GT(restored.width(), area.width() / 2);

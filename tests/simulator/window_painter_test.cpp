@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window painted by the model without a toolkit: its size, the menu
 // bar, the labels' text inside their boxes and a button's caption.
 #include <gtest/gtest.h>
@@ -32,8 +33,10 @@ Count count(const Raster& r, const PixelBox& b, Rgb colour, Rgb back) {
     for (int y = b.y; y < b.y + b.h; ++y)
         for (int x = b.x; x < b.x + b.w; ++x) {
             const Rgb p = r.pixel(x, y);
-            if (p == colour) ++n.in;
-            else if (!(p == back)) ++n.other;
+            if (p == colour)
+                ++n.in;
+            else if (!(p == back))
+                ++n.other;
         }
     return n;
 }
@@ -87,7 +90,9 @@ TEST(WindowPainter, AnAutosizedLabelHoldsItsWholeText) {
     const PixelBox beyond{b.x + b.w, b.y, 2, b.h};
     EXPECT_EQ(count(r, beyond, label.foreColor(), label.parent()->backColor()).in, 0);
     const PixelBox lastColumns{b.x + b.w - 4, b.y, 4, b.h};
-    EXPECT_GT(count(r, lastColumns, label.foreColor(), label.backColor()).other + count(r, lastColumns, label.foreColor(), label.backColor()).in, 0)
+    EXPECT_GT(count(r, lastColumns, label.foreColor(), label.backColor()).other +
+                  count(r, lastColumns, label.foreColor(), label.backColor()).in,
+              0)
         << "the last letter reaches the box's end";
 }
 
@@ -109,6 +114,7 @@ TEST(WindowPainter, AButtonShowsItsFaceAndCaption) {
     const PixelBox b = shownBox(*shown, menuBarHeight(f));
     EXPECT_EQ(r.pixel(b.x, b.y), (Rgb{100, 100, 100})) << "its edge";
     const PixelBox middle{b.x + 3, b.y + 3, b.w - 6, b.h - 6};
-    const Count caption = count(r, middle, shown->enabled() ? shown->foreColor() : Rgb{128, 128, 128}, shown->backColor());
+    const Count caption =
+        count(r, middle, shown->enabled() ? shown->foreColor() : Rgb{128, 128, 128}, shown->backColor());
     EXPECT_GT(caption.in + caption.other, 10) << shown->name() << " \"" << shown->caption() << "\"";
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the simulator's main window and help window, or the launcher's title
 // window, through the Qt binding on an offscreen screen of a given size, and
 // writes as JSON what the binding made of them: the display factor, the
@@ -14,8 +15,8 @@
 #include <string>
 
 #include "launcher/Program.h"
-#include "platform/model/Screen.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/model/Screen.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
 #include "simulator/app/Program.h"
@@ -30,14 +31,16 @@ void addControls(platform::qt::WindowWidget& w, const platform::Container& c, QJ
     for (const platform::Control* child : c.children()) {
         QWidget* widget = w.widgetFor(*child);
         if (!widget || child->width() <= 0 || child->height() <= 0) continue;
-        if (child->kind() == platform::ControlKind::PictureBox && !child->border() && child->backColor() == w.model().backColor()) {
+        if (child->kind() == platform::ControlKind::PictureBox && !child->border() &&
+            child->backColor() == w.model().backColor()) {
             addControls(w, static_cast<const platform::Container&>(*child), out);
             continue;
         }
         // What its parent does not cut off.
         QRect shown(widget->mapTo(w.centralWidget(), QPoint(0, 0)), widget->size());
         if (widget->parentWidget() != w.centralWidget())
-            shown &= QRect(widget->parentWidget()->mapTo(w.centralWidget(), QPoint(0, 0)), widget->parentWidget()->size());
+            shown &=
+                QRect(widget->parentWidget()->mapTo(w.centralWidget(), QPoint(0, 0)), widget->parentWidget()->size());
         QJsonObject o = rectJson(shown);
         o["name"] = QString::fromStdString(child->name());
         o["visible"] = child->visible();
@@ -65,7 +68,8 @@ void settle() {
 
 int main(int argc, char** argv) {
     if (argc != 4) return 1;
-    const std::string config = (std::filesystem::temp_directory_path() / ("factor_probe_" + std::to_string(getpid()) + ".json")).string();
+    const std::string config =
+        (std::filesystem::temp_directory_path() / ("factor_probe_" + std::to_string(getpid()) + ".json")).string();
     {
         std::ofstream out(config);
         out << R"({"screens": [{"name": "probe", "x": 0, "y": 0, "width": )" << argv[1] << R"(, "height": )" << argv[2]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small program for the single-instance tests. Modes:
 //   first  CLASS   shows a window, minimises it, and reports when another
 //                  start restores and raises it;
@@ -8,10 +9,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "platform/model/Window.h"
-#include "platform/system/WindowFunctions.h"
 #include "platform/desktop/DesktopServices.h"
+#include "platform/model/Window.h"
 #include "platform/qt/QtDesktop.h"
+#include "platform/system/WindowFunctions.h"
 
 namespace {
 

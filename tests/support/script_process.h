@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a headless runner as a real process with a script on its standard input.
 #include <gtest/gtest.h>

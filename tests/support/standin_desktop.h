@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A private desktop for tests of the document opener: a temporary home, XDG
 // folders of its own (so no application of this machine is found), and, when
@@ -32,14 +33,17 @@ public:
         set("XDG_CONFIG_HOME", path("config"));
         set("XDG_CONFIG_DIRS", path("noconfig"));
         set("BROWSER", "false");  // no browser takes what no application does
-        for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
-                                 "XDG_SESSION_DESKTOP", "WAYLAND_DISPLAY", "MATE_DESKTOP_SESSION_ID"})
+        for (const char* name :
+             {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
+              "XDG_SESSION_DESKTOP", "WAYLAND_DISPLAY", "MATE_DESKTOP_SESSION_ID"})
             unset(name);
     }
     ~StandInDesktop() {
         for (const auto& [name, value] : saved_) {
-            if (value.second) qputenv(name.c_str(), value.first);
-            else qunsetenv(name.c_str());
+            if (value.second)
+                qputenv(name.c_str(), value.first);
+            else
+                qunsetenv(name.c_str());
         }
     }
 
@@ -56,7 +60,8 @@ public:
     void installApplication(const QStringList& mimeTypes) {
         writeScript(path("bin/standin-viewer"), "printf '%s\\n' \"$1\" >> '" + openedLog() + "'\n");
         write(path("data/applications/standin-viewer.desktop"),
-              "[Desktop Entry]\nType=Application\nName=Visor\nExec=standin-viewer %f\nMimeType=" + mimeTypes.join(';') + ";\n");
+              "[Desktop Entry]\nType=Application\nName=Visor\nExec=standin-viewer %f\nMimeType=" + mimeTypes.join(';') +
+                  ";\n");
         QString defaults = "[Default Applications]\n";
         for (const QString& t : mimeTypes) defaults += t + "=standin-viewer.desktop\n";
         write(path("config/mimeapps.list"), defaults);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throws random input at one of the two programs as a pupil might, on the X
 // display of its environment where a window manager runs: keys with and
 // without modifiers, mnemonics, clicks, drags, the wheel, resizes and window
@@ -34,7 +35,9 @@ namespace {
 // One of the programs with its binding, made again when it ends.
 class Target {
 public:
-    Target(bool simulator, std::string calibration) : simulator_(simulator), calibration_(std::move(calibration)) { start(); }
+    Target(bool simulator, std::string calibration) : simulator_(simulator), calibration_(std::move(calibration)) {
+        start();
+    }
     void restart() {
         binding_.reset();
         vesmora_.reset();
@@ -66,9 +69,10 @@ private:
     std::unique_ptr<platform::qt::Binding> binding_;
 };
 
-const Qt::Key kKeys[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Up,   Qt::Key_Down,
-                         Qt::Key_Left, Qt::Key_Right,   Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Delete,
-                         Qt::Key_Backspace, Qt::Key_Insert, Qt::Key_F1, Qt::Key_F4, Qt::Key_F10, Qt::Key_Menu};
+const Qt::Key kKeys[] = {Qt::Key_Tab,      Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape,
+                         Qt::Key_Up,       Qt::Key_Down,    Qt::Key_Left,  Qt::Key_Right,  Qt::Key_PageUp,
+                         Qt::Key_PageDown, Qt::Key_Home,    Qt::Key_End,   Qt::Key_Delete, Qt::Key_Backspace,
+                         Qt::Key_Insert,   Qt::Key_F1,      Qt::Key_F4,    Qt::Key_F10,    Qt::Key_Menu};
 
 class Storm {
 public:
@@ -83,10 +87,20 @@ public:
         std::fprintf(stderr, "in %s \"%s\"\n", top->metaObject()->className(), qPrintable(top->windowTitle()));
         const QPoint at = randomPoint(top);
         switch (random_.bounded(12)) {
-            case 0: case 1: case 2: key(w); break;
+            case 0:
+            case 1:
+            case 2: key(w); break;
             case 3: mnemonic(w); break;
-            case 4: case 5: case 6: say("click", at); click(w, button(), at, false); break;
-            case 7: say("double", at); click(w, Qt::LeftButton, at, true); break;
+            case 4:
+            case 5:
+            case 6:
+                say("click", at);
+                click(w, button(), at, false);
+                break;
+            case 7:
+                say("double", at);
+                click(w, Qt::LeftButton, at, true);
+                break;
             case 8: drag(w, at); break;
             case 9: wheel(top, at); break;
             case 10: resize(top); break;
@@ -107,7 +121,9 @@ private:
     QPoint randomPoint(QWidget* w) {
         return QPoint(random_.bounded(std::max(1, w->width())), random_.bounded(std::max(1, w->height())));
     }
-    Qt::MouseButton button() { return random_.bounded(5) ? Qt::LeftButton : random_.bounded(2) ? Qt::RightButton : Qt::MiddleButton; }
+    Qt::MouseButton button() {
+        return random_.bounded(5) ? Qt::LeftButton : random_.bounded(2) ? Qt::RightButton : Qt::MiddleButton;
+    }
     Qt::KeyboardModifiers modifiers() {
         Qt::KeyboardModifiers m;
         if (random_.bounded(4) == 0) m |= Qt::ControlModifier;
@@ -121,8 +137,10 @@ private:
         const Qt::Key k = letter ? static_cast<Qt::Key>(Qt::Key_A + random_.bounded(26))
                                  : kKeys[random_.bounded(static_cast<quint32>(std::size(kKeys)))];
         std::fprintf(stderr, "key %d mods %x\n", k, static_cast<unsigned>(m));
-        if (letter) press(w, static_cast<char>('a' + (k - Qt::Key_A)), m);
-        else press(w, k, m);
+        if (letter)
+            press(w, static_cast<char>('a' + (k - Qt::Key_A)), m);
+        else
+            press(w, k, m);
     }
     void mnemonic(QWindow* w) {
         const char c = static_cast<char>('a' + random_.bounded(26));
@@ -165,7 +183,8 @@ private:
         const QPoint local = target->mapFrom(top, at);
         const int delta = (random_.bounded(2) ? 120 : -120) * (1 + static_cast<int>(random_.bounded(3)));
         say("wheel", at);
-        QWheelEvent e(local, target->mapToGlobal(local), {}, QPoint(0, delta), Qt::NoButton, modifiers(), Qt::NoScrollPhase, false);
+        QWheelEvent e(local, target->mapToGlobal(local), {}, QPoint(0, delta), Qt::NoButton, modifiers(),
+                      Qt::NoScrollPhase, false);
         QApplication::sendEvent(target, &e);
     }
     void resize(QWidget* top) {
@@ -176,7 +195,8 @@ private:
     }
     void windowState(QWidget* top) {
         if (qobject_cast<QMenu*>(top)) return;
-        static const Qt::WindowStates states[] = {Qt::WindowNoState, Qt::WindowMaximized, Qt::WindowMinimized, Qt::WindowFullScreen};
+        static const Qt::WindowStates states[] = {Qt::WindowNoState, Qt::WindowMaximized, Qt::WindowMinimized,
+                                                  Qt::WindowFullScreen};
         const Qt::WindowStates s = states[random_.bounded(4)];
         std::fprintf(stderr, "state %x\n", static_cast<unsigned>(s));
         top->setWindowState(s);
@@ -200,12 +220,14 @@ int main(int argc, char** argv) {
     const auto seed = static_cast<quint32>(std::strtoul(argv[3], nullptr, 10));
     std::setvbuf(stderr, nullptr, _IOLBF, 0);
 
-    platform::setDocumentOpener([](const std::string& path, platform::OpenFailed) { std::fprintf(stderr, "opened %s\n", path.c_str()); });
+    platform::setDocumentOpener(
+        [](const std::string& path, platform::OpenFailed) { std::fprintf(stderr, "opened %s\n", path.c_str()); });
     platform::setProgramStarter([](const std::string& path, std::string*) {
         std::fprintf(stderr, "started %s\n", path.c_str());
         return true;
     });
-    const std::string calibration = qEnvironmentVariable("BRIVANTO_STORM_CALIBRATION", "/nonexistent/Optim_boles.txt").toStdString();
+    const std::string calibration =
+        qEnvironmentVariable("BRIVANTO_STORM_CALIBRATION", "/nonexistent/Optim_boles.txt").toStdString();
     Target target(simulator, calibration);
     // Ending the program starts it again, once every handler that was running
     // is over: the message boxes and menus open in steps below are closed

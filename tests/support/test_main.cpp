@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point: a Qt application on the offscreen platform, so that fonts,
 // pictures and widgets work without a display, with the desktop services.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the simulator as it starts, on the X display of its environment where
 // a window manager runs, then has the main window restored from maximised and
 // minimised and brought back, and writes as JSON where the window manager put

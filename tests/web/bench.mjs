@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's figures in headless Chromium beside the native ones, in one run:
 //   the simulator's tick with 343 dissolved particles, WebAssembly against native
 //   (the same code as the native benchmark BM_TickWith343DissolvedParticles);

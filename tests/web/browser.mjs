@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's tests share: a browser started on a fresh profile with no
 // network of its own, the page copied alone into a new temporary folder and
 // opened from there, every request that leaves the page refused and recorded,

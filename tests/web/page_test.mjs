@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page in a real browser, as a pupil uses it: opened from a folder that
 // holds nothing else, the launcher calibrates and opens the simulator, which
 // dissolves copper sulphate, heats, filters, evaporates, crystallizes, marks a

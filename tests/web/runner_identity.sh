@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The simulator's runner compiled to WebAssembly, run by node, writes the same
 # files as the native runner of the same sources: every dump, picture, output
 # and status, byte for byte, for each script at three screens and two seeds.

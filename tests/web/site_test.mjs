@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The site for a school's web server: served from a local server, the page
 // installs its service worker and manifest, and once the server is gone it
 // still opens, from the worker's cache.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page keeps and hands out the browser way, and its faults: a
 // corrupt or foreign storage entry, a storage that refuses every write, a
 // reload in the middle of an experiment, the pupil's notes kept between

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a headless runner stands on: the screen and the desktop under the
 // model, how its windows are shown and pictured, and what happens between

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the headless runners dump of the windows: every control as the window
 // shows it, the menu items, the timers and the shapes.
-#include "tools/headless/Json.h"
 #include "platform/model/Control.h"
 #include "platform/model/Shape.h"
 #include "platform/model/Window.h"
+#include "tools/headless/Json.h"
 
 namespace headless {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the headless runners share besides their dump: the checks of numbers
 // and screen sizes in their arguments, the offscreen screen they run on, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The script language of the headless runners: one command a line, its first
 // word the command and the rest its argument; blank lines and lines starting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Json.h"
 
 #include <algorithm>
@@ -214,7 +215,8 @@ std::string formatDouble(double d, Digits shortestDigits) {
     } else if (decpt >= n) {
         decimal = digits + std::string(static_cast<std::size_t>(decpt - n), '0');
     } else {
-        decimal = digits.substr(0, static_cast<std::size_t>(decpt)) + "." + digits.substr(static_cast<std::size_t>(decpt));
+        decimal =
+            digits.substr(0, static_cast<std::size_t>(decpt)) + "." + digits.substr(static_cast<std::size_t>(decpt));
     }
     char exp[16];
     std::snprintf(exp, sizeof exp, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
@@ -234,23 +236,23 @@ std::string quoted(const std::string& text) {
     for (std::size_t i = 0; i < text.size();) {
         const long cp = decode(text, i);
         switch (cp) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (cp < 0) {
-                appendUtf8(out, 0xfffd);
-            } else if (cp < 0x20) {
-                char esc[8];
-                std::snprintf(esc, sizeof esc, "\\u%04lx", cp);
-                out += esc;
-            } else {
-                appendUtf8(out, cp);
-            }
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (cp < 0) {
+                    appendUtf8(out, 0xfffd);
+                } else if (cp < 0x20) {
+                    char esc[8];
+                    std::snprintf(esc, sizeof esc, "\\u%04lx", cp);
+                    out += esc;
+                } else {
+                    appendUtf8(out, cp);
+                }
         }
     }
     return out + "\"";

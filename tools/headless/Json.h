@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // JSON values and their indented text, in plain C++: objects keep their keys
 // sorted and each key once, numbers are integers or doubles, and the text is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "LumaretScript.h"
 
 #include <cstdint>
@@ -144,10 +145,10 @@ std::string parseOptions(const std::string& me, int argc, char** argv, Options& 
 
 const char* pointerName(platform::Pointer p) {
     switch (p) {
-    case platform::Pointer::Default: return "default";
-    case platform::Pointer::Busy: return "busy";
-    case platform::Pointer::Crosshair: return "crosshair";
-    case platform::Pointer::Custom: return "custom";
+        case platform::Pointer::Default: return "default";
+        case platform::Pointer::Busy: return "busy";
+        case platform::Pointer::Crosshair: return "crosshair";
+        case platform::Pointer::Custom: return "custom";
     }
     return "?";
 }
@@ -185,10 +186,11 @@ public:
     Runner(lumaret::Program& p, Interpreter& script, Front& front, const std::vector<std::string>& started)
         : p_(p), script_(script), front_(front), started_(started) {
         const std::pair<const char*, bool (Runner::*)(const std::string&)> commands[] = {
-            {"tick", &Runner::ticks}, {"menu", &Runner::menu}, {"press", &Runner::press}, {"click", &Runner::click},
+            {"tick", &Runner::ticks},  {"menu", &Runner::menu}, {"press", &Runner::press}, {"click", &Runner::click},
             {"hover", &Runner::hover}, {"dump", &Runner::dump}, {"png", &Runner::png}};
         for (const auto& entry : commands)
-            script.add(entry.first, [this, command = entry.second](const std::string& args) { return (this->*command)(args); });
+            script.add(entry.first,
+                       [this, command = entry.second](const std::string& args) { return (this->*command)(args); });
     }
 
     std::vector<platform::Window*> windows() { return {&p_.startup, &p_.calibration, &p_.title}; }
@@ -196,7 +198,6 @@ public:
 private:
     bool fail(const std::string& what) { return script_.fail(what); }
     void note(const std::string& what) { script_.note(what); }
-
 
     static bool shown(const platform::Window& w) { return w.loaded() && w.visible(); }
 
@@ -364,50 +365,57 @@ private:
 
     static std::string stopped(const platform::Timer& t, long done, long n) {
         if (done == 0) return "timer \"" + t.name() + "\" is disabled; nothing happens";
-        return "timer \"" + t.name() + "\" stopped after " + std::to_string(done) + " of " + std::to_string(n) + " ticks";
+        return "timer \"" + t.name() + "\" stopped after " + std::to_string(done) + " of " + std::to_string(n) +
+               " ticks";
     }
 
     JsonObject calibrationState() {
         lumaret::Optim_Boles& c = p_.calibration;
         return JsonObject{{"ParticleCount", c.Particles.ParticleCount},
-                           {"TickCounter", c.TickCounter},
-                           {"TargetTickTime", c.TargetTickTime},
-                           {"MeasureStart", c.MeasureStart},
-                           {"squares", static_cast<int>(c.lblPunts.caption().size())},
-                           {"circlesShown", circlesShown(c.Particles)},
-                           {"timerEnabled", c.tmrRelloOptim.enabled()},
-                           {"fileWritten", c.fileWritten()},
-                           {"file", fileBytes(c.calibrationPath())}};
+                          {"TickCounter", c.TickCounter},
+                          {"TargetTickTime", c.TargetTickTime},
+                          {"MeasureStart", c.MeasureStart},
+                          {"squares", static_cast<int>(c.lblPunts.caption().size())},
+                          {"circlesShown", circlesShown(c.Particles)},
+                          {"timerEnabled", c.tmrRelloOptim.enabled()},
+                          {"fileWritten", c.fileWritten()},
+                          {"file", fileBytes(c.calibrationPath())}};
     }
 
     JsonObject titleState() {
         lumaret::Models& m = p_.title;
         const lumaret::ParticleBox& b = m.Particles;
-        return JsonObject{{"ParticleCount", b.ParticleCount}, {"Diameter", b.Diameter},
-                           {"WorldX", b.WorldX},               {"WorldY", b.WorldY},
-                           {"WorldZ", b.WorldZ},               {"LowWallX", b.LowWallX},
-                           {"LowWallY", b.LowWallY},           {"LowWallZ", b.LowWallZ},
-                           {"ObliqueDX", b.ObliqueDX},         {"ObliqueDY", b.ObliqueDY},
-                           {"DepthShrink", b.DepthShrink},     {"BoxSize", m.BoxSize},
-                           {"circlesShown", circlesShown(m.Particles)},
-                           {"circles", circles(m.Particles)},
-                           {"timerEnabled", m.tmrRellotge.enabled()}};
+        return JsonObject{{"ParticleCount", b.ParticleCount},
+                          {"Diameter", b.Diameter},
+                          {"WorldX", b.WorldX},
+                          {"WorldY", b.WorldY},
+                          {"WorldZ", b.WorldZ},
+                          {"LowWallX", b.LowWallX},
+                          {"LowWallY", b.LowWallY},
+                          {"LowWallZ", b.LowWallZ},
+                          {"ObliqueDX", b.ObliqueDX},
+                          {"ObliqueDY", b.ObliqueDY},
+                          {"DepthShrink", b.DepthShrink},
+                          {"BoxSize", m.BoxSize},
+                          {"circlesShown", circlesShown(m.Particles)},
+                          {"circles", circles(m.Particles)},
+                          {"timerEnabled", m.tmrRellotge.enabled()}};
     }
 
     JsonObject desktopState() {
         const platform::Desktop::Record& r = platform::desktop().record;
         return JsonObject{{"messages", texts(r.messages)},
-                           {"pointer", pointerName(r.pointer)},
-                           {"programsStarted", texts(started_)},
-                           {"quitRequested", r.quitRequested}};
+                          {"pointer", pointerName(r.pointer)},
+                          {"programsStarted", texts(started_)},
+                          {"quitRequested", r.quitRequested}};
     }
 
     JsonObject state() {
         JsonObject o;
         o["ScreenScale"] = p_.module.ScreenScale;
         o["ScreenRescale"] = p_.module.ScreenRescale;
-        o["screen"] = JsonObject{{"widthTwips", platform::screen().widthTwips},
-                                  {"heightTwips", platform::screen().heightTwips}};
+        o["screen"] =
+            JsonObject{{"widthTwips", platform::screen().widthTwips}, {"heightTwips", platform::screen().heightTwips}};
         platform::Window* f = front();
         o["front"] = f ? Json(f->name()) : Json(nullptr);
         JsonObject ticks;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "VesmoraScript.h"
 
 #include <cmath>
@@ -86,7 +87,6 @@ or name, a bad argument or a file that cannot be written, with a message on
 standard error.
 )";
 
-
 struct Options {
     int width = 1024, height = 768;
     std::string calibration = "/nonexistent/Optim_boles.txt";
@@ -131,15 +131,17 @@ template <class T>
 T* findControl(platform::Window& w, platform::ControlKind kind, const std::string& name) {
     if (name.empty()) return nullptr;
     for (const auto& c : w.controls())
-        if (c->kind() == kind && (c->name() == name || withoutAmpersand(c->caption()) == name)) return static_cast<T*>(c.get());
+        if (c->kind() == kind && (c->name() == name || withoutAmpersand(c->caption()) == name))
+            return static_cast<T*>(c.get());
     return nullptr;
 }
 
 void collectMenus(platform::MenuItem& item, JsonObject& out) {
     for (auto& child : item.items()) {
-        out[child->name()] =
-            JsonObject{{"caption", child->caption()}, {"enabled", child->enabled()},
-                        {"checked", child->checked()}, {"reachable", child->reachable()}};
+        out[child->name()] = JsonObject{{"caption", child->caption()},
+                                        {"enabled", child->enabled()},
+                                        {"checked", child->checked()},
+                                        {"reachable", child->reachable()}};
         collectMenus(*child, out);
     }
 }
@@ -152,7 +154,8 @@ public:
             {"click", &Runner::click}, {"tick", &Runner::ticks},  {"tick-until-released", &Runner::tickUntilReleased},
             {"timer", &Runner::timer}, {"dump", &Runner::dump},   {"png", &Runner::png}};
         for (const auto& entry : commands)
-            script.add(entry.first, [this, command = entry.second](const std::string& args) { return (this->*command)(args); });
+            script.add(entry.first,
+                       [this, command = entry.second](const std::string& args) { return (this->*command)(args); });
     }
 
 private:
@@ -189,7 +192,8 @@ private:
         const auto v = integer(value, std::min(s->min(), s->max()), std::max(s->min(), s->max()));
         if (!v)
             return fail("bad value \"" + value + "\" for \"" + name + "\" (an integer from " +
-                        std::to_string(std::min(s->min(), s->max())) + " to " + std::to_string(std::max(s->min(), s->max())) + ")");
+                        std::to_string(std::min(s->min(), s->max())) + " to " +
+                        std::to_string(std::max(s->min(), s->max())) + ")");
         if (!reachable(*s)) {
             note("scroll bar \"" + name + "\" is disabled or hidden; nothing happens");
             return true;
@@ -267,36 +271,44 @@ private:
         o["BlockY"] = f_.BlockY;
         o["BeakerSurfaceY"] = f_.BeakerSurfaceY;
         o["MixState"] = f_.MixState;
-        const std::pair<const char*, bool> flags[] = {
-            {"SolidFalling", f_.SolidFalling},          {"Releasing", f_.Releasing},
-            {"FiltrationSetup", f_.FiltrationSetup},    {"EvaporationOn", f_.EvaporationOn},
-            {"CrystallizationSetup", f_.CrystallizationSetup}, {"EvaporateToLevelOn", f_.EvaporateToLevelOn},
-            {"CrystalGrowthOn", f_.CrystalGrowthOn},    {"PouringOn", f_.PouringOn},
-            {"FiltrationOn", f_.FiltrationOn},          {"Zoom1On", f_.Zoom1On},
-            {"Zoom2On", f_.Zoom2On},                    {"MarkMode", f_.MarkMode}};
+        const std::pair<const char*, bool> flags[] = {{"SolidFalling", f_.SolidFalling},
+                                                      {"Releasing", f_.Releasing},
+                                                      {"FiltrationSetup", f_.FiltrationSetup},
+                                                      {"EvaporationOn", f_.EvaporationOn},
+                                                      {"CrystallizationSetup", f_.CrystallizationSetup},
+                                                      {"EvaporateToLevelOn", f_.EvaporateToLevelOn},
+                                                      {"CrystalGrowthOn", f_.CrystalGrowthOn},
+                                                      {"PouringOn", f_.PouringOn},
+                                                      {"FiltrationOn", f_.FiltrationOn},
+                                                      {"Zoom1On", f_.Zoom1On},
+                                                      {"Zoom2On", f_.Zoom2On},
+                                                      {"MarkMode", f_.MarkMode}};
         for (const auto& [name, value] : flags) o[name] = value;
         o["lblSolid"] = f_.lblSolid.caption();
         o["lblMescla"] = f_.lblMescla.caption();
         o["txtTemp"] = f_.txtTemp.caption();
         o["TargetLiquidHeight"] = f_.TargetLiquidHeight;
-        JsonObject crystals{{"CrystalSeeds", f_.CrystalSeeds},   {"Crystal1Last", f_.Crystal1Last},
-                             {"Crystal2First", f_.Crystal2First}, {"Crystal2Last", f_.Crystal2Last},
-                             {"Crystal1SeedX", f_.Crystal1SeedX}};
+        JsonObject crystals{{"CrystalSeeds", f_.CrystalSeeds},
+                            {"Crystal1Last", f_.Crystal1Last},
+                            {"Crystal2First", f_.Crystal2First},
+                            {"Crystal2Last", f_.Crystal2Last},
+                            {"Crystal1SeedX", f_.Crystal1SeedX}};
         for (platform::TextBox* t : {&f_.txtNombreP, &f_.txtNombrePL, &f_.txtNombrePS0, &f_.txtNombrePS1})
             crystals[t->name()] = t->text();
         o["crystals"] = crystals;
         o["filtration"] = JsonObject{{"PourCount", f_.PourCount},
-                                      {"FunnelLeft", f_.FunnelLeft},
-                                      {"FunnelSurfaceY", f_.FunnelSurfaceY},
-                                      {"FunnelLiquidHeight", f_.FunnelLiquidHeight},
-                                      {"ReceiverLeft", f_.ReceiverLeft},
-                                      {"ReceiverSurfaceY", f_.ReceiverSurfaceY},
-                                      {"ReceiverLiquidHeight", f_.ReceiverLiquidHeight},
-                                      {"SceneWidth", w.SceneWidth}};
+                                     {"FunnelLeft", f_.FunnelLeft},
+                                     {"FunnelSurfaceY", f_.FunnelSurfaceY},
+                                     {"FunnelLiquidHeight", f_.FunnelLiquidHeight},
+                                     {"ReceiverLeft", f_.ReceiverLeft},
+                                     {"ReceiverSurfaceY", f_.ReceiverSurfaceY},
+                                     {"ReceiverLiquidHeight", f_.ReceiverLiquidHeight},
+                                     {"SceneWidth", w.SceneWidth}};
         JsonObject buttons;
-        for (platform::Button* b : {&f_.cmdEscalfa, &f_.cmdEvapora, &f_.cmdCristal, &f_.cmdZoom1, &f_.cmdZoom2, &f_.cmdEmbut})
-            buttons[b->name()] = JsonObject{
-                {"caption", b->caption()}, {"visible", b->visible()}, {"enabled", b->enabled()}};
+        for (platform::Button* b :
+             {&f_.cmdEscalfa, &f_.cmdEvapora, &f_.cmdCristal, &f_.cmdZoom1, &f_.cmdZoom2, &f_.cmdEmbut})
+            buttons[b->name()] =
+                JsonObject{{"caption", b->caption()}, {"visible", b->visible()}, {"enabled", b->enabled()}};
         o["buttons"] = buttons;
         JsonObject menus;
         collectMenus(f_.menuBar(), menus);
@@ -307,17 +319,17 @@ private:
         for (int k = 0; k < f_.DissolvedCount; ++k) dissolved.append(f_.DissolvedList[k]);
         for (int i = 0; i < w.SolidCount && f_.Cercle.exists(i); ++i) {
             particles.append(JsonObject{{"i", i},
-                                         {"state", w.ParticleState[i]},
-                                         {"x", w.PosX[i]},
-                                         {"y", w.PosY[i]},
-                                         {"z", w.PosZ[i]},
-                                         {"vx", w.VelX[i]},
-                                         {"vy", w.VelY[i]},
-                                         {"vz", w.VelZ[i]},
-                                         {"size", w.DrawSize[i]},
-                                         {"left", w.ScreenLeft[i]},
-                                         {"top", w.ScreenTop[i]},
-                                         {"visible", f_.Cercle[i].visible()}});
+                                        {"state", w.ParticleState[i]},
+                                        {"x", w.PosX[i]},
+                                        {"y", w.PosY[i]},
+                                        {"z", w.PosZ[i]},
+                                        {"vx", w.VelX[i]},
+                                        {"vy", w.VelY[i]},
+                                        {"vz", w.VelZ[i]},
+                                        {"size", w.DrawSize[i]},
+                                        {"left", w.ScreenLeft[i]},
+                                        {"top", w.ScreenTop[i]},
+                                        {"visible", f_.Cercle[i].visible()}});
         }
         o["ReleaseOrder"] = order;
         o["DissolvedList"] = dissolved;
@@ -326,19 +338,23 @@ private:
 
         // Everything the pupil sees, added after the keys above, which stay as they were.
         o["windows"] = JsonObject{{p_.startup.name(), windowState(p_.startup)},
-                                   {f_.name(), windowState(f_)},
-                                   {f_.Ajuda.name(), windowState(f_.Ajuda)}};
+                                  {f_.name(), windowState(f_)},
+                                  {f_.Ajuda.name(), windowState(f_.Ajuda)}};
         o["shapes"] = JsonObject{{"shpCara", shapeState(f_.shpCara)},
-                                  {"shpAgua1", shapeState(f_.shpAgua1)},
-                                  {"shpAgua2", shapeState(f_.shpAgua2)}};
+                                 {"shpAgua1", shapeState(f_.shpAgua1)},
+                                 {"shpAgua2", shapeState(f_.shpAgua2)}};
         o["helpText"] = f_.Ajuda.txtAjuda.text();
         o["clipboard"] = platform::clipboardText();
-        o["vessels"] = JsonObject{{"BeakerLeft", f_.BeakerLeft},        {"BeakerSurfaceY", f_.BeakerSurfaceY},
-                                   {"BeakerRadius", f_.BeakerRadius},    {"LiquidHeight", w.LiquidHeight},
-                                   {"FunnelLeft", f_.FunnelLeft},        {"FunnelSurfaceY", f_.FunnelSurfaceY},
-                                   {"FunnelLiquidHeight", f_.FunnelLiquidHeight},
-                                   {"ReceiverLeft", f_.ReceiverLeft},    {"ReceiverSurfaceY", f_.ReceiverSurfaceY},
-                                   {"ReceiverLiquidHeight", f_.ReceiverLiquidHeight}};
+        o["vessels"] = JsonObject{{"BeakerLeft", f_.BeakerLeft},
+                                  {"BeakerSurfaceY", f_.BeakerSurfaceY},
+                                  {"BeakerRadius", f_.BeakerRadius},
+                                  {"LiquidHeight", w.LiquidHeight},
+                                  {"FunnelLeft", f_.FunnelLeft},
+                                  {"FunnelSurfaceY", f_.FunnelSurfaceY},
+                                  {"FunnelLiquidHeight", f_.FunnelLiquidHeight},
+                                  {"ReceiverLeft", f_.ReceiverLeft},
+                                  {"ReceiverSurfaceY", f_.ReceiverSurfaceY},
+                                  {"ReceiverLiquidHeight", f_.ReceiverLiquidHeight}};
         return o;
     }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulator driven by a script: its options, commands and dump, on any
 // front (the model alone, or the Qt binding for the real program's look).

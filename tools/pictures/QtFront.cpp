@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtFront.h"
 
+#include <unistd.h>
 #include <QEvent>
 #include <QImage>
 #include <QPixmap>
 #include <iostream>
-#include <unistd.h>
 
 #include "platform/desktop/DesktopServices.h"
 #include "platform/system/Programs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The front of the picture tool: the program's windows shown by the Qt
 // binding on an offscreen screen of the asked size, pictured as Qt draws them,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts the page together from the program's script (WebAssembly inside) and
 // the binding's own script, start script and style:
 //   OUT/brivanto.html   one file that works opened from disk, with nothing beside it

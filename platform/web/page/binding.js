@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser binding's page side: the elements that show the model's windows
 // and controls, made and changed by the WebAssembly (Brivanto.dom, called from
 // platform/web/Dom.cpp), and every user action sent back to it by the id it

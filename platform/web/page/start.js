@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program: the files it reads are unpacked into its file system
 // before it runs, the page's fonts are loaded, then main() opens the
 // launcher (or the simulator at #simulador).

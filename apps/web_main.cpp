@@ -17,33 +17,40 @@
 #include "platform/model/Screen.h"
 #include "platform/system/Deferred.h"
 #include "platform/system/Programs.h"
+#include "platform/system/UserFiles.h"
 #include "platform/web/Binding.h"
 #include "platform/web/Services.h"
 #include "simulator/app/Program.h"
 #include "simulator/app/Tick.h"
+#include "simulator/window/Documents.h"
 
+// The bodies are JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(double, js_viewportWidth, (), { return Brivanto.dom.viewportWidth(); });
 EM_JS(double, js_viewportHeight, (), { return Brivanto.dom.viewportHeight(); });
 EM_JS(double, js_pixelRatio, (), { return Brivanto.dom.pixelRatio(); });
 EM_JS(int, js_startsWithSimulator, (), { return Brivanto.host.startsWithSimulator() ? 1 : 0; });
 EM_JS(void, js_programEnded, (), { Brivanto.host.programEnded(); });
 EM_JS(void, js_simulatorShown, (int shown), { Brivanto.host.simulatorShown(!!shown); });
+// clang-format on
 
 namespace {
 
 using platform::web::Binding;
 
 // The page's own file system: the shipped folder is /app/Arxius_models, the
-// files that live on between visits are in /persist.
+// calibration that lives on between visits is in /persist, and the pupil's
+// notes are the simulator's own copy in the user's data folder, as on the
+// desktop (notesPath).
 const char* const kAppFolder = "/app";
 const char* const kCalibrationPath = "/persist/Optim_boles.txt";
-const char* const kNotesPath = "/app/Arxius_models/Dades.txt";
 const char* const kCalibrationKey = "brivanto.calibratge";
 const char* const kNotesKey = "brivanto.notes";
 const char* const kNoPrograms = "Des del navegador no es poden obrir altres programes.";
 
 std::unique_ptr<lumaret::Program> launcher;
 std::unique_ptr<vesmora::Program> simulator;
+std::string notesPath;
 
 void bindLauncher() {
     Binding& b = Binding::instance();
@@ -110,7 +117,7 @@ bool startByPath(const std::string& path, std::string* error) {
 }
 
 void openByPath(const std::string& path, platform::OpenFailed) {
-    if (path.size() >= 9 && path.compare(path.size() - 9, 9, "Dades.txt") == 0)
+    if (!notesPath.empty() && path == notesPath)
         platform::web::openNotes(path, kNotesKey);
     else
         platform::web::offerDownload(path);
@@ -147,7 +154,13 @@ int main() {
     if (chdir(kAppFolder) != 0) return 1;
     platform::web::installServices([] { Binding::instance().later(endProgram); });
     platform::web::keepInStorage(kCalibrationPath, kCalibrationKey);
-    platform::web::keepInStorage(kNotesPath, kNotesKey);
+    // The notes are kept where the simulator makes its copy of them; when the
+    // storage has none, the copy is started from the shipped file as usual.
+    std::string dataFolder;
+    if (platform::userDataFolder(dataFolder)) {
+        notesPath = dataFolder + "/" + vesmora::kNotesFile;
+        platform::web::keepInStorage(notesPath, kNotesKey);
+    }
     // The fonts the page carries, where the model measures its texts.
     platform::setFontSource([](const std::string& file) {
         std::string bytes;

@@ -123,6 +123,9 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// What link() answers on a file system that has no hard links at all.
+bool noHardLinks(int code) { return code == EMLINK || code == EPERM || code == ENOSYS || code == EOPNOTSUPP; }
+
 // Puts `temporary` at `path`: over what is there, or only where nothing is.
 int renameInto(const std::string& temporary, const std::string& path, Existing existing) {
     if (existing == Existing::Replace) return std::rename(temporary.c_str(), path.c_str());
@@ -131,9 +134,20 @@ int renameInto(const std::string& temporary, const std::string& path, Existing e
     if (errno != EINVAL && errno != ENOSYS) return -1;
 #endif
     // A file system without the exclusive rename: a new link fails where a name is taken.
-    if (::link(temporary.c_str(), path.c_str()) != 0) return -1;
-    ::unlink(temporary.c_str());
-    return 0;
+    if (::link(temporary.c_str(), path.c_str()) == 0) {
+        ::unlink(temporary.c_str());
+        return 0;
+    }
+    if (!noHardLinks(errno)) return -1;
+    // Nor hard links (a FAT disk, the browser's file system): the name is
+    // taken only if it is free just before, which only another program
+    // writing the same name in the same instant could defeat.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return -1;
+    }
+    return std::rename(temporary.c_str(), path.c_str());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 // Each thunk hands its arguments to the page's binding script; texts go as
 // UTF-8 pointers that the script reads before the call returns.
+// The bodies are JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(void, js_createWindow, (int id, const char* name, int maximized, int closable),
       { Brivanto.dom.createWindow(id, UTF8ToString(name), !!maximized, !!closable); });
 EM_JS(void, js_removeWindow, (int id), { Brivanto.dom.removeWindow(id); });
@@ -13,17 +15,15 @@ EM_JS(void, js_createControl, (int id, int windowId, int parentId, int kind, con
       { Brivanto.dom.createControl(id, windowId, parentId, kind, UTF8ToString(name)); });
 EM_JS(void, js_createMenuItem, (int id, int windowId, int parentId, int hasSubmenu),
       { Brivanto.dom.createMenuItem(id, windowId, parentId, !!hasSubmenu); });
-EM_JS(void, js_setMenuItem, (int id, const char* caption, int enabled, int checked, int visible, const char* shortcut),
-      {
-          Brivanto.dom.setMenuItem(id, UTF8ToString(caption), !!enabled, !!checked, !!visible, UTF8ToString(shortcut));
-      });
+EM_JS(void, js_setMenuItem, (int id, const char* caption, int enabled, int checked, int visible, const char* shortcut), {
+    Brivanto.dom.setMenuItem(id, UTF8ToString(caption), !!enabled, !!checked, !!visible, UTF8ToString(shortcut));
+});
 EM_JS(void, js_setWindow, (int id, const char* caption, int back, const char* picture, int maximized),
       { Brivanto.dom.setWindow(id, UTF8ToString(caption), back >>> 0, UTF8ToString(picture), !!maximized); });
 EM_JS(void, js_showWindow, (int id, int shown, int front), { Brivanto.dom.showWindow(id, !!shown, !!front); });
 EM_JS(void, js_placeWindow, (int id, double x, double y, double w, double h, double menu, double factor),
       { Brivanto.dom.placeWindow(id, x, y, w, h, menu, factor); });
-EM_JS(void, js_setGeometry, (int id, double x, double y, double w, double h),
-      { Brivanto.dom.setGeometry(id, x, y, w, h); });
+EM_JS(void, js_setGeometry, (int id, double x, double y, double w, double h), { Brivanto.dom.setGeometry(id, x, y, w, h); });
 EM_JS(void, js_setVisible, (int id, int v), { Brivanto.dom.setVisible(id, !!v); });
 EM_JS(void, js_setEnabled, (int id, int v), { Brivanto.dom.setEnabled(id, !!v); });
 EM_JS(void, js_setText, (int id, const char* text, const char* accessible),
@@ -37,17 +37,16 @@ EM_JS(void, js_setTabIndex, (int id, int i), { Brivanto.dom.setTabIndex(id, i); 
 EM_JS(void, js_setScrollBar, (int id, int top, int bottom, int value, int small, int large),
       { Brivanto.dom.setScrollBar(id, top, bottom, value, small, large); });
 EM_JS(void, js_setTextBox, (int id, int multi, int bar), { Brivanto.dom.setTextBox(id, !!multi, !!bar); });
-EM_JS(void, js_paintCanvas,
-      (int id, const uint8_t* rgba, int x, int y, int w, int h, int cw, int ch, double sw, double sh), {
-          Brivanto.dom.paintCanvas(id, new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), x, y, w, h, cw, ch, sw,
-                                   sh);
-      });
+EM_JS(void, js_paintCanvas, (int id, const uint8_t* rgba, int x, int y, int w, int h, int cw, int ch, double sw, double sh), {
+    Brivanto.dom.paintCanvas(id, new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), x, y, w, h, cw, ch, sw, sh);
+});
 EM_JS(void, js_setTimer, (int id, int interval, int enabled), { Brivanto.dom.setTimer(id, interval, !!enabled); });
 EM_JS(void, js_messageBox, (const char* text, const char* title),
       { Brivanto.dom.messageBox(UTF8ToString(text), UTF8ToString(title)); });
 EM_JS(void, js_setClipboard, (const char* text), { Brivanto.dom.setClipboard(UTF8ToString(text)); });
 EM_JS(void, js_setBusy, (int p), { Brivanto.dom.setBusy(p); });
 EM_JS(void, js_requestFrame, (), { Brivanto.dom.requestFrame(); });
+// clang-format on
 
 namespace platform::web::dom {
 

@@ -13,9 +13,11 @@
 #include "Dom.h"
 #include "platform/model/Desktop.h"
 
+// The bodies are JavaScript, which the C++ formatter would break.
+// clang-format off
 EM_JS(char*, js_storageGet, (const char* key), {
     const text = Brivanto.host.storageGet(UTF8ToString(key));
-    if (text == = null) return 0;
+    if (text === null) return 0;
     const size = lengthBytesUTF8(text) + 1;
     const p = _malloc(size);
     stringToUTF8(text, p, size);
@@ -26,8 +28,8 @@ EM_JS(int, js_storageSet, (const char* key, const char* value),
 EM_JS(int, js_storageRemove, (const char* key), { return Brivanto.host.storageRemove(UTF8ToString(key)) ? 1 : 0; });
 EM_JS(void, js_storageFailed, (), { Brivanto.host.storageFailed(); });
 EM_JS(void, js_offerDownload, (const char* path), { Brivanto.host.offerDownload(UTF8ToString(path)); });
-EM_JS(void, js_openNotes, (const char* path, const char* key),
-      { Brivanto.host.openNotes(UTF8ToString(path), UTF8ToString(key)); });
+EM_JS(void, js_openNotes, (const char* path, const char* key), { Brivanto.host.openNotes(UTF8ToString(path), UTF8ToString(key)); });
+// clang-format on
 
 namespace platform::web {
 

@@ -60,27 +60,33 @@ const QImage& ShapePainter::stamp(const Shape& s, int diameter) {
     QImage img(diameter, diameter, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    const int pen = std::max(1, scaled(scale_));
-    if (pen == 1) {
-        // What the painter draws for the circle on the box itself.
+    if (scale_ == 1.0) {
+        // At the model's own resolution: the pixels the painter draws for
+        // the circle on the box itself, those of the model's raster.
+        p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(s.hasBorder() ? QPen(qtColor(s.borderColor()), 1) : QPen(Qt::NoPen));
         p.setBrush(s.opaque() ? QBrush(qtColor(s.fillColor())) : QBrush(Qt::NoBrush));
         p.drawEllipse(0, 0, diameter - 1, diameter - 1);
-    } else {
-        // A border as wide as a model pixel: a disc of the border colour with
-        // the inside painted over it (or cut out of it).
-        p.setPen(Qt::NoPen);
-        if (s.hasBorder()) {
-            p.setBrush(qtColor(s.borderColor()));
-            p.drawEllipse(QRectF(0, 0, diameter, diameter));
-            if (!s.opaque()) p.setCompositionMode(QPainter::CompositionMode_Clear);
-        }
-        if (s.opaque() || s.hasBorder()) {
-            const double inset = s.hasBorder() ? pen : 0;
-            p.setBrush(s.opaque() ? qtColor(s.fillColor()) : QColor(Qt::transparent));
-            if (diameter > 2 * inset) p.drawEllipse(QRectF(inset, inset, diameter - 2 * inset, diameter - 2 * inset));
-        }
+        p.end();
+        return stamps_.emplace(key, std::move(img)).first->second;
+    }
+    // At any other scale, round at every size: the edge pixels take the part of the disc they
+    // hold, at the screen's own resolution.
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    // A border as wide as a model pixel (one device pixel at least): a disc
+    // of the border colour with the inside painted over it (or cut out of it).
+    const double pen = std::max(1.0, scale_);
+    const QRectF whole(0, 0, diameter, diameter);
+    if (s.hasBorder()) {
+        p.setBrush(qtColor(s.borderColor()));
+        p.drawEllipse(whole);
+        if (!s.opaque()) p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    }
+    if (s.opaque() || s.hasBorder()) {
+        const double inset = s.hasBorder() ? pen : 0;
+        p.setBrush(s.opaque() ? qtColor(s.fillColor()) : QColor(Qt::black));
+        if (diameter > 2 * inset) p.drawEllipse(whole.adjusted(inset, inset, -inset, -inset));
     }
     p.end();
     return stamps_.emplace(key, std::move(img)).first->second;
@@ -128,9 +134,8 @@ void ShapePainter::paint(const PictureBox& box, QPainter& p, double scale, const
         if (s->type() == ShapeType::Circle) {
             const int d = std::min(b.w, b.h);
             const int cx = b.x + (b.w - d) / 2, cy = b.y + (b.h - d) / 2;
-            const int diameter = scale == 1.0 ? d : std::max(1, scaled(d * scale));
-            p.drawImage(scale == 1.0 ? cx : scaled(cx * scale), scale == 1.0 ? cy : scaled(cy * scale),
-                        stamp(*s, diameter));
+            const int diameter = std::max(1, scaled(d * scale));
+            p.drawImage(scaled(cx * scale), scaled(cy * scale), stamp(*s, diameter));
             continue;
         }
         if (scale == 1.0) {

@@ -330,3 +330,44 @@ TEST(DisplayFactor, AFramePaintedPiecewiseEqualsOnePaintedWhole) {
     EXPECT_EQ(box->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 1, 1).pixel(0, 0),
               whole.pixel(0, 0));
 }
+
+// A particle is a round disc on screen at every factor but 1 (where it has
+// the model's own pixels), small screens included: its bounding square's corners stay mostly background, its centre
+// is the fill, and the edge between them is blended (antialiased).
+TEST(DisplayFactor, ParticlesAreRoundAtEveryFactor) {
+    platform::PictureBox box("Caja");
+    box.move(0, 0, 60 * 15, 60 * 15);
+    platform::ShapeArray circles(box, "Cercle", platform::ShapeType::Circle);
+    const QColor fill(0, 0, 200);
+    for (const int size : {4, 5, 6, 8, 12}) {
+        for (const double scale : {0.6, 0.75, 0.8, 0.9, 0.95, 1.25, 2.0, 2.5, 3.0}) {
+            SCOPED_TRACE(testing::Message() << "diameter " << size << " at " << scale);
+            platform::Shape& s = circles[0];
+            s.move(10 * 15.0f, 10 * 15.0f, size * 15.0f, size * 15.0f);
+            s.setFillColor({0, 0, 200});
+            s.setBorderColor({0, 0, 200});
+            s.setHasBorder(true);
+            s.setOpaque(true);
+            s.show();
+            QImage shot(std::lround(60 * scale), std::lround(60 * scale), QImage::Format_RGB32);
+            shot.fill(Qt::white);
+            {
+                QPainter p(&shot);
+                platform::qt::ShapePainter shapes;
+                shapes.paint(box, p, scale, QRegion(shot.rect()));
+            }
+            const int x0 = std::lround(10 * scale), d = std::max(1L, std::lround(size * scale));
+            // Two device pixels a side hold no curve to show.
+            if (d < 3) continue;
+            const auto blueness = [&](int x, int y) { return 255 - qRed(shot.pixel(x, y)); };
+            for (const QPoint corner :
+                 {QPoint(x0, x0), QPoint(x0 + d - 1, x0), QPoint(x0, x0 + d - 1), QPoint(x0 + d - 1, x0 + d - 1)})
+                EXPECT_LT(blueness(corner.x(), corner.y()), 128) << corner.x() << "," << corner.y();
+            EXPECT_EQ(QColor(shot.pixel(x0 + d / 2, x0 + d / 2)), fill);
+            int blended = 0;
+            for (int y = x0; y < x0 + d; ++y)
+                for (int x = x0; x < x0 + d; ++x) blended += blueness(x, y) > 0 && blueness(x, y) < 255;
+            EXPECT_GT(blended, 0);
+        }
+    }
+}

@@ -296,6 +296,58 @@ inline double atan(double x) {
     return x < 0 ? -angle : angle;
 }
 
+// The angle of the point (x, y), in [-pi, pi], with C's rules for zeros,
+// infinities and NaN: the sign of y is kept, x = -0 counts as on the left.
+inline double atan2(double y, double x) {
+    using namespace detail;
+    if (x != x || y != y) return x + y;
+    constexpr double pi = 0x1.921fb54442d18p+1, piLow = 0x1.1a62633145c07p-53;
+    const double halfPi = kArctangentHigh[3], quarterPi = kArctangentHigh[1];
+    const bool left = (bitsOf(x) >> 63) != 0, below = (bitsOf(y) >> 63) != 0;
+    const double ax = magnitude(x), ay = magnitude(y);
+    double angle;
+    if (ay == 0) {
+        angle = left ? pi : 0;
+    } else if (isNaNOrInfinite(ay)) {
+        angle = isNaNOrInfinite(ax) ? (left ? 3 * quarterPi : quarterPi) : halfPi;
+    } else if (isNaNOrInfinite(ax)) {
+        angle = left ? pi : 0;
+    } else if (ax == 0) {
+        angle = halfPi;
+    } else {
+        const double a = atan(ay / ax);
+        angle = left ? pi - (a - piLow) : a;
+    }
+    return below ? -angle : angle;
+}
+
+// sqrt(x^2 + y^2) without overflow or underflow on the way, the sum of the
+// squares carried exactly and the root corrected by its rest: within half an
+// ulp but for the rarest ties.
+inline double hypot(double x, double y) {
+    using namespace detail;
+    const double a0 = magnitude(x), b0 = magnitude(y);
+    if (isNaNOrInfinite(a0) || isNaNOrInfinite(b0)) {
+        if ((bitsOf(a0) == 0x7ff0000000000000u) || (bitsOf(b0) == 0x7ff0000000000000u))
+            return doubleOf(0x7ff0000000000000u);
+        return a0 + b0;
+    }
+    double a = a0 > b0 ? a0 : b0, b = a0 > b0 ? b0 : a0;
+    if (b == 0) return a;
+    // Powers of two keep the squares within range and change no bit.
+    double scale = 1;
+    if (a > 0x1p500) {
+        a *= 0x1p-600, b *= 0x1p-600, scale = 0x1p600;
+    } else if (a < 0x1p-500) {
+        a *= 0x1p600, b *= 0x1p600, scale = 0x1p-600;
+    }
+    const Double2 s = twoProduct(a, a) + twoProduct(b, b);
+    double h = __builtin_sqrt(s.hi);
+    const Double2 hh = twoProduct(h, h);
+    h += (((s.hi - hh.hi) - hh.lo) + s.lo) / (2 * h);
+    return h * scale;
+}
+
 // The nearest integer to the cube root of n >= 0, exactly: the number of
 // j >= 1 with (j - 1/2)^3 <= n. No cube root of an integer lies halfway.
 inline int nearestCubeRoot(int64_t n) {

@@ -6,9 +6,13 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/model/Maths.h"
+
 namespace platform::paint {
 
 namespace {
+
+namespace maths = platform::maths;
 
 constexpr double kPi = 3.14159265358979323846;
 // The control-point distance of a quarter ellipse, as a fraction of its radius.
@@ -43,8 +47,8 @@ Cubic part(const Cubic& c, double t0, double t1) {
 // counter-clockwise on screen (y down), as one curve.
 Cubic unitQuarter(int q) {
     const double a0 = q * kPi / 2, a1 = (q + 1) * kPi / 2;
-    const Point p0{std::cos(a0), -std::sin(a0)}, p3{std::cos(a1), -std::sin(a1)};
-    const Point t0{-std::sin(a0), -std::cos(a0)}, t1{-std::sin(a1), -std::cos(a1)};
+    const Point p0{maths::cos(a0), -maths::sin(a0)}, p3{maths::cos(a1), -maths::sin(a1)};
+    const Point t0{-maths::sin(a0), -maths::cos(a0)}, t1{-maths::sin(a1), -maths::cos(a1)};
     auto clean = [](Point p) {
         auto c = [](double v) {
             return std::abs(v) < 1e-12 ? 0.0 : (std::abs(std::abs(v) - 1) < 1e-12 ? std::copysign(1.0, v) : v);
@@ -62,7 +66,7 @@ double parameterAt(const Cubic& quarter, double startAngle, double angle) {
     for (int i = 0; i < 40; ++i) {
         const double mid = (lo + hi) / 2;
         const Point p = at(quarter, mid);
-        double a = std::atan2(-p.y, p.x) - startAngle;
+        double a = maths::atan2(-p.y, p.x) - startAngle;
         while (a < -kPi) a += 2 * kPi;
         while (a > kPi) a -= 2 * kPi;
         (a < angle ? lo : hi) = mid;
@@ -184,7 +188,7 @@ std::vector<Point> offsetLine(const std::vector<Point>& p, double d, bool closed
     const std::size_t n = p.size();
     std::vector<Point> out(n);
     auto normal = [&](std::size_t i, std::size_t j) {
-        const double dx = p[j].x - p[i].x, dy = p[j].y - p[i].y, l = std::hypot(dx, dy);
+        const double dx = p[j].x - p[i].x, dy = p[j].y - p[i].y, l = maths::hypot(dx, dy);
         return l == 0 ? Point{0, 0} : Point{dy / l, -dx / l};
     };
     for (std::size_t i = 0; i < n; ++i) {
@@ -194,7 +198,7 @@ std::vector<Point> offsetLine(const std::vector<Point>& p, double d, bool closed
         if (a.x == 0 && a.y == 0) a = b;
         if (b.x == 0 && b.y == 0) b = a;
         Point m{a.x + b.x, a.y + b.y};
-        const double ml = std::hypot(m.x, m.y);
+        const double ml = maths::hypot(m.x, m.y);
         if (ml < 1e-9) {
             m = a;
         } else {
@@ -251,10 +255,10 @@ bool shiftedOnce(const Cubic& c, double d, double threshold, Cubic& out, bool& g
     map[3] = np - 1;
     if (np == 1) return false;
     auto unitNormal = [](Point a, Point b) {
-        const double dx = b.x - a.x, dy = b.y - a.y, l = std::hypot(dx, dy);
+        const double dx = b.x - a.x, dy = b.y - a.y, l = maths::hypot(dx, dy);
         return Point{dy / l, -dx / l};
     };
-    if (std::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y) == 0) return false;
+    if (maths::hypot(pts[1].x - pts[0].x, pts[1].y - pts[0].y) == 0) return false;
     Point shifted[4];
     Point prev = unitNormal(pts[0], pts[1]);
     shifted[0] = {pts[0].x + d * prev.x, pts[0].y + d * prev.y};
@@ -423,7 +427,7 @@ Contours strokeOutline(const std::vector<Point>& line0, double width, bool close
         if (!roundCaps) return out;
         std::vector<Point> dot;
         for (int i = 0; i < 96; ++i)
-            dot.push_back({line[0].x + h * std::cos(2 * kPi * i / 96), line[0].y + h * std::sin(2 * kPi * i / 96)});
+            dot.push_back({line[0].x + h * maths::cos(2 * kPi * i / 96), line[0].y + h * maths::sin(2 * kPi * i / 96)});
         out.push_back(std::move(dot));
         return out;
     }

@@ -269,3 +269,62 @@ TEST(Maths, NearestCubeRootOfEveryCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// atan2 and hypot by C's rules where they are exact (zeros, infinities, NaN,
+// the axes, the quadrants' signs), and within a unit of the C library's
+// elsewhere, over every quadrant and widely apart sizes.
+TEST(Maths, Atan2AndHypotFollowCsRules) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const double pi = 0x1.921fb54442d18p+1, half = pi / 2, quarter = pi / 4;
+    struct Case {
+        double y, x, angle;
+    };
+    const Case angles[] = {
+        {0.0, 1.0, 0.0},          {-0.0, 1.0, -0.0},          {0.0, 0.0, 0.0},     {-0.0, 0.0, -0.0},
+        {0.0, -0.0, pi},          {-0.0, -0.0, -pi},          {0.0, -1.0, pi},     {-0.0, -1.0, -pi},
+        {1.0, 0.0, half},         {1.0, -0.0, half},          {-1.0, 0.0, -half},  {-1.0, -0.0, -half},
+        {inf, 1.0, half},         {-inf, -1.0, -half},        {inf, inf, quarter}, {-inf, inf, -quarter},
+        {inf, -inf, 3 * quarter}, {-inf, -inf, -3 * quarter}, {1.0, inf, 0.0},     {-1.0, inf, -0.0},
+        {1.0, -inf, pi},          {-1.0, -inf, -pi},          {1.0, 1.0, quarter}, {-1.0, -1.0, -3 * quarter},
+        {1e300, 1e-300, half},    {1e-300, -1e300, pi},
+    };
+    for (const Case& c : angles)
+        EXPECT_EQ(std::bit_cast<uint64_t>(maths::atan2(c.y, c.x)), std::bit_cast<uint64_t>(c.angle))
+            << "atan2(" << c.y << ", " << c.x << ")";
+    for (const auto& [y, x] : {std::pair{nan, 1.0}, {1.0, nan}, {nan, inf}, {inf, nan}})
+        EXPECT_TRUE(std::isnan(maths::atan2(y, x))) << y << ", " << x;
+
+    struct Length {
+        double x, y, length;
+    };
+    const Length lengths[] = {
+        {3, 4, 5},
+        {-3, 4, 5},
+        {0, -0.0, 0},
+        {-2, 0, 2},
+        {inf, nan, inf},
+        {nan, -inf, inf},
+        {0x1.8p1001, 0x1p1002, 0x1.4p1002},
+        {3e-320, 4e-320, 5e-320},
+        {1e308, 1e-308, 1e308},
+        {0x1p-600, 0x1p300, 0x1p300},
+    };
+    for (const Length& l : lengths)
+        EXPECT_EQ(maths::hypot(l.x, l.y), l.length) << "hypot(" << l.x << ", " << l.y << ")";
+    EXPECT_TRUE(std::isnan(maths::hypot(nan, 1.0)));
+
+    std::mt19937_64 random(20241225);
+    std::uniform_real_distribution<double> coordinate(-1, 1), exponent(-40, 40);
+    for (int i = 0; i < 1000000; ++i) {
+        const double y = coordinate(random) * std::exp2(exponent(random)),
+                     x = coordinate(random) * std::exp2(exponent(random));
+        ASSERT_LE(ulpsBetween(maths::atan2(y, x), std::atan2(y, x)), 1)
+            << std::hexfloat << "atan2(" << y << ", " << x << ")";
+        ASSERT_LE(ulpsBetween(maths::hypot(x, y), std::hypot(x, y)), 1)
+            << std::hexfloat << "hypot(" << x << ", " << y << ")";
+    }
+}
+
+}  // namespace

@@ -24,7 +24,9 @@ if [ -n "$missing" ]; then
 fi
 
 if [ -f "$build/compile_commands.json" ]; then
-  mapfile -t units < <(git ls-files 'platform/*.cpp' 'simulator/*.cpp' 'launcher/*.cpp' 'tools/*.cpp' 'apps/*.cpp')
+  # The browser's sources build with em++ only, so the native compile commands lack them.
+  mapfile -t units < <(git ls-files 'platform/*.cpp' 'simulator/*.cpp' 'launcher/*.cpp' 'tools/*.cpp' 'apps/*.cpp' |
+    grep -v -e '^platform/web/' -e '^apps/web_main.cpp$')
   if ! printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 4 clang-tidy -p "$build" --quiet 2>/dev/null; then
     echo "check_style: clang-tidy found the faults above" >&2
     status=1

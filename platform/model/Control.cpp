@@ -18,8 +18,8 @@ void Control::changed(unsigned what) {
 }
 
 #define PLATFORM_SET(field, value, what) \
-    if (field == value) return;          \
-    field = value;                       \
+    if ((field) == (value)) return;      \
+    (field) = (value);                   \
     changed(what);
 
 void Control::setLeft(float v) { PLATFORM_SET(left_, v, change::kGeometry) }

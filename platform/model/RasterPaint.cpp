@@ -426,6 +426,7 @@ Contours strokeOutline(const std::vector<Point>& line0, double width, bool close
     if (line.size() == 1) {
         if (!roundCaps) return out;
         std::vector<Point> dot;
+        dot.reserve(96);
         for (int i = 0; i < 96; ++i)
             dot.push_back({line[0].x + h * maths::cos(2 * kPi * i / 96), line[0].y + h * maths::sin(2 * kPi * i / 96)});
         out.push_back(std::move(dot));

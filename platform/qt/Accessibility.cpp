@@ -24,7 +24,7 @@ QString accessibleNameOf(const Control& c) {
     // A label or a button is named by what it shows; the text of a text box
     // is its value, not its name.
     if (c.kind() == ControlKind::Label || c.kind() == ControlKind::Button) {
-        const QString shown = withoutAccessKeys(shownText(c.font(), c.caption()).toStdString());
+        QString shown = withoutAccessKeys(shownText(c.font(), c.caption()).toStdString());
         if (!shown.isEmpty()) return shown;
     }
     return QString::fromStdString(c.accessibleName());

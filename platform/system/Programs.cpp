@@ -117,9 +117,9 @@ std::string userRuntimeFolder() {
     // The session's runtime folder when there is a usable one. Without it the
     // toolkit would fall back to a folder under /tmp, whose name anybody can
     // take first; the user's own cache folder is private and always there.
-    const std::string runtime = runtimeVariable();
+    std::string runtime = runtimeVariable();
     if (!runtime.empty() && runtime[0] == '/' && isPrivateFolder(runtime)) return runtime;
-    const std::string folder = cacheFolder() + "/" + identity::kId;
+    std::string folder = cacheFolder() + "/" + identity::kId;
     if (!makePrivateFolder(folder)) return {};
     struct stat st {};
     if (lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != geteuid()) return {};
@@ -139,7 +139,7 @@ std::string calibrationFilePath() {
     // No private folder to be had: a path that cannot be opened, so the
     // launcher's write fails and the simulator starts with its default.
     if (folder.empty()) return std::string("/nonexistent/") + identity::kId + "/" + kCalibrationFileName;
-    const std::string path = folder + "/" + kCalibrationFileName;
+    std::string path = folder + "/" + kCalibrationFileName;
     struct stat st {};
     if (folder == cacheFolder() + "/" + identity::kId && ::lstat(path.c_str(), &st) != 0) {
         for (const char* earlier : identity::kEarlierIds) {

@@ -6,7 +6,6 @@
 namespace vesmora {
 
 using platform::Font;
-using platform::MenuItem;
 using platform::TextAlign;
 
 namespace {

@@ -557,11 +557,13 @@ std::optional<std::pair<double, QPoint>> WindowWidget::besideOthers(double fit) 
     for (double f = fit; f >= 0.75 * fit - 1e-9; f -= 0.025 * fit) {
         const QSize outer = ownSizeAt(f).grownBy(m);
         if (outer.isEmpty() || outer.width() > area.width() || outer.height() > area.height()) continue;
-        std::vector<int> xs{area.right() + 1 - outer.width(), area.left()}, ys{area.top()};
+        std::vector<int> xs{area.right() + 1 - outer.width(), area.left()};
+        std::vector<int> ys{area.top(), area.bottom() + 1 - outer.height()};
         for (const QRect& r : obstacles) {
             xs.push_back(r.right() + 1);
             xs.push_back(r.left() - outer.width());
             ys.push_back(r.bottom() + 1);
+            ys.push_back(r.top() - outer.height());
         }
         std::sort(xs.begin(), xs.end(), std::greater<>());
         std::sort(ys.begin(), ys.end());

@@ -8,48 +8,18 @@
 #include <bit>
 #include <cstdint>
 
+#include "platform/model/Maths.h"
+
 namespace maths_reference {
 
 namespace detail {
 
-// An unevaluated sum hi + lo with |lo| <= half an ulp of hi.
-struct Double2 {
-    double hi, lo;
-};
-
-// a + b exactly (Knuth).
-inline Double2 twoSum(double a, double b) {
-    const double s = a + b;
-    const double bb = s - a;
-    return {s, (a - (s - bb)) + (b - bb)};
-}
-
-// a + b exactly, for |a| >= |b| (Dekker).
-inline Double2 quickTwoSum(double a, double b) {
-    const double s = a + b;
-    return {s, b - (s - a)};
-}
-
-// a split into two halves of 26 bits, for exact products (Veltkamp).
-inline Double2 split(double a) {
-    const double t = 134217729.0 * a;  // 2^27 + 1
-    const double hi = t - (t - a);
-    return {hi, a - hi};
-}
-
-// a * b exactly (Dekker), without a fused multiply-add.
-inline Double2 twoProduct(double a, double b) {
-    const double p = a * b;
-    const Double2 x = split(a), y = split(b);
-    return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
-}
-
-inline Double2 operator+(Double2 a, Double2 b) {
-    Double2 s = twoSum(a.hi, b.hi);
-    const Double2 t = twoSum(a.lo, b.lo);
-    s = quickTwoSum(s.hi, s.lo + t.hi);
-    return quickTwoSum(s.hi, s.lo + t.lo);
-}
+// The exact double-double steps are the model's own.
+using platform::maths::detail::Double2;
+using platform::maths::detail::quickTwoSum;
+using platform::maths::detail::split;
+using platform::maths::detail::twoProduct;
+using platform::maths::detail::twoSum;
 
 // a + b when no cancellation is to be feared (|a| well above |b|, or the same sign).
 inline Double2 sumWithoutCancellation(Double2 a, Double2 b) {
@@ -59,16 +29,6 @@ inline Double2 sumWithoutCancellation(Double2 a, Double2 b) {
 
 inline Double2 operator-(Double2 a) { return {-a.hi, -a.lo}; }
 inline Double2 operator-(Double2 a, Double2 b) { return a + -b; }
-
-inline Double2 operator*(Double2 a, Double2 b) {
-    const Double2 p = twoProduct(a.hi, b.hi);
-    return quickTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
-}
-
-inline Double2 operator*(Double2 a, double b) {
-    const Double2 p = twoProduct(a.hi, b);
-    return quickTwoSum(p.hi, p.lo + a.lo * b);
-}
 
 // a / b to about 104 bits: the quotient of the leading parts, corrected once.
 inline Double2 operator/(Double2 a, Double2 b) {

@@ -521,7 +521,12 @@ var Brivanto = (function () {
     s.backgroundImage = 'url("' + w.pictureUrl + '")';
     s.backgroundRepeat = 'no-repeat';
     s.backgroundPosition = '0 0';
-    if (w.pictureSize) s.backgroundSize = (w.pictureSize[0] * w.factor) + 'px ' + (w.pictureSize[1] * w.factor) + 'px';
+    if (!w.pictureSize) return;
+    // At the factor; where the client area is wider or taller than that
+    // (another aspect than the design's), stretched that way to fill it.
+    const width = Math.max(w.pictureSize[0] * w.factor, parseFloat(w.client.style.width) || 0);
+    const height = Math.max(w.pictureSize[1] * w.factor, parseFloat(w.client.style.height) || 0);
+    s.backgroundSize = width + 'px ' + height + 'px';
   }
 
   function makeTextBox(c, multiLine) {

@@ -22,17 +22,41 @@ uint32_t canvasWord(uint32_t argb) {
     return 0xFF000000u | ((argb & 0xFFu) << 16) | (argb & 0xFF00u) | ((argb >> 16) & 0xFFu);
 }
 
-// A disc `d` pixels wide at (x, y) as contours, turning either way (the
-// opposite turn cuts a hole by the non-zero rule).
-paint::Contours disc(double x, double y, double d, bool clockwise) {
-    std::vector<paint::Point> points;
-    paint::flattenCoarsely(paint::arcCurves(x, y, d, d, 0, clockwise ? -360 : 360), points);
-    return {points};
+// The part of the pixel (x, y) inside a disc `d` pixels wide whose box
+// starts at `inset`, from a grid of samples across the pixel.
+double coverage(int x, int y, double d, double inset) {
+    constexpr int kSamples = 8;
+    if (d <= 0) return 0;
+    const double c = inset + d / 2, r2 = d * d / 4;
+    int in = 0;
+    for (int j = 0; j < kSamples; ++j) {
+        const double dy = y + (j + 0.5) / kSamples - c;
+        for (int i = 0; i < kSamples; ++i) {
+            const double dx = x + (i + 0.5) / kSamples - c;
+            if (dx * dx + dy * dy <= r2) ++in;
+        }
+    }
+    return double(in) / (kSamples * kSamples);
 }
 
-// A circle drawn at a scale: a stamp of its size and colours, transparent
-// outside it. At one device pixel a model pixel, exactly the model's circle;
-// larger, a border as wide as a model pixel.
+// A colour word with the alpha `a` (0 to 1) in its top byte.
+uint32_t withAlpha(uint32_t word, double a) {
+    return (word & 0x00FFFFFFu) | (uint32_t(std::lround(std::clamp(a, 0.0, 1.0) * 255)) << 24);
+}
+
+// The mix of two colour words, `t` of the second.
+uint32_t mix(uint32_t a, uint32_t b, double t) {
+    uint32_t out = 0;
+    for (int shift : {16, 8, 0}) {
+        const double v = ((a >> shift) & 255) * (1 - t) + ((b >> shift) & 255) * t;
+        out |= uint32_t(std::lround(v)) << shift;
+    }
+    return out;
+}
+
+// A circle drawn at a scale: a stamp of its size and colours, round and
+// antialiased at the device's resolution (each edge pixel holds the part of
+// the disc it covers), with a border as wide as a model pixel.
 class Stamps {
 public:
     const Raster& of(const Shape& s, int diameter, double scale) {
@@ -46,21 +70,23 @@ public:
         if (it != stamps_.end()) return it->second;
         if (stamps_.size() > 4096) stamps_.clear();
         Raster r(diameter, diameter, Rgb{0, 0, 0});
-        std::fill(r.data(), r.data() + std::size_t(diameter) * diameter, 0u);
         const uint32_t border = canvasWord(s.borderColor().argb()), fill = canvasWord(s.fillColor().argb());
-        const int pen = std::max(1, scaled(scale));
-        if (pen == 1) {
-            paint::midpointEllipse(r, 0, 0, diameter - 1, diameter - 1, s.hasBorder() ? &border : nullptr,
-                                   s.opaque() ? &fill : nullptr);
-        } else {
-            const double inset = s.hasBorder() ? pen : 0;
-            const double inner = diameter - 2 * inset;
-            if (s.hasBorder()) {
-                paint::Contours ring = disc(0, 0, diameter, false);
-                if (!s.opaque() && inner > 0) ring.push_back(disc(inset, inset, inner, true)[0]);
-                paint::fillContours(r, ring, border);
+        const double inset = s.hasBorder() ? std::max(1.0, scale) : 0;
+        const double inner = diameter - 2 * inset;
+        for (int y = 0; y < diameter; ++y) {
+            uint32_t* row = r.row(y);
+            for (int x = 0; x < diameter; ++x) {
+                const double whole = coverage(x, y, diameter, 0);
+                const double in = inset > 0 ? coverage(x, y, inner, inset) : whole;
+                const double ring = std::max(0.0, whole - in);
+                if (!s.opaque()) {
+                    row[x] = s.hasBorder() ? withAlpha(border, ring) : 0u;
+                } else if (!s.hasBorder()) {
+                    row[x] = withAlpha(fill, whole);
+                } else {
+                    row[x] = withAlpha(whole > 0 ? mix(border, fill, in / whole) : fill, whole);
+                }
             }
-            if (s.opaque() && inner > 0) paint::fillContours(r, disc(inset, inset, inner, false), fill);
         }
         return stamps_.emplace(key, std::move(r)).first->second;
     }
@@ -142,8 +168,8 @@ void paintShapesIn(const PictureBox& box, double scale, Stamps& stamps, const Pi
         const int d = std::min(b.w, b.h);
         const int cx = b.x + (b.w - d) / 2, cy = b.y + (b.h - d) / 2;
         const int x = scale == 1.0 ? cx : scaled(cx * scale), y = scale == 1.0 ? cy : scaled(cy * scale);
-        paint::blitMasked(out, x - area.x, y - area.y,
-                          stamps.of(*s, scale == 1.0 ? d : std::max(1, scaled(d * scale)), scale));
+        paint::blitOver(out, x - area.x, y - area.y,
+                        stamps.of(*s, scale == 1.0 ? d : std::max(1, scaled(d * scale)), scale));
     }
 }
 

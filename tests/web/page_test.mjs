@@ -10,7 +10,7 @@
 //          [--viewport 1366x768[@RATIO][:touch]] [--shots DIR] [--axe] [--path main|short]
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { canvasColours, check, fail, chooseMenu, frontWindow, labelText, openPage, parseViewport, pointOfColour, pressButton,
+import { canvasColours, check, fail, chooseMenu, frontWindow, labelText, openPage, parseViewport, pressButton,
   shot, sleep, waitForMenu, waitForWindow } from './browser.mjs';
 
 const require = createRequire(import.meta.url);
@@ -62,6 +62,27 @@ function bluePixels(colours) {
     if (b >= 150 && r <= 90 && g <= 90) n += count;
   }
   return n;
+}
+
+// The middle (CSS pixels of the page) of a picture box's blue pixels, or null.
+async function centreOfBlue(page, name) {
+  return page.evaluate((n) => {
+    for (const c of Brivanto.shownControls(n)) {
+      if (!c.canvas) continue;
+      const { width, height } = c.canvas;
+      const data = c.context.getImageData(0, 0, width, height).data;
+      let sx = 0, sy = 0, count = 0;
+      for (let y = 0; y < height; y++)
+        for (let x = 0; x < width; x++) {
+          const i = (y * width + x) * 4;
+          if (data[i + 2] >= 150 && data[i] <= 90 && data[i + 1] <= 90) { sx += x; sy += y; count++; }
+        }
+      if (!count) return null;
+      const r = c.canvas.getBoundingClientRect();
+      return { x: r.left + (sx / count + 0.5) * r.width / width, y: r.top + (sy / count + 0.5) * r.height / height };
+    }
+    return null;
+  }, name);
 }
 
 async function sceneBlue(s) {
@@ -186,10 +207,10 @@ async function run() {
     await chooseMenu(s.page, 'Marcar/Desmarcar partícules', { tap });
     await chooseMenu(s.page, 'Sal comuna', { tap });
     await sleep(500);
-    const colours = await canvasColours(s.page, 'Caja');
-    const particle = Object.entries(colours.counts).filter(([k]) => k !== '255,255,192').sort((a, b) => a[1] - b[1]);
     await screen(s, 'bloc');
-    const target = particle.length ? await pointOfColour(s.page, 'Caja', particle[0][0].split(',').map(Number)) : null;
+    // The middle of the blue block: inside a particle, not on an edge whose
+    // pixels only partly hold one.
+    const target = await centreOfBlue(s.page, 'Caja');
     check(target, 'no particle of the block to mark');
     const marked0 = await canvasColours(s.page, 'Caja');
     if (tap) await s.page.touchscreen.tap(target.x, target.y); else await s.page.mouse.click(target.x, target.y);

@@ -90,9 +90,33 @@ var Brivanto = (function () {
     return windows.get(c.windowId).back;
   }
 
+  // A colour mixed with another: `amount` of the way towards it.
+  function mixed(c, towards, amount) {
+    const ch = (shift) => Math.round(((c >> shift) & 255) + (((towards >> shift) & 255) - ((c >> shift) & 255)) * amount);
+    return (ch(16) << 16) | (ch(8) << 8) | ch(0);
+  }
+  // The grey, from the middle one towards black (or white), that reads at
+  // `ratio` on a background.
+  function dimmedTextOn(back, ratio = 4.5) {
+    const light = luminance(back) > 0.18;
+    for (let step = 0; step <= 128; step++) {
+      const v = light ? 128 - step : 128 + Math.min(127, step);
+      const grey = (v << 16) | (v << 8) | v;
+      if (contrast(grey, back) >= ratio) return grey;
+    }
+    return light ? 0 : 0xffffff;
+  }
+
   function recolour(c) {
     const text = c.kind === KIND.label || c.kind === KIND.button;
     c.el.style.color = css(text ? readable(c.fore, backBehind(c)) : c.fore);
+    if (c.kind === KIND.button) {
+      // A disabled button: paler than its colour, with a grey caption that
+      // still reads on it (4.5:1) and a dashed border (the stylesheet's).
+      const pale = mixed(c.back, 0xffffff, 0.6);
+      c.el.style.setProperty('--bv-pale', css(pale));
+      c.el.style.setProperty('--bv-dimmed', css(dimmedTextOn(pale)));
+    }
   }
 
   function call(name, ...args) {
@@ -521,7 +545,12 @@ var Brivanto = (function () {
     s.backgroundImage = 'url("' + w.pictureUrl + '")';
     s.backgroundRepeat = 'no-repeat';
     s.backgroundPosition = '0 0';
-    if (w.pictureSize) s.backgroundSize = (w.pictureSize[0] * w.factor) + 'px ' + (w.pictureSize[1] * w.factor) + 'px';
+    if (!w.pictureSize) return;
+    // At the factor; where the client area is wider or taller than that
+    // (another aspect than the design's), stretched that way to fill it.
+    const width = Math.max(w.pictureSize[0] * w.factor, parseFloat(w.client.style.width) || 0);
+    const height = Math.max(w.pictureSize[1] * w.factor, parseFloat(w.client.style.height) || 0);
+    s.backgroundSize = width + 'px ' + height + 'px';
   }
 
   function makeTextBox(c, multiLine) {

@@ -20,6 +20,10 @@ using platform::maths::detail::quickTwoSum;
 using platform::maths::detail::split;
 using platform::maths::detail::twoProduct;
 using platform::maths::detail::twoSum;
+// So are the constants of pi and the exact reduction of huge arguments.
+using platform::maths::detail::kHalfPi;
+using platform::maths::detail::Reduced;
+using platform::maths::detail::reduceHuge;
 
 // a + b when no cancellation is to be feared (|a| well above |b|, or the same sign).
 inline Double2 sumWithoutCancellation(Double2 a, Double2 b) {
@@ -40,23 +44,12 @@ inline Double2 operator/(Double2 a, Double2 b) {
     return quickTwoSum(q1, q2);
 }
 
-inline constexpr Double2 kHalfPi = {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54};
 inline constexpr double kQuarterPi = 0x1.921fb54442d18p-1;
 inline constexpr double kTwoOverPi = 0x1.45f306dc9c883p-1;
 // pi/2 in four pieces, the first three of 33 bits, so that n times each of
 // them is exact for n < 2^20.
 inline constexpr double kHalfPi1 = 0x1.921fb544p+0, kHalfPi2 = 0x1.0b4611a6p-34, kHalfPi3 = 0x1.3198a2ep-69,
                         kHalfPi4 = 0x1.b839a252049c1p-104;
-
-// The bits of 2/pi after the point, 32 to a word: enough for every finite double.
-inline constexpr uint32_t kTwoOverPiBits[48] = {
-    0xA2F9836E, 0x4E441529, 0xFC2757D1, 0xF534DDC0, 0xDB629599, 0x3C439041, 0xFE5163AB, 0xDEBBC561,
-    0xB7246E3A, 0x424DD2E0, 0x06492EEA, 0x09D1921C, 0xFE1DEB1C, 0xB129A73E, 0xE88235F5, 0x2EBB4484,
-    0xE99C7026, 0xB45F7E41, 0x3991D639, 0x835339F4, 0x9C845F8B, 0xBDF9283B, 0x1FF897FF, 0xDE05980F,
-    0xEF2F118B, 0x5A0A6D1F, 0x6D367ECF, 0x27CB09B7, 0x4F463F66, 0x9E5FEA2D, 0x7527BAC7, 0xEBE5F17B,
-    0x3D0739F7, 0x8A5292EA, 0x6BFB5FB1, 0x1F8D5D08, 0x56033046, 0xFC7B6BAB, 0xF0CFBC20, 0x9AF4361D,
-    0xA9E39161, 0x5EE61B08, 0x6599855F, 0x14A06840, 0x8DFFD880, 0x4D732731, 0x06061556, 0xCA73A8C9,
-};
 
 // (-1)^k / (2k+1)! and (-1)^k / (2k)!, for |r| <= pi/4: the first five in
 // double-double, the rest, whose terms are below 2^-21 of the sum, in double.
@@ -121,70 +114,6 @@ Double2 series(const Double2 (&terms)[N], const double (&tail)[M], Double2 z) {
 
 inline Double2 sineOfReduced(Double2 r) { return r * series(kSineTerms, kSineTail, r * r); }
 inline Double2 cosineOfReduced(Double2 r) { return series(kCosineTerms, kCosineTail, r * r); }
-
-// A finite a >= 0 as n pi/2 + r with |r| <= pi/4 (a hair more when n is
-// rounded the other way); n is returned modulo 4.
-struct Reduced {
-    int quadrant;
-    Double2 r;
-};
-
-// The bits [position, position + 64) of a number of ten 32-bit words, lowest first.
-inline uint64_t bitsAt(const uint32_t (&words)[10], int position) {
-    const int first = position / 32, shift = position % 32;
-    uint64_t bits = 0;
-    for (int i = 0; i < 3 && first + i < 10; ++i) {
-        const int at = 32 * i - shift;
-        if (at < 0)
-            bits |= uint64_t(words[first + i]) >> -at;
-        else if (at < 64)
-            bits |= uint64_t(words[first + i]) << at;
-    }
-    return bits;
-}
-
-// Payne and Hanek: a = m 2^e times 2/pi, modulo 4, from the 256 bits of 2/pi
-// that can reach the quadrant and the first 128 bits of the fraction.
-inline Reduced reduceHuge(double a) {
-    const uint64_t bits = std::bit_cast<uint64_t>(a);
-    const uint64_t m = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
-    const int e = int(bits >> 52) - 1075;
-    // Bits of 2/pi of weight 2^-i with i < e - 1 give multiples of 4.
-    const int first = e - 1 > 1 ? e - 1 : 1;
-    uint32_t window[8];  // most significant first
-    const int word = (first - 1) / 32, shift = (first - 1) % 32;
-    for (int j = 0; j < 8; ++j)
-        window[j] = (kTwoOverPiBits[word + j] << shift) | (shift ? kTwoOverPiBits[word + j + 1] >> (32 - shift) : 0);
-    uint32_t product[10] = {};  // lowest first
-    const uint64_t mWords[2] = {m & 0xffffffffu, m >> 32};
-    for (int i = 0; i < 2; ++i) {
-        uint64_t carry = 0;
-        for (int j = 0; j < 8; ++j) {
-            const uint64_t cell = mWords[i] * window[7 - j] + product[i + j] + carry;
-            product[i + j] = uint32_t(cell);
-            carry = cell >> 32;
-        }
-        for (int k = i + 8; carry; ++k) {
-            const uint64_t cell = product[k] + carry;
-            product[k] = uint32_t(cell);
-            carry = cell >> 32;
-        }
-    }
-    const int point = first + 255 - e;  // bits after the binary point
-    int quadrant = int(bitsAt(product, point) & 3);
-    uint64_t high = bitsAt(product, point - 64), low = bitsAt(product, point - 128);
-    double sign = 1;
-    if (high >> 63) {  // the fraction is 1/2 or more: the next quadrant, less the rest
-        ++quadrant;
-        sign = -1;
-        low = ~low + 1;
-        high = ~high + (low == 0 ? 1 : 0);
-    }
-    const Double2 fraction =
-        twoSum(double(high >> 21) * 0x1p-43, double(((high & 0x1fffff) << 22) | (low >> 42)) * 0x1p-86) +
-        Double2{double(low & 0x3ffffffffff) * 0x1p-128, 0};
-    return {quadrant & 3, fraction * kHalfPi * sign};
-}
 
 inline Reduced reduce(double a) {
     if (a <= kQuarterPi) return {0, {a, 0}};

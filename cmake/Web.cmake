@@ -6,8 +6,8 @@
 # Exceptions are caught in a few places of the programs (bad numbers in a
 # layout), so they are on; memory grows with the screen's pictures.
 set(CMAKE_AUTOMOC OFF)
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+add_compile_options(-fwasm-exceptions -flto)
+add_link_options(-fwasm-exceptions -flto -sALLOW_MEMORY_GROWTH=1)
 
 brivanto_library(platform_model platform/model)
 # stb (Debian's libstb-dev) from a folder of its own: /usr/include itself

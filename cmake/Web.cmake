@@ -44,14 +44,15 @@ foreach(font ${web_fonts})
   list(APPEND web_files --file ${font}=/fonts/${font_name})
 endforeach()
 
-# The page's program: launcher and simulator in one module. SINGLE_FILE puts
-# the WebAssembly inside the script, so the page needs nothing beside itself.
+# The page's program: launcher and simulator in one module. Its WebAssembly
+# goes into the page's compressed bundle beside the files (pack.mjs), so the
+# page needs nothing beside itself.
 add_executable(brivanto-web apps/web_main.cpp)
 target_link_libraries(brivanto-web PRIVATE lumaret_core vesmora_core platform_web)
 set_target_properties(brivanto-web PROPERTIES OUTPUT_NAME brivanto SUFFIX .js)
 # Memory for the canvases of a 4K screen from the start: growing it later
 # copies the whole heap, a pause the pupil would see.
-target_link_options(brivanto-web PRIVATE -sSINGLE_FILE=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sINITIAL_MEMORY=160MB
+target_link_options(brivanto-web PRIVATE -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sINITIAL_MEMORY=160MB
   -sEXPORTED_RUNTIME_METHODS=[FS,callMain,addRunDependency,removeRunDependency,UTF8ToString,stringToUTF8,lengthBytesUTF8]
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_brivanto_click,_brivanto_menu,_brivanto_scroll,_brivanto_text,_brivanto_mouse,_brivanto_close,_brivanto_timer,_brivanto_viewport,_brivanto_frame,_brivanto_file_changed,_brivanto_bench_tick])
 
@@ -70,6 +71,7 @@ add_custom_command(
   OUTPUT ${BRIVANTO_DIST_WEB}/brivanto.html
   COMMAND node ${CMAKE_SOURCE_DIR}/tools/web/pack.mjs
           --script $<TARGET_FILE:brivanto-web>
+          --wasm $<TARGET_FILE_DIR:brivanto-web>/brivanto.wasm
           --page ${CMAKE_SOURCE_DIR}/platform/web/page
           --out ${BRIVANTO_DIST_WEB} ${icon_option} ${web_files}
   DEPENDS brivanto-web ${web_page_sources} ${CMAKE_SOURCE_DIR}/tools/web/pack.mjs ${web_fonts} ${shipped_files} ${icon_files}

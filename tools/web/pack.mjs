@@ -4,10 +4,11 @@
 //   OUT/brivanto.html   one file that works opened from disk, with nothing beside it
 //   OUT/site/           the same page as an installable offline web app:
 //                       index.html, manifest, service worker and icons
-// The files the program reads (the shipped folder, the fonts) go in gzip
-// compressed, as base64 text in a script element of their own, and are
-// unpacked into the program's file system before it starts.
-// usage: node pack.mjs --script brivanto.js --page platform/web/page --out dist-web
+// The program's WebAssembly and the files it reads (the shipped folder, the
+// fonts) go in gzip compressed, as base64 text in a script element of their
+// own; start.js unpacks them, compiles the one and writes the others into the
+// program's file system before it starts.
+// usage: node pack.mjs --script brivanto.js --wasm brivanto.wasm --page platform/web/page --out dist-web
 //                      [--icons DIR] [--file SOURCE=PATH]... [--folder SOURCE=PATH]...
 import { createHash } from 'node:crypto';
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -17,11 +18,11 @@ import { gzipSync } from 'node:zlib';
 function options(argv) {
   const o = { file: [], folder: [] };
   for (let i = 2; i < argv.length; i += 2) {
-    if (!argv[i].startsWith('--') || i + 1 >= argv.length) throw new Error('usage: pack.mjs --script FILE --page DIR --out DIR [--icons DIR] [--file SRC=PATH]... [--folder SRC=PATH]...');
+    if (!argv[i].startsWith('--') || i + 1 >= argv.length) throw new Error('usage: pack.mjs --script FILE --wasm FILE --page DIR --out DIR [--icons DIR] [--file SRC=PATH]... [--folder SRC=PATH]...');
     const key = argv[i].slice(2);
     if (Array.isArray(o[key])) o[key].push(argv[i + 1]); else o[key] = argv[i + 1];
   }
-  for (const need of ['script', 'page', 'out']) if (!o[need]) throw new Error('missing --' + need);
+  for (const need of ['script', 'wasm', 'page', 'out']) if (!o[need]) throw new Error('missing --' + need);
   return o;
 }
 
@@ -48,13 +49,90 @@ function collect(o) {
   return files;
 }
 
-// The bundle: a 4-byte length, the index as JSON ([path, size] each), then
-// the bytes of the files one after the other; all of it gzip compressed.
-function bundle(files) {
-  const index = Buffer.from(JSON.stringify(files.map(([p, b]) => [p, b.length])));
+// Long runs of bytes that already came earlier in the bundle (the same
+// screenshot inside several documents) are kept once: a copy [at, from,
+// length] puts again, at offset `at` of the whole, the `length` bytes that
+// start at `from`, which lies wholly before `at`. Candidates are found by a
+// rolling hash over every 64-byte window, against the windows that start at
+// multiples of 64; a match is kept from 1 kB on.
+const WINDOW = 64;
+const SHORTEST_COPY = 1024;
+const POWER = (() => { let p = 1; for (let i = 0; i < WINDOW; i++) p = Math.imul(p, 257); return p; })();
+
+function windowHash(data, at) {
+  let h = 0;
+  for (let i = 0; i < WINDOW; i++) h = (Math.imul(h, 257) + data[at + i]) | 0;
+  return h;
+}
+
+function findCopies(data) {
+  const seen = new Map();
+  const copies = [];
+  let indexed = 0;
+  let i = 0;
+  let h = data.length >= WINDOW ? windowHash(data, 0) : 0;
+  while (i + WINDOW <= data.length) {
+    for (; indexed + WINDOW <= i; indexed += WINDOW) {
+      const key = windowHash(data, indexed);
+      if (!seen.has(key)) seen.set(key, indexed);
+    }
+    const from = seen.get(h);
+    if (from !== undefined && data.compare(data, from, from + WINDOW, i, i + WINDOW) === 0) {
+      let length = WINDOW;
+      while (i + length < data.length && from + length < i && data[from + length] === data[i + length]) length++;
+      if (length >= SHORTEST_COPY) {
+        copies.push([i, from, length]);
+        i += length;
+        if (i + WINDOW <= data.length) h = windowHash(data, i);
+        continue;
+      }
+    }
+    if (i + WINDOW < data.length) h = (Math.imul(h, 257) - Math.imul(data[i], POWER) + data[i + WINDOW]) | 0;
+    i++;
+  }
+  return copies;
+}
+
+function withoutCopies(data, copies) {
+  const kept = [];
+  let at = 0;
+  for (const [start, , length] of copies) {
+    kept.push(data.subarray(at, start));
+    at = start + length;
+  }
+  kept.push(data.subarray(at));
+  return Buffer.concat(kept);
+}
+
+// What start.js does, to check the bundle before the page is written.
+function withCopies(stored, copies, total) {
+  const out = Buffer.alloc(total);
+  let read = 0, written = 0;
+  for (const [at, from, length] of copies) {
+    stored.copy(out, written, read, read + at - written);
+    read += at - written;
+    out.copy(out, at, from, from + length);
+    written = at + length;
+  }
+  stored.copy(out, written, read);
+  return out;
+}
+
+// The bundle: a 4-byte length, the index as JSON (the program's WebAssembly
+// size, the files as [path, size], the copies), then the bytes of the
+// WebAssembly and of the files one after the other, less the copies; all of
+// it gzip compressed.
+function bundle(wasm, files) {
+  const whole = Buffer.concat([wasm, ...files.map(([, b]) => b)]);
+  const copies = findCopies(whole);
+  const stored = withoutCopies(whole, copies);
+  if (!withCopies(stored, copies, whole.length).equals(whole)) throw new Error('the bundle does not unpack to its files');
+  const index = Buffer.from(JSON.stringify({ wasm: wasm.length, files: files.map(([p, b]) => [p, b.length]), copies }));
   const head = Buffer.alloc(4);
   head.writeUInt32LE(index.length);
-  return gzipSync(Buffer.concat([head, index, ...files.map(([, b]) => b)]), { level: 9 }).toString('base64');
+  const saved = whole.length - stored.length;
+  console.log(`bundle: ${whole.length} bytes, ${copies.length} repeated runs of ${saved} bytes kept once`);
+  return gzipSync(Buffer.concat([head, index, stored]), { level: 9 }).toString('base64');
 }
 
 // A script inside <script>: nothing in it may close the element early.
@@ -78,7 +156,7 @@ const parts = {
   '/*binding*/': inlineScript(readFileSync(join(o.page, 'binding.js'), 'utf8')),
   '/*start*/': inlineScript(readFileSync(join(o.page, 'start.js'), 'utf8')),
   '/*program*/': inlineScript(readFileSync(o.script, 'utf8')),
-  '/*files*/': bundle(collect(o)),
+  '/*files*/': bundle(readFileSync(o.wasm), collect(o)),
 };
 
 mkdirSync(o.out, { recursive: true });

@@ -16,20 +16,32 @@ const option = (k) => { const i = args.indexOf('--' + k); return i >= 0 ? args[i
 const pagePath = option('page');
 const nativeBench = option('native');
 
+// Both ticks are the best of several runs, taken in turns: on a shared
+// machine the slower runs measure the other programs too, and a busy spell
+// then falls on both sides alike. Each native run is a process of its own,
+// as one process can be slower throughout than the next (where the loader put
+// the code). The page is first warmed up as a running page is, by many short
+// calls, which the browser answers by compiling the hot WebAssembly again
+// with its optimising compiler, in the background.
 function nativeTick() {
   const out = execFileSync(nativeBench, ['--benchmark_filter=^BM_TickWith343DissolvedParticles$', '--benchmark_format=json',
-    '--benchmark_min_time=1'], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8' });
+    '--benchmark_min_time=0.2'], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8' });
   const b = JSON.parse(out).benchmarks[0];
   return b.time_unit === 'us' ? b.real_time : b.real_time / 1000;
 }
 
-async function pageTick() {
+async function ticks() {
   const s = await openPage(pagePath, { viewport: { width: 1366, height: 768 }, hash: '#simulador' });
   try {
     await waitForWindow(s.page, 'Separacio', 30000);
-    const runs = [];
-    for (let i = 0; i < 3; i++) runs.push(await s.page.evaluate(() => Module._brivanto_bench_tick(2000)));
-    return Math.min(...runs);
+    await s.page.evaluate(() => { for (let i = 0; i < 200; i++) Module._brivanto_bench_tick(20); });
+    await sleep(1000);
+    let native = Infinity, wasm = Infinity;
+    for (let round = 0; round < 10; round++) {
+      native = Math.min(native, nativeTick());
+      for (let i = 0; i < 3; i++) wasm = Math.min(wasm, await s.page.evaluate(() => Module._brivanto_bench_tick(2000)));
+    }
+    return { native, wasm };
   } finally { await s.close(); }
 }
 
@@ -77,8 +89,7 @@ async function firstFrame() {
 const rows = [];
 const limit = (name, value, unit, max, extra = '') => rows.push({ name, value, unit, max, ok: value <= max, extra });
 
-const native = nativeTick();
-const wasm = await pageTick();
+const { native, wasm } = await ticks();
 limit('tick, 343 particles: WebAssembly / native', wasm / native, '×', 1.5, `${wasm.toFixed(1)} µs against ${native.toFixed(1)} µs`);
 const hd = await pageFrame({ width: 1920, height: 1080 });
 limit('frame (tick + paint) at 1920x1080', hd.tick + hd.paint, 'ms', 4, `tick ${hd.tick.toFixed(2)} + paint ${hd.paint.toFixed(2)}, p95 ${hd.p95.toFixed(2)}, canvas ${hd.canvas}, ${hd.ticks} ticks`);

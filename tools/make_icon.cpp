@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kCanvas = 256;
-const int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+const int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 192, 256, 512};
 
 // One step of an outline on the 256 x 256 canvas.
 struct Step {

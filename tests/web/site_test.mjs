@@ -44,6 +44,10 @@ try {
   const href = await page.evaluate(() => document.querySelector('link[rel=manifest]').href);
   const manifest = await (await fetch(href)).json();
   check(manifest.icons.length > 0 && manifest.start_url, 'the manifest has no icons or start: ' + JSON.stringify(manifest));
+  // What a browser asks of an installable app: PNG icons of 192 and 512 pixels.
+  for (const size of ['192x192', '512x512']) {
+    check(manifest.icons.some((i) => i.sizes === size && i.type === 'image/png'), 'the manifest has no ' + size + ' icon');
+  }
   // Every file the worker keeps is in its cache before the server goes.
   await sleep(1000);
   const cached = await page.evaluate(async () => {

@@ -169,7 +169,7 @@ const site = join(o.out, 'site');
 rmSync(site, { recursive: true, force: true });
 mkdirSync(site, { recursive: true });
 const icons = [];
-const iconSizes = [48, 128, 256];
+const iconSizes = [48, 128, 192, 256, 512];
 if (o.icons) {
   mkdirSync(join(site, 'icons'), { recursive: true });
   for (const size of iconSizes) {

@@ -12,17 +12,26 @@ native=$(realpath "$1")
 web=$(realpath "$2")
 which=${3:-sample}
 top=$(cd "$(dirname "$0")/../.." && pwd)
-if [ "$which" = all ]; then
-  scripts=("$top"/documents/experiments/*.txt "$top"/documents/shots/*.txt "$top"/packaging/screenshots/*.txt "$top"/tools/scripts/*.txt)
-else
-  scripts=("$top"/documents/experiments/{1a_sulfat_20,3_agitacio,4_filtracio_2,5_evaporacio,6_cristal_sulfat_0,9_marcar}.txt
-           "$top"/documents/shots/{crono,temperatura}.txt)
-fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The experiments are written once in documents/experiments/*.exp; the
+# make-documents beside the native runner writes one script for each run.
+"$(dirname "$native")/make-documents" scripts "$top/documents" "$work/experiments" > /dev/null
+if [ "$which" = all ]; then
+  scripts=("$work"/experiments/*/*/script.txt "$top"/documents/shots/*.txt "$top"/packaging/screenshots/*.txt "$top"/tools/scripts/*.txt)
+else
+  scripts=("$work"/experiments/{1_solids/0,3_temperatura/1,4_agitacio/0,5_filtracio/1,6_evaporacio/0,8_cristal_solid/0,9_marcar/0}/script.txt
+           "$top"/documents/shots/{crono,temperatura}.txt)
+fi
+for script in "${scripts[@]}"; do
+  [ -f "$script" ] || { echo "no such script: $script"; exit 1; }
+done
 
 run() {  # run RUNNER-COMMAND OUT SCRIPT SCREEN SEED
-  local dir="$2/$(basename "$(dirname "$3")")-$(basename "$3" .txt)/$4-$5"
+  local name
+  name=$(basename "$(dirname "$3")")-$(basename "$3" .txt)
+  case $3 in "$work"/experiments/*) name=$(basename "$(dirname "$(dirname "$3")")")-$(basename "$(dirname "$3")") ;; esac
+  local dir="$2/$name/$4-$5"
   mkdir -p "$dir"
   # shellcheck disable=SC2086
   (cd "$dir" && $1 --fake-clock --screen "$4" --seed "$5" "$3" >stdout.txt 2>stderr.txt && echo 0 >status.txt || echo $? >status.txt)
@@ -43,6 +52,10 @@ if ! diff -r "$work/native" "$work/web" > "$work/diff.txt"; then
   head -40 "$work/diff.txt"
   exit 1
 fi
+# An experiment that ends in an error would compare nothing of the model.
+for status in "$work"/native/[0-9]_*/*/status.txt; do
+  [ "$(cat "$status")" = 0 ] || { echo "the experiment run ${status#"$work"/native/} ended with status $(cat "$status")"; exit 1; }
+done
 cases=$(find "$work/native" -name status.txt | wc -l)
 files=$(find "$work/native" -type f | wc -l)
 echo "identical: ${#scripts[@]} scripts, $cases runs, $files files"

@@ -299,8 +299,8 @@ TEST(DisplayFactor, AControlThatReachesFurtherMakesTheLayoutLarger) {
 // value, far from the background's. Returns false when the circle lies over
 // no plain background, or its square or the pixel round it reaches another
 // shape, a label or the edge, so that it cannot be read alone.
-bool expectRoundDisc(const QImage& shown, const QImage& back, const platform::PictureBox& box,
-                     const platform::Shape& s, const QRegion& labels) {
+bool expectRoundDisc(const QImage& shown, const QImage& back, const platform::PictureBox& box, const platform::Shape& s,
+                     const QRegion& labels) {
     const platform::PixelBox b = platform::PictureBox::pixelBoxOf(s);
     const int d = std::min(b.w, b.h), x0 = b.x + (b.w - d) / 2, y0 = b.y + (b.h - d) / 2;
     const QRect square(x0, y0, d, d), around = square.adjusted(-1, -1, 1, 1);
@@ -402,8 +402,8 @@ TEST(DisplayFactor, AFramePaintedPiecewiseEqualsOnePaintedWhole) {
     EXPECT_GE(discs, 10);
 }
 
-// A particle is a round disc on screen at every factor, 1 and small screens included: its bounding square's corners stay mostly background, its centre
-// is the fill, and the edge between them is blended (antialiased).
+// A particle is a round disc on screen at every factor, 1 and small screens included: its bounding square's corners
+// stay mostly background, its centre is the fill, and the edge between them is blended (antialiased).
 TEST(DisplayFactor, ParticlesAreRoundAtEveryFactor) {
     platform::PictureBox box("Caja");
     box.move(0, 0, 60 * 15, 60 * 15);

@@ -60,18 +60,8 @@ const QImage& ShapePainter::stamp(const Shape& s, int diameter) {
     QImage img(diameter, diameter, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    if (scale_ == 1.0) {
-        // At the model's own resolution: the pixels the painter draws for
-        // the circle on the box itself, those of the model's raster.
-        p.setRenderHint(QPainter::Antialiasing, false);
-        p.setPen(s.hasBorder() ? QPen(qtColor(s.borderColor()), 1) : QPen(Qt::NoPen));
-        p.setBrush(s.opaque() ? QBrush(qtColor(s.fillColor())) : QBrush(Qt::NoBrush));
-        p.drawEllipse(0, 0, diameter - 1, diameter - 1);
-        p.end();
-        return stamps_.emplace(key, std::move(img)).first->second;
-    }
-    // At any other scale, round at every size: the edge pixels take the part of the disc they
-    // hold, at the screen's own resolution.
+    // Round at every scale, the model's own included: the edge pixels take the part of the disc
+    // they hold, at the screen's own resolution. The model's raster keeps its aliased circles.
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     // A border as wide as a model pixel (one device pixel at least): a disc

@@ -19,9 +19,9 @@ void paintPictureBox(const PictureBox& box, QPainter& painter);
 // Paints the shapes of a picture box at `scale` device pixels a model pixel,
 // in z-order, only those that touch the area being painted. Each circle is a
 // ready stamp of its size and colours, so nothing is set on the painter per
-// circle. At scale 1 a stamp holds exactly the pixels the painter would draw
-// (those of the model's raster); at any other scale it is antialiased at
-// device resolution, so circles stay round however few pixels they get.
+// circle. At every scale, 1 included, a stamp is antialiased at device
+// resolution, so circles stay round however few pixels they get; it covers
+// the same square of device pixels the circle's box does.
 class ShapePainter {
 public:
     // Device pixels covered by a box of model pixels.

@@ -14,9 +14,12 @@
 #include <QProcess>
 #include <QScreen>
 #include <cmath>
+#include <cstdlib>
 
+#include "platform/model/ShapePainter.h"
 #include "platform/model/SurfaceRaster.h"
 #include "platform/qt/QtDesktop.h"
+#include "platform/qt/RasterImage.h"
 #include "platform/qt/ShapePainter.h"
 #include "platform/qt/SurfaceWidget.h"
 #include "platform/system/Random.h"
@@ -289,8 +292,67 @@ TEST(DisplayFactor, AControlThatReachesFurtherMakesTheLayoutLarger) {
     EXPECT_TRUE(QRect(QPoint(0, 0), w.centralWidget()->size()).adjusted(0, 0, 1, 1).contains(shown));
 }
 
+// A particle as the binding shows it over the model's own pixels `back`: a
+// round disc, antialiased, at the centre and of the diameter of its circle,
+// nothing painted beyond its square. How much of each pixel the disc covers
+// is read from a channel in which its outline and its inside have the same
+// value, far from the background's. Returns false when the circle lies over
+// no plain background, or its square or the pixel round it reaches another
+// shape, a label or the edge, so that it cannot be read alone.
+bool expectRoundDisc(const QImage& shown, const QImage& back, const platform::PictureBox& box, const platform::Shape& s,
+                     const QRegion& labels) {
+    const platform::PixelBox b = platform::PictureBox::pixelBoxOf(s);
+    const int d = std::min(b.w, b.h), x0 = b.x + (b.w - d) / 2, y0 = b.y + (b.h - d) / 2;
+    const QRect square(x0, y0, d, d), around = square.adjusted(-1, -1, 1, 1);
+    if (d < 3 || !back.rect().contains(around) || labels.intersects(around)) return false;
+    for (const platform::Shape* o : box.zOrder()) {
+        if (o == &s || !o->visible()) continue;
+        const platform::PixelBox ob = platform::PictureBox::pixelBoxOf(*o);
+        if (around.intersects(QRect(ob.x, ob.y, ob.w, ob.h))) return false;
+    }
+    const QRgb under = back.pixel(x0, y0);
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            if (back.pixel(x, y) != under) return false;
+    const int fill[3] = {s.fillColor().r, s.fillColor().g, s.fillColor().b},
+              border[3] = {s.borderColor().r, s.borderColor().g, s.borderColor().b},
+              ground[3] = {qRed(under), qGreen(under), qBlue(under)};
+    int channel = -1;
+    for (int k = 0; k < 3; ++k)
+        if (fill[k] == border[k] && std::abs(ground[k] - fill[k]) >= 100 &&
+            (channel < 0 || std::abs(ground[k] - fill[k]) > std::abs(ground[channel] - fill[channel])))
+            channel = k;
+    if (channel < 0) return false;
+    const auto value = [&](int x, int y) {
+        const QRgb c = shown.pixel(x, y);
+        return channel == 0 ? qRed(c) : channel == 1 ? qGreen(c) : qBlue(c);
+    };
+    SCOPED_TRACE(testing::Message() << "circle at " << x0 << "," << y0 << ", diameter " << d);
+    // Nothing beyond its square.
+    for (int y = around.top(); y <= around.bottom(); ++y)
+        for (int x = around.left(); x <= around.right(); ++x)
+            if (!square.contains(x, y)) {
+                EXPECT_EQ(shown.pixel(x, y), under) << x << "," << y;
+            }
+    double area = 0, mx = 0, my = 0;
+    int blended = 0;
+    for (int y = y0; y < y0 + d; ++y)
+        for (int x = x0; x < x0 + d; ++x) {
+            const double a = double(ground[channel] - value(x, y)) / (ground[channel] - fill[channel]);
+            area += a, mx += a * (x + 0.5), my += a * (y + 0.5);
+            blended += a > 0.02 && a < 0.98;
+        }
+    // A disc's area, not a square's (4/pi as large), about its circle's centre.
+    EXPECT_NEAR(area, M_PI * d * d / 4, 0.06 * M_PI * d * d / 4);
+    EXPECT_NEAR(mx / area, x0 + d / 2.0, 0.15);
+    EXPECT_NEAR(my / area, y0 + d / 2.0, 0.15);
+    EXPECT_GT(blended, 0);  // an antialiased edge
+    return true;
+}
+
 // Painting only the places that changed gives, frame after frame, the same
-// pixels as painting the whole box at once.
+// pixels as painting the whole box at once; at factor 1 those are the model's
+// own pixels wherever no shape is shown, and each particle is a round disc.
 TEST(DisplayFactor, AFramePaintedPiecewiseEqualsOnePaintedWhole) {
     auto p = withParticles(1024 * 15.0f, 60);
     vesmora::Separacio& f = p->main;
@@ -308,39 +370,47 @@ TEST(DisplayFactor, AFramePaintedPiecewiseEqualsOnePaintedWhole) {
     const QImage onScreen = w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint at = box->mapTo(&w, QPoint(0, 0));
     const QImage piecewise = onScreen.copy(QRect(at, box->size()));
-    // The box painted whole, as before painting by pieces.
-    QImage whole(box->size(), QImage::Format_RGB32);
-    {
-        QPainter painter(&whole);
-        platform::qt::paintPictureBox(f.Caja, painter);
-    }
-    // Its labels lie over it; compare the rest.
-    QRegion labels;
+    // The box painted whole by the widget itself.
+    const QImage whole = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The model's own pixels: its raster, and the box with its shapes as the runners paint it.
+    const QImage back = platform::qt::imageOf(platform::raster(f.Caja.surface())).copy();
+    platform::Raster modelPicture;
+    platform::paintPictureBox(f.Caja, modelPicture);
+    const QImage model = platform::qt::imageOf(modelPicture).copy();
+    ASSERT_EQ(whole.size(), piecewise.size());
+    ASSERT_EQ(model.size(), piecewise.size());
+    // Its labels lie over it; where shapes are shown the binding draws them its own way.
+    QRegion labels, shapes;
     for (platform::Control* c : f.Caja.children())
         if (QWidget* lw = w.widgetFor(*c); lw && lw->isVisible()) labels += lw->geometry();
+    for (const platform::Shape* s : f.Caja.zOrder())
+        if (s->visible()) shapes += platform::qt::ShapePainter::deviceRectOf(*s, 1.0);
     int compared = 0;
     for (int y = 0; y < whole.height(); ++y)
         for (int x = 0; x < whole.width(); ++x) {
             if (labels.contains(QPoint(x, y))) continue;
-            ++compared;
             ASSERT_EQ(piecewise.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+            if (shapes.contains(QPoint(x, y))) continue;
+            ++compared;
+            ASSERT_EQ(piecewise.pixel(x, y), model.pixel(x, y)) << x << "," << y;
         }
     EXPECT_GT(compared, whole.width() * whole.height() / 2);
-    // And the widget's own full repaint agrees too.
-    EXPECT_EQ(box->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(0, 0, 1, 1).pixel(0, 0),
-              whole.pixel(0, 0));
+    // The dissolved particles, those that can be read alone.
+    int discs = 0;
+    for (int k = 0; k < f.DissolvedCount; ++k)
+        discs += expectRoundDisc(piecewise, back, f.Caja, f.Cercle[f.DissolvedList[k]], labels);
+    EXPECT_GE(discs, 10);
 }
 
-// A particle is a round disc on screen at every factor but 1 (where it has
-// the model's own pixels), small screens included: its bounding square's corners stay mostly background, its centre
-// is the fill, and the edge between them is blended (antialiased).
+// A particle is a round disc on screen at every factor, 1 and small screens included: its bounding square's corners
+// stay mostly background, its centre is the fill, and the edge between them is blended (antialiased).
 TEST(DisplayFactor, ParticlesAreRoundAtEveryFactor) {
     platform::PictureBox box("Caja");
     box.move(0, 0, 60 * 15, 60 * 15);
     platform::ShapeArray circles(box, "Cercle", platform::ShapeType::Circle);
     const QColor fill(0, 0, 200);
     for (const int size : {4, 5, 6, 8, 12}) {
-        for (const double scale : {0.6, 0.75, 0.8, 0.9, 0.95, 1.25, 2.0, 2.5, 3.0}) {
+        for (const double scale : {0.6, 0.75, 0.8, 0.9, 0.95, 1.0, 1.25, 2.0, 2.5, 3.0}) {
             SCOPED_TRACE(testing::Message() << "diameter " << size << " at " << scale);
             platform::Shape& s = circles[0];
             s.move(10 * 15.0f, 10 * 15.0f, size * 15.0f, size * 15.0f);

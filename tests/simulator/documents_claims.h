@@ -2,9 +2,13 @@
 #pragma once
 // What a picture of the main window shows, read from its pixels, so that a
 // document's caption can be checked against the picture it stands under:
-// the solid's particles (drawn with a pure blue outline) in the light green
-// liquid, on the white filter paper, on the floor of a dry beaker, the red
-// centre of a marked particle, the close-packed crowd of a crystal.
+// the solid's particles (a pure blue outline round a lighter blue centre) in
+// the light green liquid, on the white filter paper, on the floor of a dry
+// beaker, the red centre of a marked particle, the close-packed crowd of a
+// crystal. The desktop draws particles round and antialiased, so their edge
+// pixels are blends with what lies beneath: a particle's pixel is one mostly
+// of its own colours, whatever it was drawn over, and the picture's large
+// areas (liquid, paper, scene) keep their exact colours.
 #include <QImage>
 #include <QString>
 #include <algorithm>
@@ -54,7 +58,7 @@ public:
         int n = 0;
         for (int y = 1; y + 1 < image_.height(); ++y)
             for (int x = 1; x + 1 < image_.width(); ++x)
-                n += at(x, y) == kMarked && x >= sceneLeft_ && x <= sceneRight_ && y >= sceneTop_ && y <= sceneBottom_;
+                n += isMarked(at(x, y)) && x >= sceneLeft_ && x <= sceneRight_ && y >= sceneTop_ && y <= sceneBottom_;
         return n;
     }
     // Crowds of particles, each of at least eight particles packed together, inside the scene.
@@ -74,8 +78,13 @@ public:
         return false;
     }
 
-    static constexpr QRgb kParticle = 0xff0000ff, kLiquid = 0xffe1ffc8, kPaper = 0xffffffff, kScene = 0xffffffc8,
-                          kMarked = 0xffff0000;
+    static constexpr QRgb kLiquid = 0xffe1ffc8, kPaper = 0xffffffff, kScene = 0xffffffc8;
+    // The particles' blues (outline 0, 0, 255; centre 0, 160, 255), at least about seven tenths of the
+    // pixel over any of the backgrounds: the labels' dark blue text (0, 0, 192) and its blends, the
+    // beaker's violet and the liquid are not.
+    static bool isParticle(QRgb c) { return qBlue(c) >= 200 && qRed(c) <= 80 && qGreen(c) <= 200; }
+    // A marked particle's red centre (255, 0, 0 in a black outline), mostly red.
+    static bool isMarked(QRgb c) { return qRed(c) >= 160 && qGreen(c) <= 80 && qBlue(c) <= 80; }
 
 private:
     QRgb at(int x, int y) const { return reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]; }
@@ -93,14 +102,14 @@ private:
         int top = INT_MAX, bottom = -1;
         for (int y = 0; y < image_.height(); ++y)
             for (int x = 0; x < image_.width(); ++x)
-                if (at(x, y) == kParticle && keep(x, y)) top = std::min(top, y), bottom = std::max(bottom, y);
+                if (isParticle(at(x, y)) && keep(x, y)) top = std::min(top, y), bottom = std::max(bottom, y);
         return {top, bottom};
     }
     template <class F>
     int count(F keep) const {
         int n = 0;
         for (int y = 0; y < image_.height(); ++y)
-            for (int x = 0; x < image_.width(); ++x) n += at(x, y) == kParticle && keep(x, y);
+            for (int x = 0; x < image_.width(); ++x) n += isParticle(at(x, y)) && keep(x, y);
         return n;
     }
 
@@ -109,16 +118,13 @@ private:
     int sceneLeft_ = INT_MAX, sceneRight_ = -1, sceneTop_ = INT_MAX, sceneBottom_ = -1;
 };
 
-// Blue-ish pixels (the outline and the lighter centre of a particle) joined
-// into groups; one particle alone is a small group, a crystal a wide one.
+// Particles' pixels joined into groups; one particle alone is a small group,
+// a crystal a wide one.
 inline int WindowPicture::crystals() const {
     if (sceneRight_ < 0) return 0;
     const int w = sceneRight_ - sceneLeft_ + 1, h = sceneBottom_ - sceneTop_ + 1;
     std::vector<int> label(static_cast<size_t>(w) * h, 0);
-    auto blue = [&](int x, int y) {
-        const QRgb c = at(x, y);
-        return qBlue(c) >= 200 && qRed(c) <= 80 && qGreen(c) <= 200;
-    };
+    auto blue = [&](int x, int y) { return isParticle(at(x, y)); };
     std::vector<int> areas;
     int next = 0;
     for (int y = 0; y < h; ++y)

@@ -215,7 +215,7 @@ QPointF redCentre(const QImage& image) {
     int n = 0;
     for (int v = 0; v < image.height(); ++v)
         for (int u = 0; u < image.width(); ++u)
-            if (image.pixel(u, v) == WindowPicture::kMarked) x += u, y += v, ++n;
+            if (WindowPicture::isMarked(image.pixel(u, v))) x += u, y += v, ++n;
     return n ? QPointF(x / n, y / n) : QPointF(-1, -1);
 }
 

@@ -82,7 +82,17 @@ private:
     void placeOwnGeometry();
     QSize ownSizeAt(double f) const;
     std::vector<QRect> othersControls() const;
-    std::optional<std::pair<double, QPoint>> besideOthers(double fit) const;
+    std::vector<QRect> controlsSeen() const;
+    // Where a window with a size of its own goes: its factor, the place of
+    // its frame and, where it is shown shorter than its controls, the height
+    // of its client area.
+    struct OwnPlace {
+        double factor;
+        QPoint place;
+        std::optional<int> clientHeight;
+    };
+    std::optional<OwnPlace> besideOthers(double fit) const;
+    void cutToClient(const Control& c, QWidget& w) const;
     void keepOnScreen();
     void maximizeByHand();
     std::pair<QColor, QColor> ringBacks(const QWidget& w) const;
@@ -99,6 +109,7 @@ private:
     double factor_ = 1.0;
     std::optional<double> fixedFactor_;
     std::optional<double> ownFactor_;  // of a window with a size of its own
+    std::optional<int> shortClient_;   // its client height where it is shown shorter
     QSizeF extent_;
     FocusRing* focusRing_ = nullptr;
     Qt::WindowStates beforeMinimized_;

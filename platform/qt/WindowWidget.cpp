@@ -226,6 +226,26 @@ void WindowWidget::syncControl(Control& c, QWidget& w) {
     syncWidget(c, w, factor_, changes);
     if (changes & change::kGeometry) cutToClient(c, w);
     if ((changes & change::kGeometry) && c.parent() == &window_) checkExtentLater();
+    if (changes & (change::kGeometry | change::kVisible)) clearOwnWindowsLater();
+}
+
+// A control of this window that appears or moves under a window placed
+// beside it (the help) sends that window to another place, once the
+// program's handler has finished; one the pupil has moved stays.
+void WindowWidget::clearOwnWindowsLater() {
+    if (clearCheckPending_ || ownFactor_) return;
+    clearCheckPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        clearCheckPending_ = false;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* other = dynamic_cast<WindowWidget*>(top); other && other != this) other->keepClearOfOthers();
+    });
+}
+
+void WindowWidget::keepClearOfOthers() {
+    if (!ownFactor_ || fixedFactor_ || !placedAt_ || !isVisible() || isMinimized()) return;
+    if ((pos() - *placedAt_).manhattanLength() > 40) return;
+    if (coversAny(frameGeometry(), othersControls())) placeOwnGeometry();
 }
 
 // A control of the window that reaches further than any before makes the
@@ -308,6 +328,7 @@ void WindowWidget::applyFactor(double f) {
     scaleMenus();
     relayout(window_);
     client_->update();
+    clearOwnWindowsLater();
 }
 
 // The menus grow with the window on a large screen: the desktop's menu font
@@ -526,6 +547,7 @@ void WindowWidget::placeOwnGeometry() {
     }
     if (pos() != place) move(place);
     keepOnScreen();
+    placedAt_ = pos();
 }
 
 // A window shown shorter than its controls: a control that reaches below
@@ -692,6 +714,7 @@ void WindowWidget::syncWindow() {
     if (!(ownSize && window_.state() == WindowState::Normal)) {
         ownFactor_.reset();
         shortClient_.reset();
+        placedAt_.reset();
     }
     if (window_.state() == WindowState::Maximized) {
         maximizeByHand();

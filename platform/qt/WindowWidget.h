@@ -93,6 +93,8 @@ private:
     };
     std::optional<OwnPlace> besideOthers(double fit) const;
     void cutToClient(const Control& c, QWidget& w) const;
+    void clearOwnWindowsLater();
+    void keepClearOfOthers();
     void keepOnScreen();
     void maximizeByHand();
     std::pair<QColor, QColor> ringBacks(const QWidget& w) const;
@@ -110,6 +112,8 @@ private:
     std::optional<double> fixedFactor_;
     std::optional<double> ownFactor_;  // of a window with a size of its own
     std::optional<int> shortClient_;   // its client height where it is shown shorter
+    std::optional<QPoint> placedAt_;   // where it was put beside the others
+    bool clearCheckPending_ = false;
     QSizeF extent_;
     FocusRing* focusRing_ = nullptr;
     Qt::WindowStates beforeMinimized_;

@@ -8,6 +8,7 @@
 //   help_probe WIDTH HEIGHT [--x11] [--shots DIR]
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -97,6 +98,7 @@ void addControls(platform::qt::WindowWidget& w, const platform::Container& c, co
 struct Stage {
     const char* name;
     std::function<void(vesmora::Separacio&)> reach;
+    bool helpFirst = false;  // the help opened at the start, left open on the way
 };
 
 void tickUntilReleased(vesmora::Separacio& f) {
@@ -169,6 +171,20 @@ const std::vector<Stage>& stages() {
              f.cmdEvapora.click();
              ticks(f, 600);
          }},
+        {"heated, help open",
+         [](vesmora::Separacio& f) {
+             crystallize(f);
+             f.cmdEscalfa.click();
+         },
+         true},
+        {"filtering, help open",
+         [](vesmora::Separacio& f) {
+             dissolve(f);
+             f.SFiltracio.click();
+             f.cmdEmbut.click();
+             ticks(f, 200);
+         },
+         true},
         {"crystals",
          [](vesmora::Separacio& f) {
              crystallize(f);
@@ -192,17 +208,27 @@ QJsonObject probeStage(const Stage& stage, const std::string& shots) {
     program.start();
     program.startup.Timer1.fire();
     settle();
+    // As the pupil opens it: Alt+J, or F1.
+    if (stage.helpFirst) {
+        program.main.mnuAjuda.click();
+        settle();
+    }
     stage.reach(program.main);
     settle();
-    // As the pupil opens it: Alt+J, or F1.
-    program.main.mnuAjuda.click();
-    settle();
+    if (!stage.helpFirst) {
+        program.main.mnuAjuda.click();
+        settle();
+    }
     QJsonObject out;
     out["stage"] = stage.name;
     out["help"] = rectJson(help.frameGeometry());
     out["helpClient"] = rectJson(QRect(help.mapToGlobal(QPoint(0, 0)), help.size()));
     out["helpFactor"] = help.displayFactor();
     out["mainFactor"] = main.displayFactor();
+    // The help's text box as shown, and how many lines of its text it shows.
+    QWidget* text = help.widgetFor(program.main.Ajuda.txtAjuda);
+    out["helpText"] = rectJson(QRect(text->mapToGlobal(QPoint(0, 0)), text->size()));
+    out["helpLines"] = text->height() / QFontMetrics(text->font()).lineSpacing();
     out["main"] = rectJson(main.frameGeometry());
     QJsonArray controls;
     const QRect client(main.centralWidget()->mapToGlobal(QPoint(0, 0)), main.centralWidget()->size());

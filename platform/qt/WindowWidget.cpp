@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -332,7 +333,11 @@ void WindowWidget::applyFactor(double f) {
 }
 
 // The menus grow with the window on a large screen: the desktop's menu font
-// at the display factor, never smaller than the desktop's own.
+// at the display factor, never smaller than the desktop's own. The style
+// sizes a menu's items by their text plus margins of its own that do not
+// grow with the font, then draws the text inside wider margins, so a large
+// font's longest item came out cut short ("Marcar/Desma…r partícules"):
+// each menu is made wider by as much as its font grew.
 void WindowWidget::scaleMenus() {
     auto* bar = qobject_cast<QMenuBar*>(menuWidget());
     if (!bar) return;
@@ -341,6 +346,19 @@ void WindowWidget::scaleMenus() {
     if (bar->font() != font) bar->setFont(font);
     for (QMenu* m : bar->findChildren<QMenu*>())
         if (m->font() != font) m->setFont(font);
+    widenMenus();
+}
+
+// Again whenever an item's text changes.
+void WindowWidget::widenMenus() {
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (!bar) return;
+    const int grown =
+        std::max(0, QFontMetrics(bar->font()).height() - QFontMetrics(QApplication::font(bar)).height());
+    for (QMenu* m : bar->findChildren<QMenu*>()) {
+        m->setMinimumWidth(0);
+        if (grown > 0) m->setMinimumWidth(m->sizeHint().width() + grown);
+    }
 }
 
 void WindowWidget::relayout(Container& container) {
@@ -376,8 +394,11 @@ void WindowWidget::buildMenus() {
     }
     for (auto& [item, action] : actions_) {
         QAction* a = action;
-        auto sync = [a](MenuItem& m) {
-            a->setText(QString::fromStdString(m.caption()));
+        auto sync = [this, a](MenuItem& m) {
+            if (const QString text = QString::fromStdString(m.caption()); a->text() != text) {
+                a->setText(text);
+                widenMenus();
+            }
             a->setEnabled(m.enabled());
             a->setVisible(m.visible());
             a->setCheckable(m.checked() || a->isCheckable());

@@ -73,6 +73,7 @@ private:
     void measureExtent();
     void applyFactor(double f);
     void scaleMenus();
+    void widenMenus();
     void relayout(Container& container);
     QRect availableArea() const;
     QMargins frameMargins() const;

@@ -13,7 +13,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenuBar>
+#include <QMenu>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QRegion>
 #include <QScreen>
 #include <QThread>
@@ -242,6 +244,49 @@ QJsonObject probeStage(const Stage& stage, const std::string& shots) {
     return out;
 }
 
+// Each menu of the main window opened in turn at the start: for each item,
+// its text, the width its text takes in the menu's font and the width of
+// its place in the menu; with --shots, a picture of the screen with it open.
+QJsonArray probeMenus(const std::string& shots) {
+    vesmora::Program program(false, "/nonexistent/Optim_boles.txt");
+    platform::qt::Binding binding;
+    binding.bind(program.startup);
+    platform::qt::WindowWidget& main = binding.bind(program.main);
+    program.start();
+    program.startup.Timer1.fire();
+    program.main.solidItem(3).click();  // every menu open to the pupil
+    settle();
+    QJsonArray out;
+    QMenuBar* bar = main.menuBar();
+    for (QAction* top : bar->actions()) {
+        QMenu* menu = top->menu();
+        if (!menu) continue;
+        menu->popup(bar->mapToGlobal(bar->actionGeometry(top).bottomLeft()));
+        settle();
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            QString shown = a->text();
+            shown.remove(QRegularExpression("&(?!&)"));
+            QJsonObject item;
+            item["menu"] = top->text();
+            item["text"] = shown;
+            item["textWidth"] = QFontMetrics(menu->font()).horizontalAdvance(shown);
+            item["itemWidth"] = menu->actionGeometry(a).width();
+            item["pointSize"] = menu->font().pointSizeF();
+            out.append(item);
+        }
+        if (!shots.empty()) {
+            QString name = top->text();
+            name.remove('&');
+            name = name.left(name.indexOf(' ') < 0 ? name.size() : name.indexOf(' '));
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(shots) + "/menu-" + name + ".png");
+        }
+        menu->hide();
+        settle();
+    }
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -273,6 +318,7 @@ int main(int argc, char** argv) {
     QJsonArray all;
     for (const Stage& s : stages()) all.append(probeStage(s, shots));
     result["stages"] = all;
+    result["menus"] = probeMenus(shots);
     std::fputs(QJsonDocument(result).toJson(QJsonDocument::Compact).constData(), stdout);
     return 0;
 }

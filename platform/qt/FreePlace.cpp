@@ -59,8 +59,8 @@ std::optional<QRect> clearPlace(const QRect& area, const std::vector<QRect>& obs
     return std::nullopt;
 }
 
-std::optional<QRect> tallestClearPlace(const QRect& area, const std::vector<QRect>& obstacles, int width,
-                                       int height, int least) {
+std::optional<QRect> tallestClearPlace(const QRect& area, const std::vector<QRect>& obstacles, int width, int height,
+                                       int least) {
     if (width <= 0 || width > area.width() || least > height) return std::nullopt;
     std::optional<QRect> best;
     for (int x : leftEdges(area, obstacles, width)) {

@@ -14,8 +14,8 @@ std::optional<QRect> clearPlace(const QRect& area, const std::vector<QRect>& obs
 // The tallest frame `width` wide, at most `height` and at least `least`
 // tall, that lies inside `area` over none of `obstacles`; of equal heights
 // the right-most, then the top-most.
-std::optional<QRect> tallestClearPlace(const QRect& area, const std::vector<QRect>& obstacles, int width,
-                                       int height, int least);
+std::optional<QRect> tallestClearPlace(const QRect& area, const std::vector<QRect>& obstacles, int width, int height,
+                                       int least);
 
 // The place of a frame of that size inside `area` that covers the least of
 // `obstacles`, or none where the frame does not fit the area.

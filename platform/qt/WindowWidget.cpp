@@ -353,8 +353,7 @@ void WindowWidget::scaleMenus() {
 void WindowWidget::widenMenus() {
     auto* bar = qobject_cast<QMenuBar*>(menuWidget());
     if (!bar) return;
-    const int grown =
-        std::max(0, QFontMetrics(bar->font()).height() - QFontMetrics(QApplication::font(bar)).height());
+    const int grown = std::max(0, QFontMetrics(bar->font()).height() - QFontMetrics(QApplication::font(bar)).height());
     for (QMenu* m : bar->findChildren<QMenu*>()) {
         m->setMinimumWidth(0);
         if (grown > 0) m->setMinimumWidth(m->sizeHint().width() + grown);
@@ -600,7 +599,8 @@ std::vector<QRect> WindowWidget::othersControls() const {
         auto* other = dynamic_cast<WindowWidget*>(top);
         if (!other || other == this || !other->isVisible() || other->isMinimized()) continue;
         const QRect frame = other->frameGeometry(), inner = other->geometry();
-        if (inner.top() > frame.top()) out.emplace_back(frame.left(), frame.top(), frame.width(), inner.top() - frame.top());
+        if (inner.top() > frame.top())
+            out.emplace_back(frame.left(), frame.top(), frame.width(), inner.top() - frame.top());
         if (QWidget* m = other->menuWidget(); m && m->isVisible())
             out.emplace_back(m->mapToGlobal(QPoint(0, 0)), m->size());
         for (const QRect& r : other->controlsSeen()) out.push_back(r);

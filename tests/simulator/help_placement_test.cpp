@@ -66,9 +66,8 @@ void expectClearOfControls(const QJsonObject& r, const std::string& where) {
             const QJsonObject control = c.toObject();
             if (control["kind"].toString() == "label") continue;
             for (const QJsonValue& part : control["seen"].toArray())
-                EXPECT_FALSE(help.intersects(rectOf(part)))
-                    << "over " << control["name"].toString().toStdString() << " " << text(rectOf(part))
-                    << ", help " << text(help);
+                EXPECT_FALSE(help.intersects(rectOf(part))) << "over " << control["name"].toString().toStdString()
+                                                            << " " << text(rectOf(part)) << ", help " << text(help);
         }
         // Shorter where it must be, its text box ends inside it (the
         // scroll bar's lower arrow is seen) and shows a good part of it.
@@ -81,8 +80,8 @@ void expectClearOfControls(const QJsonObject& r, const std::string& where) {
 }  // namespace
 
 TEST(HelpPlacement, TheHelpNeverLiesOverAControlAtAnyStageOrScreen) {
-    const QSize screens[] = {{800, 600},   {1024, 600},  {1024, 768},  {1280, 800},
-                             {1366, 768},  {1920, 1080}, {2560, 1440}, {3840, 2160}};
+    const QSize screens[] = {{800, 600},  {1024, 600},  {1024, 768},  {1280, 800},
+                             {1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
     for (const QSize& screen : screens) {
         const std::string where = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
         expectClearOfControls(probe(screen.width(), screen.height()), where);

@@ -6,17 +6,18 @@
 // with --x11 on the X display of its environment (a window manager running),
 // where --shots DIR also saves a picture of the screen at each stage.
 //   help_probe WIDTH HEIGHT [--x11] [--shots DIR]
+#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMenuBar>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QRegion>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
@@ -26,7 +27,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 
 #include "platform/desktop/DesktopServices.h"
 #include "platform/qt/QtDesktop.h"
@@ -279,7 +279,8 @@ QJsonArray probeMenus(const std::string& shots) {
             QString name = top->text();
             name.remove('&');
             name = name.left(name.indexOf(' ') < 0 ? name.size() : name.indexOf(' '));
-            QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(shots) + "/menu-" + name + ".png");
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromStdString(shots) + "/menu-" + name +
+                                                                 ".png");
         }
         menu->hide();
         settle();
@@ -301,8 +302,8 @@ int main(int argc, char** argv) {
     if (onX11) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     } else {
-        config = (std::filesystem::temp_directory_path() / ("help_probe_" + std::to_string(getpid()) + ".json"))
-                     .string();
+        config =
+            (std::filesystem::temp_directory_path() / ("help_probe_" + std::to_string(getpid()) + ".json")).string();
         std::ofstream out(config);
         out << R"({"screens": [{"name": "probe", "x": 0, "y": 0, "width": )" << argv[1] << R"(, "height": )" << argv[2]
             << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";

@@ -246,7 +246,7 @@ void WindowWidget::clearOwnWindowsLater() {
 void WindowWidget::keepClearOfOthers() {
     if (!ownFactor_ || fixedFactor_ || !placedAt_ || !isVisible() || isMinimized()) return;
     if ((pos() - *placedAt_).manhattanLength() > 40) return;
-    if (coversAny(frameGeometry(), othersControls())) placeOwnGeometry();
+    if (coversAny(frameGeometry(), othersControls(false))) placeOwnGeometry();
 }
 
 // A control of the window that reaches further than any before makes the
@@ -590,10 +590,10 @@ QSize WindowWidget::ownSizeAt(double f) const {
 }
 
 // On the screen, what the other shown windows of the program offer to the
-// pupil's hands: every control but the plain texts, as far as it is seen
-// (the theory panel lies over the scene's empty side), the menu bars and the
-// title bars the desktop puts on them.
-std::vector<QRect> WindowWidget::othersControls() const {
+// pupil's hands: every control but the plain texts (with `withTexts`, those
+// too), as far as it is seen (the theory panel lies over the scene's empty
+// side), the menu bars and the title bars the desktop puts on them.
+std::vector<QRect> WindowWidget::othersControls(bool withTexts) const {
     std::vector<QRect> out;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* other = dynamic_cast<WindowWidget*>(top);
@@ -603,15 +603,15 @@ std::vector<QRect> WindowWidget::othersControls() const {
             out.emplace_back(frame.left(), frame.top(), frame.width(), inner.top() - frame.top());
         if (QWidget* m = other->menuWidget(); m && m->isVisible())
             out.emplace_back(m->mapToGlobal(QPoint(0, 0)), m->size());
-        for (const QRect& r : other->controlsSeen()) out.push_back(r);
+        for (const QRect& r : other->controlsSeen(withTexts)) out.push_back(r);
     }
     return out;
 }
 
-// The parts of the screen where this window's controls (labels and bare
-// panels aside) are seen: each one's rectangle inside its panel, less what
-// the controls above it hide of it.
-std::vector<QRect> WindowWidget::controlsSeen() const {
+// The parts of the screen where this window's controls (bare panels and,
+// unless `withTexts`, labels aside) are seen: each one's rectangle inside
+// its panel, less what the controls above it hide of it.
+std::vector<QRect> WindowWidget::controlsSeen(bool withTexts) const {
     std::map<const QWidget*, const Control*> controlOf;
     for (const auto& [control, widget] : widgets_) controlOf[widget] = control;
     auto onScreen = [](const QWidget& w) {
@@ -622,7 +622,7 @@ std::vector<QRect> WindowWidget::controlsSeen() const {
     };
     std::vector<QRect> out;
     for (const auto& [control, widget] : widgets_) {
-        if (control->kind() == ControlKind::Label || !widget->isVisible()) continue;
+        if ((control->kind() == ControlKind::Label && !withTexts) || !widget->isVisible()) continue;
         // A borderless panel in the window's colour is only its controls.
         if (control->kind() == ControlKind::PictureBox && !control->border() &&
             control->backColor() == window_.backColor())
@@ -643,23 +643,26 @@ std::vector<QRect> WindowWidget::controlsSeen() const {
 
 // The largest factor down to three quarters of `fit`, and the place, at
 // which the window's frame lies inside the available area over none of the
-// other windows' controls; the right-most place first, then the top-most.
-// Where there is none: the window shorter, over their texts (labels, the
+// other windows' controls and texts; the right-most place first, then the
+// top-most. Where there is none: the same over their texts but none of their
+// controls. Where there is none either: the window shorter, over their texts (labels, the
 // theory panel) and bare background only, down to a quarter of its client
 // height, at the factor and place that show the most of it. Where even that
 // finds no room, the place at the smallest factor and height that covers the
 // least of the controls.
 std::optional<WindowWidget::OwnPlace> WindowWidget::besideOthers(double fit) const {
-    const std::vector<QRect> obstacles = othersControls();
+    const std::vector<QRect> obstacles = othersControls(false);
     if (obstacles.empty()) return std::nullopt;
+    const std::vector<QRect> withTexts = othersControls(true);
     const QRect area = availableArea();
     const QMargins m = frameMargins();
     const int chrome = m.top() + m.bottom() + menuHeight();
     std::vector<double> factors;
     for (double f = fit; f >= 0.75 * fit - 1e-9; f -= 0.025 * fit) factors.push_back(f);
-    for (double f : factors)
-        if (const auto r = clearPlace(area, obstacles, ownSizeAt(f).grownBy(m)))
-            return OwnPlace{f, r->topLeft(), std::nullopt};
+    for (const auto* avoided : {&withTexts, &obstacles})
+        for (double f : factors)
+            if (const auto r = clearPlace(area, *avoided, ownSizeAt(f).grownBy(m)))
+                return OwnPlace{f, r->topLeft(), std::nullopt};
     std::optional<OwnPlace> best;
     long long bestShown = 0;
     for (double f : factors) {

@@ -82,8 +82,8 @@ private:
     void keepRestoredGeometry();
     void placeOwnGeometry();
     QSize ownSizeAt(double f) const;
-    std::vector<QRect> othersControls() const;
-    std::vector<QRect> controlsSeen() const;
+    std::vector<QRect> othersControls(bool withTexts) const;
+    std::vector<QRect> controlsSeen(bool withTexts) const;
     // Where a window with a size of its own goes: its factor, the place of
     // its frame and, where it is shown shorter than its controls, the height
     // of its client area.

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Brings the simulator to each stage a pupil reaches, opens the help there
 // and writes as JSON where the help's frame lies and where every shown
-// control of the main window lies (in screen coordinates), with the theory
-// text's part of the screen. On an offscreen screen of the given size, or
-// with --x11 on the X display of its environment (a window manager running),
-// where --shots DIR also saves a picture of the screen at each stage.
+// control of the main window lies and is seen (in screen coordinates); then
+// opens each menu and writes the widths of its items and of their texts. On
+// an offscreen screen of the given size, or with --x11 on the X display of
+// its environment (a window manager running), where --shots DIR also saves a
+// picture of the screen at each stage and with each menu open.
 //   help_probe WIDTH HEIGHT [--x11] [--shots DIR]
 #include <unistd.h>
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
@@ -26,6 +28,7 @@
 #include "CaptionButton.h"
 #include "FittingLabel.h"
 #include "FocusRing.h"
+#include "FreePlace.h"
 #include "Keyboard.h"
 #include "ScrollBarWidget.h"
 #include "SurfaceWidget.h"
@@ -222,7 +225,28 @@ void WindowWidget::syncControl(Control& c, QWidget& w) {
     wakeTimersLater();
     const unsigned changes = c.takeChanges();
     syncWidget(c, w, factor_, changes);
+    if (changes & change::kGeometry) cutToClient(c, w);
     if ((changes & change::kGeometry) && c.parent() == &window_) checkExtentLater();
+    if (changes & (change::kGeometry | change::kVisible)) clearOwnWindowsLater();
+}
+
+// A control of this window that appears or moves under a window placed
+// beside it (the help) sends that window to another place, once the
+// program's handler has finished; one the pupil has moved stays.
+void WindowWidget::clearOwnWindowsLater() {
+    if (clearCheckPending_ || ownFactor_) return;
+    clearCheckPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        clearCheckPending_ = false;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* other = dynamic_cast<WindowWidget*>(top); other && other != this) other->keepClearOfOthers();
+    });
+}
+
+void WindowWidget::keepClearOfOthers() {
+    if (!ownFactor_ || fixedFactor_ || !placedAt_ || !isVisible() || isMinimized()) return;
+    if ((pos() - *placedAt_).manhattanLength() > 40) return;
+    if (coversAny(frameGeometry(), othersControls(false))) placeOwnGeometry();
 }
 
 // A control of the window that reaches further than any before makes the
@@ -305,10 +329,15 @@ void WindowWidget::applyFactor(double f) {
     scaleMenus();
     relayout(window_);
     client_->update();
+    clearOwnWindowsLater();
 }
 
 // The menus grow with the window on a large screen: the desktop's menu font
-// at the display factor, never smaller than the desktop's own.
+// at the display factor, never smaller than the desktop's own. The style
+// sizes a menu's items by their text plus margins of its own that do not
+// grow with the font, then draws the text inside wider margins, so a large
+// font's longest item came out cut short ("Marcar/Desma…r partícules"):
+// each menu is made wider by as much as its font grew.
 void WindowWidget::scaleMenus() {
     auto* bar = qobject_cast<QMenuBar*>(menuWidget());
     if (!bar) return;
@@ -317,6 +346,18 @@ void WindowWidget::scaleMenus() {
     if (bar->font() != font) bar->setFont(font);
     for (QMenu* m : bar->findChildren<QMenu*>())
         if (m->font() != font) m->setFont(font);
+    widenMenus();
+}
+
+// Again whenever an item's text changes.
+void WindowWidget::widenMenus() {
+    auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+    if (!bar) return;
+    const int grown = std::max(0, QFontMetrics(bar->font()).height() - QFontMetrics(QApplication::font(bar)).height());
+    for (QMenu* m : bar->findChildren<QMenu*>()) {
+        m->setMinimumWidth(0);
+        if (grown > 0) m->setMinimumWidth(m->sizeHint().width() + grown);
+    }
 }
 
 void WindowWidget::relayout(Container& container) {
@@ -324,6 +365,7 @@ void WindowWidget::relayout(Container& container) {
         QWidget* w = widgetFor(*c);
         if (!w) continue;
         syncWidget(*c, *w, factor_, change::kGeometry | change::kFont);
+        cutToClient(*c, *w);
         if (c->kind() == ControlKind::PictureBox) relayout(static_cast<Container&>(*c));
     }
 }
@@ -351,8 +393,11 @@ void WindowWidget::buildMenus() {
     }
     for (auto& [item, action] : actions_) {
         QAction* a = action;
-        auto sync = [a](MenuItem& m) {
-            a->setText(QString::fromStdString(m.caption()));
+        auto sync = [this, a](MenuItem& m) {
+            if (const QString text = QString::fromStdString(m.caption()); a->text() != text) {
+                a->setText(text);
+                widenMenus();
+            }
             a->setEnabled(m.enabled());
             a->setVisible(m.visible());
             a->setCheckable(m.checked() || a->isCheckable());
@@ -489,7 +534,7 @@ void WindowWidget::keepRestoredGeometry() {
 // its proportions on this screen, and its client area is as large as the
 // controls the program sized to fit inside that frame. Beside the program's
 // other windows it goes where it covers none of their controls or menus
-// (besideOthers); where there is no such room, where it covers the least.
+// (besideOthers), shorter where there is no room for all of it.
 void WindowWidget::placeOwnGeometry() {
     const QRect area = availableArea();
     const QSizeF design((window_.left() + window_.width()) / 15.0, (window_.top() + window_.height()) / 15.0);
@@ -497,13 +542,24 @@ void WindowWidget::placeOwnGeometry() {
     QPoint place(area.left() + std::lround(window_.left() / 15.0 * fit),
                  area.top() + std::lround(window_.top() / 15.0 * fit));
     double f = fit;
+    std::optional<int> clientHeight;
     if (!fixedFactor_) {
-        if (const auto beside = besideOthers(fit)) std::tie(f, place) = *beside;
+        if (const auto beside = besideOthers(fit)) {
+            f = beside->factor;
+            place = beside->place;
+            clientHeight = beside->clientHeight;
+        }
     }
     ownFactor_ = f;
-    applyFactor(f);
-    const QSize size = ownSizeAt(f);
+    const bool recut = clientHeight != shortClient_;
+    shortClient_ = clientHeight;
+    if (f != factor_)
+        applyFactor(f);
+    else if (recut)
+        relayout(window_);
+    QSize size = ownSizeAt(f);
     if (size.isEmpty()) return;
+    if (shortClient_) size.setHeight(std::min(size.height(), *shortClient_ + menuHeight()));
     if (window_.fixedBorder()) {
         if (minimumSize() != size || maximumSize() != size) setFixedSize(size);
     } else if (this->size() != size) {
@@ -511,6 +567,15 @@ void WindowWidget::placeOwnGeometry() {
     }
     if (pos() != place) move(place);
     keepOnScreen();
+    placedAt_ = pos();
+}
+
+// A window shown shorter than its controls: a control that reaches below
+// its client area ends at its foot (the help's text box, which scrolls).
+void WindowWidget::cutToClient(const Control& c, QWidget& w) const {
+    if (!shortClient_ || c.parent() != &window_) return;
+    const int room = std::max(0, *shortClient_ - w.y());
+    if (w.height() > room) w.resize(w.width(), room);
 }
 
 // The client area ends where its controls end, as they are shown at `f`.
@@ -525,65 +590,99 @@ QSize WindowWidget::ownSizeAt(double f) const {
 }
 
 // On the screen, what the other shown windows of the program offer to the
-// pupil's hands: every control but the plain texts, and the menu bars.
-std::vector<QRect> WindowWidget::othersControls() const {
+// pupil's hands: every control but the plain texts (with `withTexts`, those
+// too), as far as it is seen (the theory panel lies over the scene's empty
+// side), the menu bars and the title bars the desktop puts on them.
+std::vector<QRect> WindowWidget::othersControls(bool withTexts) const {
     std::vector<QRect> out;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         auto* other = dynamic_cast<WindowWidget*>(top);
         if (!other || other == this || !other->isVisible() || other->isMinimized()) continue;
+        const QRect frame = other->frameGeometry(), inner = other->geometry();
+        if (inner.top() > frame.top())
+            out.emplace_back(frame.left(), frame.top(), frame.width(), inner.top() - frame.top());
         if (QWidget* m = other->menuWidget(); m && m->isVisible())
             out.emplace_back(m->mapToGlobal(QPoint(0, 0)), m->size());
-        for (const auto& [control, widget] : other->widgets_) {
-            if (control->kind() == ControlKind::Label || !widget->isVisible()) continue;
-            if (control->kind() == ControlKind::PictureBox && neededRect(*control, other->window_).isNull()) continue;
-            out.emplace_back(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        for (const QRect& r : other->controlsSeen(withTexts)) out.push_back(r);
+    }
+    return out;
+}
+
+// The parts of the screen where this window's controls (bare panels and,
+// unless `withTexts`, labels aside) are seen: each one's rectangle inside
+// its panel, less what the controls above it hide of it.
+std::vector<QRect> WindowWidget::controlsSeen(bool withTexts) const {
+    std::map<const QWidget*, const Control*> controlOf;
+    for (const auto& [control, widget] : widgets_) controlOf[widget] = control;
+    auto onScreen = [](const QWidget& w) {
+        QRect r(w.mapToGlobal(QPoint(0, 0)), w.size());
+        if (const QWidget* panel = w.parentWidget(); panel && !panel->isWindow())
+            r &= QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+        return r;
+    };
+    std::vector<QRect> out;
+    for (const auto& [control, widget] : widgets_) {
+        if ((control->kind() == ControlKind::Label && !withTexts) || !widget->isVisible()) continue;
+        // A borderless panel in the window's colour is only its controls.
+        if (control->kind() == ControlKind::PictureBox && !control->border() &&
+            control->backColor() == window_.backColor())
+            continue;
+        QRegion seen(onScreen(*widget));
+        const QObjectList& siblings = widget->parentWidget()->children();
+        for (auto it = std::find(siblings.begin(), siblings.end(), widget); it != siblings.end(); ++it) {
+            const auto above = controlOf.find(qobject_cast<QWidget*>(*it));
+            if (above == controlOf.end() || above->first == widget || !above->first->isVisible() ||
+                above->second->transparent())
+                continue;
+            seen -= onScreen(*above->first);
         }
+        for (const QRect& r : seen) out.push_back(r);
     }
     return out;
 }
 
 // The largest factor down to three quarters of `fit`, and the place, at
 // which the window's frame lies inside the available area over none of the
-// other windows' controls; the right-most place first, then the top-most.
-// Where there is none: the place at the smallest factor that covers the
-// least of them (so the frame lies over plain text where it can).
-std::optional<std::pair<double, QPoint>> WindowWidget::besideOthers(double fit) const {
-    const std::vector<QRect> obstacles = othersControls();
+// other windows' controls and texts; the right-most place first, then the
+// top-most. Where there is none: the same over their texts but none of their
+// controls. Where there is none either: the window shorter, over their texts (labels, the
+// theory panel) and bare background only, down to a quarter of its client
+// height, at the factor and place that show the most of it. Where even that
+// finds no room, the place at the smallest factor and height that covers the
+// least of the controls.
+std::optional<WindowWidget::OwnPlace> WindowWidget::besideOthers(double fit) const {
+    const std::vector<QRect> obstacles = othersControls(false);
     if (obstacles.empty()) return std::nullopt;
+    const std::vector<QRect> withTexts = othersControls(true);
     const QRect area = availableArea();
     const QMargins m = frameMargins();
-    std::optional<std::pair<double, QPoint>> best;
-    long long bestCovered = -1;
-    for (double f = fit; f >= 0.75 * fit - 1e-9; f -= 0.025 * fit) {
+    const int chrome = m.top() + m.bottom() + menuHeight();
+    std::vector<double> factors;
+    for (double f = fit; f >= 0.75 * fit - 1e-9; f -= 0.025 * fit) factors.push_back(f);
+    for (const auto* avoided : {&withTexts, &obstacles})
+        for (double f : factors)
+            if (const auto r = clearPlace(area, *avoided, ownSizeAt(f).grownBy(m)))
+                return OwnPlace{f, r->topLeft(), std::nullopt};
+    std::optional<OwnPlace> best;
+    long long bestShown = 0;
+    for (double f : factors) {
         const QSize outer = ownSizeAt(f).grownBy(m);
-        if (outer.isEmpty() || outer.width() > area.width() || outer.height() > area.height()) continue;
-        std::vector<int> xs{area.right() + 1 - outer.width(), area.left()};
-        std::vector<int> ys{area.top(), area.bottom() + 1 - outer.height()};
-        for (const QRect& r : obstacles) {
-            xs.push_back(r.right() + 1);
-            xs.push_back(r.left() - outer.width());
-            ys.push_back(r.bottom() + 1);
-            ys.push_back(r.top() - outer.height());
+        const int client = outer.height() - chrome;
+        if (client <= 0) continue;
+        const auto r = tallestClearPlace(area, obstacles, outer.width(), outer.height(), chrome + (client + 3) / 4);
+        if (!r) continue;
+        const long long shown = static_cast<long long>(outer.width()) * (r->height() - chrome);
+        if (shown > bestShown) {
+            bestShown = shown;
+            best = OwnPlace{f, r->topLeft(), r->height() - chrome};
         }
-        std::sort(xs.begin(), xs.end(), std::greater<>());
-        std::sort(ys.begin(), ys.end());
-        for (int x : xs)
-            for (int y : ys) {
-                const QRect frame(QPoint(x, y), outer);
-                if (!area.contains(frame)) continue;
-                long long covered = 0;
-                for (const QRect& r : obstacles) {
-                    const QRect both = r & frame;
-                    covered += static_cast<long long>(both.width()) * both.height();
-                }
-                if (covered == 0) return std::make_pair(f, frame.topLeft());
-                if (bestCovered < 0 || covered < bestCovered) {
-                    bestCovered = covered;
-                    best = std::make_pair(f, frame.topLeft());
-                }
-            }
     }
-    return best;
+    if (best) return best;
+    const QSize outer = ownSizeAt(factors.back()).grownBy(m);
+    const int client = (outer.height() - chrome + 3) / 4;
+    if (const auto r = leastCoveringPlace(area, obstacles, QSize(outer.width(), chrome + client)))
+        return OwnPlace{factors.back(), r->topLeft(), client};
+    return std::nullopt;
 }
 
 // The whole frame inside the available area, the title bar first.
@@ -636,7 +735,11 @@ void WindowWidget::syncWindow() {
         case WindowState::Normal: states &= ~(Qt::WindowMinimized | Qt::WindowMaximized); break;
     }
     if (states != windowState()) setWindowState(states);
-    if (!(ownSize && window_.state() == WindowState::Normal)) ownFactor_.reset();
+    if (!(ownSize && window_.state() == WindowState::Normal)) {
+        ownFactor_.reset();
+        shortClient_.reset();
+        placedAt_.reset();
+    }
     if (window_.state() == WindowState::Maximized) {
         maximizeByHand();
     } else if (window_.state() == WindowState::Normal) {

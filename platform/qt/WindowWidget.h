@@ -73,6 +73,7 @@ private:
     void measureExtent();
     void applyFactor(double f);
     void scaleMenus();
+    void widenMenus();
     void relayout(Container& container);
     QRect availableArea() const;
     QMargins frameMargins() const;
@@ -81,8 +82,20 @@ private:
     void keepRestoredGeometry();
     void placeOwnGeometry();
     QSize ownSizeAt(double f) const;
-    std::vector<QRect> othersControls() const;
-    std::optional<std::pair<double, QPoint>> besideOthers(double fit) const;
+    std::vector<QRect> othersControls(bool withTexts) const;
+    std::vector<QRect> controlsSeen(bool withTexts) const;
+    // Where a window with a size of its own goes: its factor, the place of
+    // its frame and, where it is shown shorter than its controls, the height
+    // of its client area.
+    struct OwnPlace {
+        double factor;
+        QPoint place;
+        std::optional<int> clientHeight;
+    };
+    std::optional<OwnPlace> besideOthers(double fit) const;
+    void cutToClient(const Control& c, QWidget& w) const;
+    void clearOwnWindowsLater();
+    void keepClearOfOthers();
     void keepOnScreen();
     void maximizeByHand();
     std::pair<QColor, QColor> ringBacks(const QWidget& w) const;
@@ -99,6 +112,9 @@ private:
     double factor_ = 1.0;
     std::optional<double> fixedFactor_;
     std::optional<double> ownFactor_;  // of a window with a size of its own
+    std::optional<int> shortClient_;   // its client height where it is shown shorter
+    std::optional<QPoint> placedAt_;   // where it was put beside the others
+    bool clearCheckPending_ = false;
     QSizeF extent_;
     FocusRing* focusRing_ = nullptr;
     Qt::WindowStates beforeMinimized_;

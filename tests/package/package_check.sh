@@ -39,7 +39,7 @@ dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort >
   echo "usr/share/applications/$id.desktop"
   echo usr/share/doc/brivanto/changelog.gz
   echo usr/share/doc/brivanto/copyright
-  for s in 16 22 24 32 48 64 128 256; do echo "usr/share/icons/hicolor/${s}x${s}/apps/$id.png"; done
+  for s in 16 22 24 32 48 64 128 192 256 512; do echo "usr/share/icons/hicolor/${s}x${s}/apps/$id.png"; done
   echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
   echo usr/share/lintian/overrides/brivanto
   echo usr/share/man/man1/brivanto.1.gz
@@ -65,7 +65,7 @@ if grep -rl 'example\.\(org\|com\)' "$work/root" > "$work/placeholders"; then
   echo "placeholder addresses in:"; cat "$work/placeholders"; exit 1
 fi
 # Each PNG icon has the size of its folder.
-for s in 16 22 24 32 48 64 128 256; do
+for s in 16 22 24 32 48 64 128 192 256 512; do
   file "$work/root/usr/share/icons/hicolor/${s}x${s}/apps/$id.png" | grep -q "PNG image data, $s x $s," || {
     echo "icon ${s}x${s} has the wrong size"; exit 1; }
 done

@@ -12,11 +12,18 @@ runner=$(readlink -f "$1")
 out=$(mkdir -p "$2" && readlink -f "$2")
 scripts=$(dirname "$(readlink -f "$0")")/screenshots
 calibration=$(mktemp)
-trap 'rm -f "$calibration"' EXIT
 printf ' .07\r\n 216\r\n' > "$calibration"
 cd "$out"
+messages=$(mktemp)
+trap 'rm -f "$calibration" "$messages"' EXIT
 for script in "$scripts"/*.txt; do
-  QT_QPA_PLATFORM=offscreen "$runner" --screen 1024x768 --seed 1 --calibration "$calibration" "$script" 2>&1 > /dev/null |
-    { grep -v 'does not support propagateSizeHints' || true; }
+  QT_QPA_PLATFORM=offscreen "$runner" --screen 1024x768 --seed 1 --calibration "$calibration" "$script" 2> "$messages" > /dev/null ||
+    { cat "$messages" >&2; exit 1; }
+  grep -v 'does not support propagateSizeHints' "$messages" >&2 || true
+  # A step that cannot be done would leave the picture showing something else.
+  if grep -q "nothing happens" "$messages"; then
+    echo "screenshots: a step of $script cannot be done" >&2
+    exit 1
+  fi
   echo "$out/$(basename "$script" .txt).png"
 done

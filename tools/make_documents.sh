@@ -18,6 +18,9 @@ output=${2:-Arxius_models}
 runner="$build/vesmora-pictures"
 [ -x "$runner" ] || runner="$build/vesmora-headless"
 screen=1024x768
+# A fixed hash seed keeps the order of the fonts the PDF writer embeds, so
+# two runs from the same sources differ only in the creation date.
+export QT_HASH_SEED=0
 work=$(mktemp -d)
 pictures="$work/pictures"
 runs="$work/runs"

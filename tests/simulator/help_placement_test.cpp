@@ -12,7 +12,10 @@
 #include <QProcess>
 #include <QRect>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <string>
+
+#include "support/window_manager_run.h"
 
 namespace {
 
@@ -37,12 +40,15 @@ QJsonObject probe(int width, int height) {
 // The same on a real X server of that size with a window manager (Xvfb and
 // openbox), where the frames are the desktop's own.
 QJsonObject probeUnderWindowManager(int width, int height) {
+    QTemporaryDir dir;
+    EXPECT_TRUE(dir.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    EXPECT_TRUE(testing_support::ignoreDesktopBusLeaks(env, dir));
     QProcess p;
+    p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
     const QString first = qEnvironmentVariable("BRIVANTO_XVFB_SERVER_NUM", "99");
-    const char* script =
-        "ready=$(mktemp -u); openbox --startup \"touch $ready\" >/dev/null 2>&1 &"
-        " while [ ! -e \"$ready\" ]; do sleep 0.05; done; rm -f \"$ready\"; exec \"$0\" \"$@\"";
+    const char* script = testing_support::kAfterWindowManager;
     const QString screen = QString("-screen 0 %1x%2x24 -nolisten tcp").arg(width).arg(height);
     p.start(QStandardPaths::findExecutable("xvfb-run"),
             {"-a", "-n", first, "-s", screen, "sh", "-c", script, QStringLiteral(HELP_PROBE), QString::number(width),

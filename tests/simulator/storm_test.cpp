@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "support/window_manager_run.h"
+
 namespace {
 
 int stormSeconds() {
@@ -52,16 +54,10 @@ TEST_P(InputStorm, TheProgramLivesAndAnswersToTheEnd) {
     env.insert("HOME", home.path());
     env.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
     env.insert("BRIVANTO_STORM_CALIBRATION", home.filePath("runtime/Optim_boles.txt"));
-    QFile suppressions(home.filePath("lsan.supp"));
-    ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly));
-    suppressions.write("leak:libdbus-1.so\n");
-    suppressions.close();
-    env.insert("LSAN_OPTIONS", "suppressions=" + suppressions.fileName());
+    ASSERT_TRUE(testing_support::ignoreDesktopBusLeaks(env, home));
     QProcess p;
     p.setProcessEnvironment(env);
-    const char* script =
-        "ready=$(mktemp -u); openbox --startup \"touch $ready\" >/dev/null 2>&1 &"
-        " while [ ! -e \"$ready\" ]; do sleep 0.05; done; rm -f \"$ready\"; exec \"$0\" \"$@\"";
+    const char* script = testing_support::kAfterWindowManager;
     const QString first = qEnvironmentVariable("BRIVANTO_XVFB_SERVER_NUM", "99");
     p.start(xvfbRun, {"-a", "-n", first, "-s", "-screen 0 1366x768x24 -nolisten tcp", "sh", "-c", script,
                       QStringLiteral(STORM_PROBE), GetParam(), QString::number(seconds), QString::number(seed)});

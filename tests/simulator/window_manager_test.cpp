@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "support/window_manager_run.h"
+
 namespace {
 
 QRect rectOf(const QJsonValue& v) {
@@ -28,24 +30,14 @@ TEST(WindowManager, ARestoredMainWindowKeepsItsLayoutsSizeInsideTheArea) {
     ASSERT_FALSE(QStandardPaths::findExecutable("openbox").isEmpty());
     // The first free server number from BRIVANTO_XVFB_SERVER_NUM (default 99) on.
     const QString first = qEnvironmentVariable("BRIVANTO_XVFB_SERVER_NUM", "99");
-    // Under the leak checker of a sanitizer build: the desktop bus library
-    // that Qt's X platform loads keeps a buffer to the end.
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QFile suppressions(dir.filePath("lsan.supp"));
-    ASSERT_TRUE(suppressions.open(QIODevice::WriteOnly));
-    suppressions.write("leak:libdbus-1.so\n");
-    suppressions.close();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("LSAN_OPTIONS", "suppressions=" + suppressions.fileName());
+    ASSERT_TRUE(testing_support::ignoreDesktopBusLeaks(env, dir));
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
-    // The program starts once the window manager runs: Qt asks at its start
-    // what the desktop supports.
-    const char* script =
-        "ready=$(mktemp -u); openbox --startup \"touch $ready\" >/dev/null 2>&1 &"
-        " while [ ! -e \"$ready\" ]; do sleep 0.05; done; rm -f \"$ready\"; exec \"$0\"";
+    const char* script = testing_support::kAfterWindowManager;
     p.start(xvfbRun, {"-a", "-n", first, "-s", "-screen 0 1366x768x24 -nolisten tcp", "sh", "-c", script,
                       QStringLiteral(WM_PROBE)});
     ASSERT_TRUE(p.waitForFinished(120000));

@@ -119,6 +119,11 @@ void crystallize(vesmora::Separacio& f) {
     f.SCristalitzacio.click();
 }
 
+void filtration(vesmora::Separacio& f) {
+    dissolve(f);
+    f.SFiltracio.click();
+}
+
 void ticks(vesmora::Separacio& f, int n) {
     for (int i = 0; i < n; ++i) f.tmrRellotge.fire();
 }
@@ -132,15 +137,10 @@ const std::vector<Stage>& stages() {
              f.EinesCrono.click();
          }},
         {"dissolved", dissolve},
-        {"filtration",
-         [](vesmora::Separacio& f) {
-             dissolve(f);
-             f.SFiltracio.click();
-         }},
+        {"filtration", filtration},
         {"filtering",
          [](vesmora::Separacio& f) {
-             dissolve(f);
-             f.SFiltracio.click();
+             filtration(f);
              f.cmdEmbut.click();
              ticks(f, 200);
          }},
@@ -182,8 +182,7 @@ const std::vector<Stage>& stages() {
          true},
         {"filtering, help open",
          [](vesmora::Separacio& f) {
-             dissolve(f);
-             f.SFiltracio.click();
+             filtration(f);
              f.cmdEmbut.click();
              ticks(f, 200);
          },

@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "launcher/Program.h"
@@ -20,10 +19,11 @@
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
 #include "simulator/app/Program.h"
+#include "tests/support/qt_probe.h"
 
 namespace {
 
-QJsonObject rectJson(const QRect& r) { return {{"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}}; }
+using testing_support::rectJson;
 
 // What a pupil sees of each control: a borderless panel in the window's own
 // colour shows only its controls.
@@ -68,14 +68,7 @@ void settle() {
 
 int main(int argc, char** argv) {
     if (argc != 4) return 1;
-    const std::string config =
-        (std::filesystem::temp_directory_path() / ("factor_probe_" + std::to_string(getpid()) + ".json")).string();
-    {
-        std::ofstream out(config);
-        out << R"({"screens": [{"name": "probe", "x": 0, "y": 0, "width": )" << argv[1] << R"(, "height": )" << argv[2]
-            << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-    }
-    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config));
+    const std::string config = testing_support::useOffscreenScreen(argv[1], argv[2], "factor_probe");
     QApplication app(argc, argv);
     std::filesystem::remove(config);
     platform::qt::installDesktop();
@@ -84,13 +77,10 @@ int main(int argc, char** argv) {
     result["available"] = rectJson(QGuiApplication::primaryScreen()->availableGeometry());
     result["devicePixelRatio"] = QGuiApplication::primaryScreen()->devicePixelRatio();
     if (std::string(argv[3]) == "vesmora") {
-        vesmora::Program program(false, "/nonexistent/Optim_boles.txt");
-        platform::qt::Binding binding;
-        binding.bind(program.startup);
-        platform::qt::WindowWidget& main = binding.bind(program.main);
-        platform::qt::WindowWidget& help = binding.bind(program.main.Ajuda);
-        program.start();
-        program.startup.Timer1.fire();
+        testing_support::ShownSimulator shown;
+        vesmora::Program& program = shown.program;
+        platform::qt::WindowWidget& main = shown.main;
+        platform::qt::WindowWidget& help = shown.help;
         settle();
         result["screenScale"] = program.world.ScreenScale;
         result["main"] = windowJson(main);

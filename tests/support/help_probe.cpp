@@ -7,7 +7,6 @@
 // its environment (a window manager running), where --shots DIR also saves a
 // picture of the screen at each stage and with each menu open.
 //   help_probe WIDTH HEIGHT [--x11] [--shots DIR]
-#include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -25,7 +24,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -33,12 +31,13 @@
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
 #include "simulator/app/Program.h"
+#include "tests/support/qt_probe.h"
 
 namespace {
 
-bool onX11 = false;
+using testing_support::rectJson;
 
-QJsonObject rectJson(const QRect& r) { return {{"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}}; }
+bool onX11 = false;
 
 // The event loop for a while: long enough on X for the window manager to
 // frame and place what was shown.
@@ -128,6 +127,24 @@ void ticks(vesmora::Separacio& f, int n) {
     for (int i = 0; i < n; ++i) f.tmrRellotge.fire();
 }
 
+void filtering(vesmora::Separacio& f) {
+    filtration(f);
+    f.cmdEmbut.click();
+    ticks(f, 200);
+}
+
+void heated(vesmora::Separacio& f) {
+    crystallize(f);
+    f.cmdEscalfa.click();
+}
+
+void evaporated(vesmora::Separacio& f) {
+    heated(f);
+    tickUntilReleased(f);
+    f.cmdEvapora.click();
+    ticks(f, 600);
+}
+
 const std::vector<Stage>& stages() {
     static const std::vector<Stage> all{
         {"start", [](vesmora::Separacio&) {}},
@@ -138,12 +155,7 @@ const std::vector<Stage>& stages() {
          }},
         {"dissolved", dissolve},
         {"filtration", filtration},
-        {"filtering",
-         [](vesmora::Separacio& f) {
-             filtration(f);
-             f.cmdEmbut.click();
-             ticks(f, 200);
-         }},
+        {"filtering", filtering},
         {"evaporation",
          [](vesmora::Separacio& f) {
              dissolve(f);
@@ -151,11 +163,7 @@ const std::vector<Stage>& stages() {
              ticks(f, 200);
          }},
         {"crystallization", crystallize},
-        {"heated",
-         [](vesmora::Separacio& f) {
-             crystallize(f);
-             f.cmdEscalfa.click();
-         }},
+        {"heated", heated},
         {"timed heating",
          [](vesmora::Separacio& f) {
              f.solidItem(3).click();
@@ -166,34 +174,12 @@ const std::vector<Stage>& stages() {
              f.SCristalitzacio.click();
              f.cmdEscalfa.click();
          }},
-        {"evaporated",
-         [](vesmora::Separacio& f) {
-             crystallize(f);
-             f.cmdEscalfa.click();
-             tickUntilReleased(f);
-             f.cmdEvapora.click();
-             ticks(f, 600);
-         }},
-        {"heated, help open",
-         [](vesmora::Separacio& f) {
-             crystallize(f);
-             f.cmdEscalfa.click();
-         },
-         true},
-        {"filtering, help open",
-         [](vesmora::Separacio& f) {
-             filtration(f);
-             f.cmdEmbut.click();
-             ticks(f, 200);
-         },
-         true},
+        {"evaporated", evaporated},
+        {"heated, help open", heated, true},
+        {"filtering, help open", filtering, true},
         {"crystals",
          [](vesmora::Separacio& f) {
-             crystallize(f);
-             f.cmdEscalfa.click();
-             tickUntilReleased(f);
-             f.cmdEvapora.click();
-             ticks(f, 600);
+             evaporated(f);
              f.cmdCristal.click();
              ticks(f, 300);
          }},
@@ -202,13 +188,10 @@ const std::vector<Stage>& stages() {
 }
 
 QJsonObject probeStage(const Stage& stage, const std::string& shots) {
-    vesmora::Program program(false, "/nonexistent/Optim_boles.txt");
-    platform::qt::Binding binding;
-    binding.bind(program.startup);
-    platform::qt::WindowWidget& main = binding.bind(program.main);
-    platform::qt::WindowWidget& help = binding.bind(program.main.Ajuda);
-    program.start();
-    program.startup.Timer1.fire();
+    testing_support::ShownSimulator shown;
+    vesmora::Program& program = shown.program;
+    platform::qt::WindowWidget& main = shown.main;
+    platform::qt::WindowWidget& help = shown.help;
     settle();
     // As the pupil opens it: Alt+J, or F1.
     if (stage.helpFirst) {
@@ -302,13 +285,7 @@ int main(int argc, char** argv) {
     if (onX11) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     } else {
-        config =
-            (std::filesystem::temp_directory_path() / ("help_probe_" + std::to_string(getpid()) + ".json")).string();
-        std::ofstream out(config);
-        out << R"({"screens": [{"name": "probe", "x": 0, "y": 0, "width": )" << argv[1] << R"(, "height": )" << argv[2]
-            << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-        out.close();
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config));
+        config = testing_support::useOffscreenScreen(argv[1], argv[2], "help_probe");
     }
     QApplication app(argc, argv);
     if (!config.empty()) std::filesystem::remove(config);

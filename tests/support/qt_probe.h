@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the probes that show the programs through the Qt binding share: an
+// offscreen screen of a given size, the simulator's windows bound and started,
+// and rectangles as JSON.
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QRect>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/qt/WindowWidget.h"
+#include "simulator/app/Program.h"
+
+namespace testing_support {
+
+inline QJsonObject rectJson(const QRect& r) {
+    return {{"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}};
+}
+
+// Makes the offscreen platform show one screen of WIDTH x HEIGHT at 96 dpi,
+// from a configuration file that `probe` names; returns the file, which the
+// caller removes once the application has read it.
+inline std::string useOffscreenScreen(const char* width, const char* height, const std::string& probe) {
+    const std::string config =
+        (std::filesystem::temp_directory_path() / (probe + "_" + std::to_string(getpid()) + ".json")).string();
+    std::ofstream out(config);
+    out << R"({"screens": [{"name": "probe", "x": 0, "y": 0, "width": )" << width << R"(, "height": )" << height
+        << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    out.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config));
+    return config;
+}
+
+// The simulator with no calibration, its start-up, main and help windows
+// bound, past its start-up window.
+struct ShownSimulator {
+    vesmora::Program program{false, "/nonexistent/Optim_boles.txt"};
+    platform::qt::Binding binding;
+    platform::qt::WindowWidget& main = bindStartupThenMain();
+    platform::qt::WindowWidget& help = binding.bind(program.main.Ajuda);
+
+    ShownSimulator() {
+        program.start();
+        program.startup.Timer1.fire();
+    }
+
+private:
+    platform::qt::WindowWidget& bindStartupThenMain() {
+        binding.bind(program.startup);
+        return binding.bind(program.main);
+    }
+};
+
+}  // namespace testing_support

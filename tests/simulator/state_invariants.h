@@ -34,10 +34,18 @@ inline std::vector<std::string> stateProblems(const QJsonObject& s) {
             if (k < used && !seen.insert(p).second) bad(std::string(name) + " holds " + std::to_string(p) + " twice");
         }
     };
-    // The release takes the particles in the release order from DissolvedCount
-    // on; the motion takes its first DissolvedCount entries. Entries past
-    // those keep what an earlier release or crystal growth left there.
-    indexList("ReleaseOrder", solid, s["Releasing"].toBool() ? solid : dissolved);
+    // The release order is written whole when the block lands. From then on
+    // every entry can be read: the release takes them from DissolvedCount on,
+    // a crystal's nucleus is looked for among all of them, the motion takes
+    // the first DissolvedCount. Before the landing (the block waiting on its
+    // plate, where the tools can make it smaller, or falling) nothing reads it
+    // and its entries are what the last block left, so none is checked then.
+    const bool onPlate = s["menus"].toObject()["MesclaDSolid"].toObject()["enabled"].toBool();
+    const bool landed = !onPlate && !s["SolidFalling"].toBool() && s["circles"].toInt() > 1;
+    const QJsonArray order = s["ReleaseOrder"].toArray();
+    if (order.size() != solid)
+        bad("ReleaseOrder has " + std::to_string(order.size()) + " entries, not " + std::to_string(solid));
+    if (landed) indexList("ReleaseOrder", solid, s["Releasing"].toBool() ? solid : dissolved);
     indexList("DissolvedList", dissolved, dissolved);
 
     const QJsonObject v = s["vessels"].toObject();
@@ -64,8 +72,13 @@ inline std::vector<std::string> stateProblems(const QJsonObject& s) {
         const std::string name = vessel;
         const double left = v[QString::fromStdString(name + "Left")].toDouble();
         const double surface = v[QString::fromStdString(name + "SurfaceY")].toDouble();
-        const double height = std::max(
+        double height = std::max(
             0.0, v[QString::fromStdString(name == "Beaker" ? "LiquidHeight" : name + "LiquidHeight")].toDouble());
+        // A particle that passed the filter in this tick keeps its depth below
+        // the funnel's surface, less than the funnel's level (or one diameter
+        // at the drain's last tick), which can lie below the receiving
+        // vessel's floor while it fills: its next wall step brings it in.
+        if (name == "Receiver") height = std::max({height, v["FunnelLiquidHeight"].toDouble(), D});
         // One diameter of slack: a level lowered in this tick is caught up with at the next wall step.
         const double dx = x + D / 2 - left - R, dz = z + D / 2 - R;
         const bool inside =

@@ -2,11 +2,11 @@
 // Both programs on a real X server with a window manager (Xvfb and openbox)
 // under a storm of random input: keys, mnemonics, clicks, drags, the wheel,
 // resizes and window states (tests/support/storm_probe.cpp). Each lives and
-// keeps answering to the end. BRIVANTO_STORM_SECONDS (60 by default) sets the
-// length, BRIVANTO_STORM_SEED the seed (else a new one, printed on failure).
+// keeps answering to the end. BRIVANTO_STORM_ACTIONS (600 by default) sets the
+// number of actions, BRIVANTO_STORM_SEED the seed (1 by default), so that a
+// commit gets the same storm on every machine; a failure prints both.
 #include <gtest/gtest.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -17,16 +17,16 @@
 
 namespace {
 
-int stormSeconds() {
+long stormActions() {
     bool ok = false;
-    const int s = qEnvironmentVariableIntValue("BRIVANTO_STORM_SECONDS", &ok);
-    return ok && s > 0 ? s : 60;
+    const int n = qEnvironmentVariableIntValue("BRIVANTO_STORM_ACTIONS", &ok);
+    return ok && n > 0 ? n : 600;
 }
 
 quint32 stormSeed() {
     bool ok = false;
     const int s = qEnvironmentVariableIntValue("BRIVANTO_STORM_SEED", &ok);
-    return ok ? static_cast<quint32>(s) : static_cast<quint32>(QDateTime::currentMSecsSinceEpoch() % 1000000);
+    return ok ? static_cast<quint32>(s) : 1;
 }
 
 // The last lines of the probe's log of actions, for the failure message.
@@ -44,7 +44,7 @@ TEST_P(InputStorm, TheProgramLivesAndAnswersToTheEnd) {
     ASSERT_FALSE(xvfbRun.isEmpty());
     ASSERT_FALSE(QStandardPaths::findExecutable("openbox").isEmpty());
     const quint32 seed = stormSeed();
-    const int seconds = stormSeconds();
+    const long actions = stormActions();
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     QDir(home.path()).mkpath("runtime");
@@ -60,11 +60,14 @@ TEST_P(InputStorm, TheProgramLivesAndAnswersToTheEnd) {
     const char* script = testing_support::kAfterWindowManager;
     const QString first = qEnvironmentVariable("BRIVANTO_XVFB_SERVER_NUM", "99");
     p.start(xvfbRun, {"-a", "-n", first, "-s", "-screen 0 1366x768x24 -nolisten tcp", "sh", "-c", script,
-                      QStringLiteral(STORM_PROBE), GetParam(), QString::number(seconds), QString::number(seed)});
-    ASSERT_TRUE(p.waitForFinished((seconds + 120) * 1000));
+                      QStringLiteral(STORM_PROBE), GetParam(), QString::number(actions), QString::number(seed)});
+    // Only a guard against a hang: the probe's own watchdog ends a program
+    // that stops answering for 15 s.
+    ASSERT_TRUE(p.waitForFinished(30 * 60 * 1000)) << "seed " << seed;
     const QByteArray log = p.readAllStandardError();
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0) << "seed " << seed << ", the last actions:\n" << lastLines(log, 40);
+    EXPECT_EQ(p.exitCode(), 0) << "seed " << seed << ", " << actions << " actions, the last ones:\n"
+                               << lastLines(log, 40);
     EXPECT_TRUE(p.readAllStandardOutput().contains("\"actions\"")) << "seed " << seed;
 }
 

@@ -5,7 +5,7 @@
 // states, into whichever of its windows are shown (menus and message boxes
 // included). Ending the program from its menu or by closing it starts it
 // again. Documents and programs go to stand-ins that open nothing.
-//   storm_probe vesmora|lumaret SECONDS SEED
+//   storm_probe vesmora|lumaret ACTIONS SEED
 // Writes each action to stderr before doing it; exits 0 when the program
 // lived and answered to the end, 3 when its event loop stopped answering.
 #include <QApplication>
@@ -216,7 +216,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::qt::installDesktop();
     const bool simulator = std::string(argv[1]) == "vesmora";
-    const int seconds = std::atoi(argv[2]);
+    const long actions = std::atol(argv[2]);
     const auto seed = static_cast<quint32>(std::strtoul(argv[3], nullptr, 10));
     std::setvbuf(stderr, nullptr, _IOLBF, 0);
 
@@ -245,6 +245,13 @@ int main(int argc, char** argv) {
     int depth = 0;
     std::function<void()> next = [&] {
         if (!storming) return;
+        // The storm ends after its fixed number of actions, whatever the
+        // machine's speed; the end closes the message boxes still open.
+        if (storm.actions >= actions) {
+            storming = false;
+            QApplication::exit(0);
+            return;
+        }
         QTimer::singleShot(4, next);
         if (restartPending) {
             if (depth > 0) {
@@ -275,10 +282,6 @@ int main(int argc, char** argv) {
                 std::_Exit(3);
             }
         }
-    });
-    QTimer::singleShot(seconds * 1000, [&] {
-        storming = false;
-        QApplication::exit(0);
     });
     // A message box's own loop would keep the exit waiting: the end closes them.
     QTimer end;

@@ -5,23 +5,25 @@
 # The Liberation 2 fonts: fonts-liberation2 on Debian 12, fonts-liberation
 # from Debian 13 on (where fonts-liberation2 is only a transitional name).
 FONTS := $(shell . /etc/os-release 2>/dev/null; [ "$${VERSION_ID:-12}" -ge 13 ] 2>/dev/null && echo fonts-liberation || echo fonts-liberation2)
-# What the build and the package's checks need (also in the Debian build
-# roots of `make install-test`), then what the tests need besides, one line
-# per concern. The same names on Debian 12 and 13.
+# What building and running the two programs need: `make run` installs only
+# these. The model's text is drawn with the free fonts the program's fonts map to.
+RUN_PACKAGES := cmake g++ make qt6-base-dev libgl-dev libstb-dev
+RUN_PACKAGES += $(FONTS) fonts-dejavu-core fonts-urw-base35 xdg-utils
+# What the whole build and the package's checks need (also in the Debian build
+# roots of `make install-test`). The same names on Debian 12 and 13.
 BUILD_PACKAGES := cmake g++ make git
 BUILD_PACKAGES += qt6-base-dev libgl-dev libgtest-dev
 BUILD_PACKAGES += libstb-dev
 BUILD_PACKAGES += dpkg-dev file lintian desktop-file-utils appstream
-PACKAGES := $(BUILD_PACKAGES)
+# What the tests need besides, one line per concern: `make test` installs all.
+PACKAGES := $(sort $(RUN_PACKAGES) $(BUILD_PACKAGES))
 PACKAGES += libbenchmark-dev
-PACKAGES += xvfb xauth $(FONTS) imagemagick
-# The free fonts the program's fonts map to, for the model's text.
-PACKAGES += fonts-dejavu-core fonts-urw-base35
+PACKAGES += xvfb xauth imagemagick
 PACKAGES += openbox
 PACKAGES += debootstrap
 # The second compiler and the house style's tools.
 PACKAGES += clang clang-format clang-tidy
-PACKAGES += xdg-utils libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils
+PACKAGES += libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils
 PACKAGES += hunspell hunspell-ca
 # The Debian releases `make install-test` builds and installs the package on.
 RELEASES := bookworm trixie
@@ -39,11 +41,12 @@ DIST_WEB  := dist-web
 WEB_ENV   := NODE_PATH=/usr/share/nodejs
 PREFIX   := /usr/local
 
-.PHONY: deps configure build dist run test bench sanitize clean
+.PHONY: deps deps-run configure configure-run build programs dist run test bench sanitize clean
 .PHONY: install uninstall package install-test screenshots documents print-build-packages
 .PHONY: web web-page web-test-deps bench-web test-web-all test-clang lint
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+# Installs what is missing of a list of Debian packages.
+define install_missing
+	@missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -51,7 +54,18 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+endef
+
+deps-run:
+	$(call install_missing,$(RUN_PACKAGES))
+
+deps:
+	$(call install_missing,$(PACKAGES))
 	@command -v npm > /dev/null || { $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends npm; }
+
+# The tests are configured only where GoogleTest is installed (`make test`).
+configure-run: deps-run
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_OPTIONS) > /dev/null
 
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_OPTIONS) > /dev/null
@@ -59,8 +73,12 @@ configure: deps
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
+# Only the two programs, for `make run`.
+programs: configure-run
+	cmake --build $(BUILD) -j$(JOBS) --target Lumaret Vesmora
+
 # The shipped folder: the launcher beside Arxius_models/, the simulator inside it.
-dist: build
+dist: programs
 	mkdir -p $(DIST)/Arxius_models
 	if [ -d Arxius_models ]; then cp -r Arxius_models/. $(DIST)/Arxius_models/; fi
 	cp $(BUILD)/Lumaret $(DIST)/Lumaret
@@ -71,18 +89,23 @@ run: dist
 
 # The browser's tests that only CI runs (every script through the node runner,
 # every viewport and Firefox) carry the label web-ci.
-test: dist
+test: build dist
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 300 -LE web-ci
 
-test-web-all: dist
-	cd $(BUILD) && ctest --output-on-failure -L web -LE bench --timeout 3600
+# The browser's tests that `make test` leaves to CI: every script through the
+# node runner, the page at every viewport with axe-core, and in Firefox.
+test-web-all: build dist
+	cd $(BUILD) && ctest --output-on-failure -L web-ci -LE bench --timeout 3600
 
-# Every test built with clang++ too (the browser's tests aside, the web build is
-# one), then every runner script through both compilers' runners: the same bytes.
+# The second compiler on what decides the model's numbers: the model, the
+# toolkit, the services and the runners built with clang++ (warnings as errors
+# under CMAKE_OPTIONS), then every runner script through the g++ and the
+# clang++ runner, which must agree byte for byte. The Qt binding and the tests
+# built with clang++ would only repeat the g++ run; clang's diagnostics over
+# every unit come from clang-tidy in `make lint`.
 test-clang: deps
 	CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_OPTIONS) > /dev/null
-	cmake --build build-clang -j$(JOBS)
-	cd build-clang && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 300 -LE web
+	cmake --build build-clang -j$(JOBS) --target vesmora-headless lumaret-headless
 	tools/compare_runners.sh $(BUILD)/vesmora-headless build-clang/vesmora-headless
 
 # The house style: formatting, clang-tidy's checks, the licence lines.
@@ -94,11 +117,15 @@ bench: build
 
 # The tests again under AddressSanitizer, UndefinedBehaviorSanitizer and the
 # standard library's assertions, built with light optimisation so that the
-# whole experiments stay quick.
+# whole experiments stay quick. Left out, as they would only repeat the g++
+# run: the browser's tests (the page is built by em++, not by this build), the
+# documents' tests (their work is the office suite's, in its own processes)
+# and the package's file checks.
+SANITIZE_SKIP := ^(Documents|OfficeSuite|package_)
 sanitize: deps
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DBRIVANTO_SANITIZE=ON $(CMAKE_OPTIONS) > /dev/null
 	cmake --build build-asan -j$(JOBS)
-	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 900
+	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 900 -LE web -E '$(SANITIZE_SKIP)'
 
 # `make install` (PREFIX=/usr/local, DESTDIR honoured) puts the shipped folder
 # in PREFIX/lib/brivanto and the command in PREFIX/bin/brivanto; `make
@@ -119,12 +146,17 @@ package: build
 # For each of RELEASES: the package of this tree and of the previous version,
 # built in a build root of that release and checked there with its lintian;
 # then installed with apt-get in a clean root of it, run as a pupil, upgraded
-# from the previous version and purged. Roots are kept in /var/cache/brivanto-roots.
+# from the previous version and purged. The releases run side by side (much of
+# their time is spent waiting on the mirror and on dpkg), each into its own log,
+# shown when both are over. Roots are kept in /var/cache/brivanto-roots.
 install-test: deps
-	set -e; for r in $(RELEASES); do \
-	  JOBS=$(JOBS) bash packaging/release-packages.sh $$r $(BUILD)/releases/$$r; \
-	  bash packaging/install-test.sh $(BUILD)/releases/$$r; \
-	done
+	@mkdir -p $(BUILD); pids=""; for r in $(RELEASES); do \
+	  { JOBS=$(JOBS) bash packaging/release-packages.sh $$r $(BUILD)/releases/$$r && \
+	    bash packaging/install-test.sh $(BUILD)/releases/$$r; } > $(BUILD)/install-test-$$r.log 2>&1 & \
+	  pids="$$pids $$!"; \
+	done; \
+	status=0; for p in $$pids; do wait $$p || status=1; done; \
+	for r in $(RELEASES); do cat $(BUILD)/install-test-$$r.log; done; exit $$status
 
 print-build-packages:
 	@echo $(BUILD_PACKAGES)

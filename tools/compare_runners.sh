@@ -11,6 +11,13 @@ shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 here=$(dirname "$0")
+# Both runners play the same experiment scripts, written by the first build's
+# make-documents (a build of the runners alone has none).
+first=${a%% *}
+if [ -z "${BRIVANTO_MAKE_DOCUMENTS:-}" ] && [ -x "$(dirname "$first")/make-documents" ]; then
+  BRIVANTO_MAKE_DOCUMENTS=$(cd "$(dirname "$first")" && pwd)/make-documents
+  export BRIVANTO_MAKE_DOCUMENTS
+fi
 "$here/dump_scripts.sh" "$a" "$work/a" "$@" > /dev/null
 "$here/dump_scripts.sh" "$b" "$work/b" "$@" > /dev/null
 cases=$(find "$work/a" -name status.txt | wc -l)

@@ -22,11 +22,13 @@ out=$(cd "$out" && pwd)
 shopt -s nullglob
 scripts=("$top"/documents/shots/*.txt "$top"/packaging/screenshots/*.txt "$top"/tools/scripts/*.txt)
 # The experiments are written once in documents/experiments/*.exp; make-documents
-# (beside a runner given as a path) writes one script for each of their runs.
+# (BRIVANTO_MAKE_DOCUMENTS, else the one beside a runner given as a path) writes
+# one script for each of their runs.
 expanded=$(mktemp -d)
 trap 'rm -rf "$expanded"' EXIT
-if [ -x "$(dirname "$first")/make-documents" ]; then
-  "$(dirname "$first")/make-documents" scripts "$top/documents" "$expanded" > /dev/null
+make_documents=${BRIVANTO_MAKE_DOCUMENTS:-$(dirname "$first")/make-documents}
+if [ -x "$make_documents" ]; then
+  "$make_documents" scripts "$top/documents" "$expanded" > /dev/null
   scripts+=("$expanded"/*/*/script.txt)
 fi
 for script in "${scripts[@]}"; do

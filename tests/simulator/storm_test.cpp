@@ -2,7 +2,7 @@
 // Both programs on a real X server with a window manager (Xvfb and openbox)
 // under a storm of random input: keys, mnemonics, clicks, drags, the wheel,
 // resizes and window states (tests/support/storm_probe.cpp). Each lives and
-// keeps answering to the end. BRIVANTO_STORM_ACTIONS (600 by default) sets the
+// keeps answering to the end. BRIVANTO_STORM_ACTIONS (2000 by default) sets the
 // number of actions, BRIVANTO_STORM_SEED the seed (1 by default), so that a
 // commit gets the same storm on every machine; a failure prints both.
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ namespace {
 long stormActions() {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("BRIVANTO_STORM_ACTIONS", &ok);
-    return ok && n > 0 ? n : 600;
+    return ok && n > 0 ? n : 2000;
 }
 
 quint32 stormSeed() {

@@ -43,7 +43,7 @@ PREFIX   := /usr/local
 
 .PHONY: deps deps-run configure configure-run build programs dist run test bench sanitize clean
 .PHONY: install uninstall package install-test screenshots documents print-build-packages
-.PHONY: web web-page web-test-deps bench-web test-web-all test-clang lint
+.PHONY: web web-page web-bench-page web-test-deps bench-web test-web-all test-clang lint
 # Installs what is missing of a list of Debian packages.
 define install_missing
 	@missing=""; for p in $(1); do \
@@ -180,13 +180,19 @@ web-page:
 	  -DBRIVANTO_DIST_WEB=$(abspath $(DIST_WEB)) -DBRIVANTO_ICON_DIR=$(abspath $(BUILD))/packaging/icons > /dev/null
 	$(WEB_ENV) cmake --build $(BUILD_WEB) -j$(JOBS)
 
+# The page with the benchmark's entry besides, build-web/bench-page/brivanto.html:
+# only for bench-web, never shipped.
+web-bench-page: web-page
+	$(WEB_ENV) cmake --build $(BUILD_WEB) -j$(JOBS) --target web-bench-page
+
 # The browser tests' node modules, exactly as the lock file pins them.
 web-test-deps: deps
 	cd tests/web && { [ -d node_modules ] && npm ls --silent > /dev/null 2>&1 || npm ci --no-audit --no-fund --silent; }
 
 # The page's figures in Chromium beside the native ones, in one run.
-bench-web: web web-test-deps
-	node tests/web/bench.mjs --page $(DIST_WEB)/brivanto.html --native $(BUILD)/bench/brivanto_bench
+bench-web: web web-bench-page web-test-deps
+	node tests/web/bench.mjs --page $(DIST_WEB)/brivanto.html --bench-page $(BUILD_WEB)/bench-page/brivanto.html \
+	  --native $(BUILD)/bench/brivanto_bench
 
 clean:
 	rm -rf $(BUILD) build-asan build-clang $(DIST) $(BUILD_WEB) $(DIST_WEB)

@@ -10,18 +10,15 @@
 #include <memory>
 #include <string>
 
-#include "bench/bench_support.h"
 #include "launcher/Program.h"
 #include "platform/model/Desktop.h"
 #include "platform/model/FontSource.h"
-#include "platform/model/Screen.h"
 #include "platform/system/Deferred.h"
 #include "platform/system/Programs.h"
 #include "platform/system/UserFiles.h"
 #include "platform/web/Binding.h"
 #include "platform/web/Services.h"
 #include "simulator/app/Program.h"
-#include "simulator/app/Tick.h"
 #include "simulator/window/Documents.h"
 
 // The bodies are JavaScript, which the C++ formatter would break.
@@ -124,30 +121,6 @@ void openByPath(const std::string& path, platform::OpenFailed) {
 }
 
 }  // namespace
-
-// The benchmark of the page (make bench-web): the simulator's main tick with
-// the largest block dissolved, as the native benchmark BM_TickWith343DissolvedParticles
-// runs it, in microseconds a tick. The page's own screen is put back after.
-EMSCRIPTEN_KEEPALIVE extern "C" double brivanto_bench_tick(int ticks) {
-    const platform::ScreenInfo shown = platform::screen();
-    double micros = 0;
-    {
-        auto p = bench_support::releasedLargestBlock(1);
-        vesmora::Separacio& f = p->main;
-        for (int i = 0; i < 50; ++i) {
-            vesmora::tmrRellotge_Timer(f);
-            f.Caja.repainted();
-        }
-        const double start = emscripten_get_now();
-        for (int i = 0; i < ticks; ++i) {
-            vesmora::tmrRellotge_Timer(f);
-            f.Caja.repainted();
-        }
-        micros = (emscripten_get_now() - start) * 1000.0 / ticks;
-    }
-    platform::screen() = shown;
-    return micros;
-}
 
 int main() {
     mkdir("/persist", 0700);

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The house style as a check: every tracked C++ source formatted by
 # .clang-format, clean under .clang-tidy (with the compile commands of BUILD),
-# and every source file opening with its licence line.
+# the Markdown pages untouched by the C++ formatter, and every source file
+# opening with its licence line.
 # usage: tools/check_style.sh [BUILD]
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -12,6 +13,19 @@ status=0
 mapfile -t cxx < <(git ls-files '*.cpp' '*.h')
 if ! clang-format --dry-run --Werror "${cxx[@]}"; then
   echo "check_style: run clang-format -i on the files above" >&2
+  status=1
+fi
+
+# Only C++ goes through the formatter: one run over a Markdown page turns its
+# headings into directives ("#Title") and its diagrams into expressions. Outside
+# code blocks a heading is hashes, a space and a word; a fence opens or closes
+# with at most a language name after it.
+mapfile -t pages < <(git ls-files '*.md')
+if ! awk 'FNR == 1 { fenced = 0 }
+          /^```/ { if ($0 !~ /^```[A-Za-z0-9_-]*$/) { print FILENAME ":" FNR ": " $0; bad = 1 } fenced = !fenced; next }
+          !fenced && /^#+([^# ]|  *#)/ { print FILENAME ":" FNR ": " $0; bad = 1 }
+          END { exit bad }' "${pages[@]}"; then
+  echo "check_style: the lines above read as formatted C++, not Markdown" >&2
   status=1
 fi
 

@@ -6,7 +6,11 @@
 //   1920x1080 and at 4K (1920x1080 CSS pixels at ratio 2);
 //   the first painted frame of the page opened from a local file;
 //   the page's size.
-// usage: node bench.mjs --page dist-web/brivanto.html --native build/bench/brivanto_bench
+// The tick is measured on the page's benchmark variant (build-web/bench-page/,
+// made by `cmake --build build-web --target web-bench-page`), the only one
+// that carries the benchmark's entry; the rest on the shipped page.
+// usage: node bench.mjs --page dist-web/brivanto.html --bench-page build-web/bench-page/brivanto.html
+//                       --native build/bench/brivanto_bench
 import { execFileSync } from 'node:child_process';
 import { statSync } from 'node:fs';
 import { chooseMenu, openPage, sleep, waitForMenu, waitForWindow } from './browser.mjs';
@@ -14,6 +18,7 @@ import { chooseMenu, openPage, sleep, waitForMenu, waitForWindow } from './brows
 const args = process.argv.slice(2);
 const option = (k) => { const i = args.indexOf('--' + k); return i >= 0 ? args[i + 1] : ''; };
 const pagePath = option('page');
+const benchPagePath = option('bench-page');
 const nativeBench = option('native');
 
 // Both ticks are the best of several runs, taken in turns: on a shared
@@ -31,7 +36,7 @@ function nativeTick() {
 }
 
 async function ticks() {
-  const s = await openPage(pagePath, { viewport: { width: 1366, height: 768 }, hash: '#simulador' });
+  const s = await openPage(benchPagePath, { viewport: { width: 1366, height: 768 }, hash: '#simulador' });
   try {
     await waitForWindow(s.page, 'Separacio', 30000);
     await s.page.evaluate(() => { for (let i = 0; i < 200; i++) Module._brivanto_bench_tick(20); });

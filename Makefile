@@ -116,16 +116,19 @@ bench: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./bench/brivanto_bench --benchmark_min_time=0.5
 
 # The tests again under AddressSanitizer, UndefinedBehaviorSanitizer and the
-# standard library's assertions, built with light optimisation so that the
-# whole experiments stay quick. Left out, as they would only repeat the g++
-# run: the browser's tests (the page is built by em++, not by this build), the
-# documents' tests (their work is the office suite's, in its own processes)
-# and the package's file checks.
+# standard library's assertions, built by the second compiler, clang++, with
+# light optimisation so that the whole experiments stay quick; then every
+# runner script through the g++ runner and this one, which must agree byte for
+# byte (the sanitizers change no arithmetic). Left out, as they would only
+# repeat the g++ run: the browser's tests (the page is built by em++, not by
+# this build), the documents' tests (their work is the office suite's, in its
+# own processes) and the package's file checks.
 SANITIZE_SKIP := ^(Documents|OfficeSuite|package_)
-sanitize: deps
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DBRIVANTO_SANITIZE=ON $(CMAKE_OPTIONS) > /dev/null
+sanitize: build deps
+	CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DBRIVANTO_SANITIZE=ON $(CMAKE_OPTIONS) > /dev/null
 	cmake --build build-asan -j$(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 900 -LE web -E '$(SANITIZE_SKIP)'
+	tools/compare_runners.sh $(BUILD)/vesmora-headless build-asan/vesmora-headless
 
 # `make install` (PREFIX=/usr/local, DESTDIR honoured) puts the shipped folder
 # in PREFIX/lib/brivanto and the command in PREFIX/bin/brivanto; `make

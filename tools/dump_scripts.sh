@@ -31,15 +31,21 @@ if [ -x "$make_documents" ]; then
   "$make_documents" scripts "$top/documents" "$expanded" > /dev/null
   scripts+=("$expanded"/*/*/script.txt)
 fi
+# One case a line (folder, screen, seed, script), run side by side on every core.
 for script in "${scripts[@]}"; do
   name=$(basename "$(dirname "$script")")-$(basename "$script" .txt)
   case $script in "$expanded"/*) name=experiments-$(basename "$(dirname "$(dirname "$script")")")-$(basename "$(dirname "$script")") ;; esac
   for screen in "${screens[@]}"; do
     for seed in 1 7; do
-      dir="$out/$name/$screen-$seed"
-      mkdir -p "$dir"
-      # shellcheck disable=SC2086
-      (cd "$dir" && $runner --fake-clock --screen "$screen" --seed "$seed" "$script" >stdout.txt 2>stderr.txt && echo 0 >status.txt || echo $? >status.txt)
+      printf '%s\t%s\t%s\t%s\n' "$out/$name/$screen-$seed" "$screen" "$seed" "$script"
     done
   done
-done
+done > "$expanded/cases.tsv"
+run_case() {  # run_case DIR SCREEN SEED SCRIPT
+  mkdir -p "$1"
+  # shellcheck disable=SC2086
+  (cd "$1" && $runner --fake-clock --screen "$2" --seed "$3" "$4" >stdout.txt 2>stderr.txt && echo 0 >status.txt || echo $? >status.txt)
+}
+export -f run_case
+export runner
+tr '\t' '\n' < "$expanded/cases.tsv" | xargs -d '\n' -n 4 -P "$(nproc)" bash -c 'run_case "$@"' _

@@ -193,8 +193,16 @@ bool sendAndWait(QProcess& p, const QByteArray& commands, int mark) {
 // What the binding posts while the scene changes is delivered after every
 // command: a hundred evaporations, each with a reset, leave the memory where
 // it was (it grew by about 6 MB when nothing was delivered).
-TEST(HeadlessMemory, StaysFlatOverAHundredEvaporations) {
+// g++ says it builds with the address sanitizer by a macro, clang++ by a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define BRIVANTO_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BRIVANTO_ADDRESS_SANITIZER 1
+#endif
+#endif
+TEST(HeadlessMemory, StaysFlatOverAHundredEvaporations) {
+#if defined(BRIVANTO_ADDRESS_SANITIZER)
     GTEST_SKIP() << "the address sanitizer keeps freed memory in quarantine";
 #endif
     const QByteArray cycle =

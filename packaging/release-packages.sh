@@ -8,7 +8,8 @@
 #   release-packages.sh RELEASE OUTDIR
 # gives OUTDIR/brivanto_*+debN_amd64.deb and OUTDIR/previous/brivanto_*.deb.
 # The build root, with the packages the build needs, is kept under
-# $BRIVANTO_ROOTS and brought up to date on each run. Needs root and git.
+# $BRIVANTO_ROOTS and brought up to date on each run, and so is the previous
+# version's package, built once per release. Needs root and git.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source=$(cd "$here/.." && pwd)
@@ -64,8 +65,20 @@ build_package() {  # build_package FOLDER
     cmake --build build -j$jobs --target Lumaret Vesmora packaging_files > build.log 2>&1 || { tail -40 build.log; exit 1; }
     cd build && cpack -G DEB -B /build/$1/out > cpack.log 2>&1 || { cat cpack.log; exit 1; }"
 }
-log "building version $previous_version (git $previous_commit)"
-build_package previous
+# The previous version's package changes only with the commit it is built
+# from: it is built once per release and commit, and kept beside the roots.
+kept=$BRIVANTO_ROOTS/previous-$release-$previous_commit
+if ls "$kept"/brivanto_*.deb > /dev/null 2>&1; then
+  log "version $previous_version (git $previous_commit): the package kept in $kept"
+  mkdir -p "$root/build/previous/out"
+  cp "$kept"/brivanto_*.deb "$root/build/previous/out/"
+else
+  log "building version $previous_version (git $previous_commit)"
+  build_package previous
+  rm -rf "$BRIVANTO_ROOTS"/previous-"$release"-*
+  mkdir -p "$kept"
+  cp "$root"/build/previous/out/brivanto_*.deb "$kept/"
+fi
 log "building this tree"
 build_package current
 log "checking the package with $release's lintian and appstreamcli"

@@ -10,7 +10,8 @@
 //       lists the folders, one a line
 //   make-documents SOURCES PICTURES RUNS OUTPUT
 //       SOURCES   folder with T_Separa.html, P_Separa.html, G_Separa.html and experiments/
-//       PICTURES  folder of the pictures the documents show; the solubility curves are drawn there
+//       PICTURES  folder of the pictures the documents show; the solubility curves and the slide
+//                 show's crops of the window pictures are drawn there
 //       RUNS      the runs' folders, each with the final.json its script wrote
 //       OUTPUT    folder for the PDF files and the two report templates (Arxius_models)
 #include <QAbstractTextDocumentLayout>
@@ -35,6 +36,7 @@
 #include <memory>
 
 #include "tools/ExperimentSource.h"
+#include "tools/SlidePictures.h"
 #include "tools/Solubility.h"
 
 namespace {
@@ -146,6 +148,19 @@ bool drawPlot(const QString& path, const PlotLook& look) {
     }
     p.end();
     return image.save(path, "PNG");
+}
+
+// The slide show's window pictures, each cropped to the part its slide is about.
+bool writeSlidePictures(const QString& pictures) {
+    for (const documents::SlidePicture& s : documents::kSlidePictures) {
+        const QImage window(QDir(pictures).filePath(s.picture));
+        if (window.isNull() || !window.rect().contains(s.crop))
+            return fail(QString("no picture %1 to crop").arg(s.picture));
+        const QString name = documents::slidePictureName(s.picture);
+        if (!documents::slidePicture(window, s).save(QDir(pictures).filePath(name), "PNG"))
+            return fail("cannot write " + name);
+    }
+    return true;
 }
 
 // The table of measured solubilities the theory prints, from the same data as the curves.
@@ -308,11 +323,12 @@ QList<int> columnWidths(int columns) {
 QString blankForm(const QList<Experiment>& all) {
     QString doc = QString(kRtfStart);
     doc += "\\pard\\qc\\sa120{\\b\\fs32 \\par}\n";
-    doc += "\\pard\\qc\\sa200{\\b\\fs26 " + rtf("Fitxa de treball de les Propostes de treball") + "}\\par\n";
+    doc += "\\pard\\qc\\sa200{\\b\\fs26 " + rtf("Fitxa per emplenar de les «Propostes de treball»") + "}\\par\n";
     doc += rtfRow({"Nom i cognoms:", "Grup:", "Data:"}, {5200, 2000, 2438}, 600, false);
     doc += rtfParagraph(
         "Aquesta fitxa és un document nou, a la carpeta «Mètodes de separació» dels teus documents: omple-la i desa-la "
-        "tal com està.");
+        "tal com està. Els sòlids es diuen com al programa: el sulfat cúpric és el sulfat de coure, i el nitrat "
+        "potàssic, el nitrat de potassi.");
     for (const Experiment& e : all) {
         doc += rtfHeading(QString("Experiència %1. %2").arg(e.number).arg(e.title));
         doc += "\\pard\\keepn\\sa80 " + rtf("**Pregunta.** " + e.question) + "\\par\n";  // kept with its box
@@ -339,7 +355,9 @@ bool exampleReport(const QList<Experiment>& all, const QString& runs, QString& d
     doc += "\\pard\\sa120\\b\\fs32 " + rtf("Mètodes de separació de mescles") + "\\b0\\fs22\\par\n";
     doc += rtfParagraph(
         "Exemple d'informe de les experiències de les «Propostes de treball». Aquest document és una còpia nova de "
-        "l'exemple, a la carpeta «Mètodes de separació» dels teus documents: el pots canviar i desar tal com està.");
+        "l'exemple, a la carpeta «Mètodes de separació» dels teus documents: el pots canviar i desar tal com està. Els "
+        "sòlids es diuen com al programa: el sulfat cúpric és el sulfat de coure, i el nitrat potàssic, el nitrat de "
+        "potassi.");
     doc += rtfHeading("Objectiu");
     doc += rtfParagraph(
         "Observar amb el model de partícules com es dissol un sòlid en aigua i com es separen els components d'una "
@@ -553,6 +571,7 @@ bool writeDocuments(const QString& sources, const QString& pictures, const QStri
     if (!drawPlot(QDir(pictures).filePath("solubilitat.png"), kPagePlot) ||
         !drawPlot(QDir(pictures).filePath("solubilitat_diapositiva.png"), kSlidePlot))
         return fail("cannot draw the solubility curves");
+    if (!writeSlidePictures(pictures)) return false;
     QString answers;
     if (!answersHtml(all, runs, answers)) return false;
     const QString theory = readText(QDir(sources).filePath("T_Separa.html")),

@@ -106,7 +106,7 @@ TEST_F(OfficeSuite, EveryShippedDocumentAndEveryNewReportReadsAsItShould) {
     EXPECT_TRUE(text["example"].contains("Conclusions"));
 
     // The templates of the first line's title, filled and kept; a section for each experiment.
-    EXPECT_EQ(firstLine(text["form"]), QString("Fitxa de treball de les Propostes de treball"));
+    EXPECT_EQ(firstLine(text["form"]), QString::fromUtf8("Fitxa per emplenar de les «Propostes de treball»"));
     for (const char* what : {"form", "example"})
         for (int n = 1; n <= 9; ++n)
             EXPECT_TRUE(text[what].contains(QString("Experiència %1.").arg(n))) << what << " " << n;

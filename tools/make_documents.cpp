@@ -274,15 +274,17 @@ QString rtf(const QString& text) {
 }
 
 // An A4 page with 2 cm margins: 9638 twips between them.
-const char* kRtfStart =
-    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Arial;}}"
-    "{\\colortbl;\\red0\\green0\\blue0;\\red221\\green232\\blue255;}\n"
-    "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\n"
-    "\\viewkind1\\pard\\f0\\fs22\n";
-
-QString rtfHeading(const QString& text) {
-    return "\\pard\\keepn\\sb240\\sa100\\b\\fs26 " + rtf(text) + "\\b0\\fs22\\par\n";
+// An A4 document with 2 cm margins, its text `halfPoints` / 2 points high.
+QString rtfStart(int halfPoints = 22) {
+    return QString(
+               "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Arial;}}"
+               "{\\colortbl;\\red0\\green0\\blue0;\\red221\\green232\\blue255;}\n"
+               "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\n"
+               "\\viewkind1\\pard\\f0\\fs%1\n")
+        .arg(halfPoints);
 }
+
+QString rtfHeading(const QString& text) { return "\\pard\\keepn\\sb240\\sa100{\\b\\fs26 " + rtf(text) + "}\\par\n"; }
 QString rtfParagraph(const QString& text) { return "\\pard\\sa80 " + rtf(text) + "\\par\n"; }
 
 // A table row of cells of the given widths (twips), `height` twips high at least;
@@ -321,7 +323,7 @@ QList<int> columnWidths(int columns) {
 // table to fill and a box for the conclusion. Its first line is left for the
 // title the program writes into each new copy.
 QString blankForm(const QList<Experiment>& all) {
-    QString doc = QString(kRtfStart);
+    QString doc = rtfStart();
     doc += "\\pard\\qc\\sa120{\\b\\fs32 \\par}\n";
     doc += "\\pard\\qc\\sa200{\\b\\fs26 " + rtf("Fitxa per emplenar de les «Propostes de treball»") + "}\\par\n";
     doc += rtfRow({"Nom i cognoms:", "Grup:", "Data:"}, {5200, 2000, 2438}, 600, false);
@@ -351,8 +353,10 @@ QString blankForm(const QList<Experiment>& all) {
 
 // The example report: each experiment with the results the runs gave and the answers.
 bool exampleReport(const QList<Experiment>& all, const QString& runs, QString& doc) {
-    doc = QString(kRtfStart);
-    doc += "\\pard\\sa120\\b\\fs32 " + rtf("Mètodes de separació de mescles") + "\\b0\\fs22\\par\n";
+    // In 10-point text, so that the closing conclusions end the last page of results instead of
+    // standing alone on a page of their own.
+    doc = rtfStart(20);
+    doc += "\\pard\\sa120{\\b\\fs32 " + rtf("Mètodes de separació de mescles") + "}\\par\n";
     doc += rtfParagraph(
         "Exemple d'informe de les experiències de les «Propostes de treball». Aquest document és una còpia nova de "
         "l'exemple, a la carpeta «Mètodes de separació» dels teus documents: el pots canviar i desar tal com està. Els "
@@ -405,7 +409,8 @@ bool writeFile(const QString& path, const QString& text) {
 
 // Where the layout would split a table row, or leave a table's heading row or a
 // heading alone at the foot of a page, the table (with the heading, and the one
-// paragraph, that introduce it) or the heading starts the next page instead.
+// paragraph, that introduce it) or the heading starts the next page instead; a
+// picture whose caption would begin the next page starts it with its caption.
 // One place is mended at a time, the topmost, so that a break set lower down is
 // never made needless by one set above it; `moved` tells whether one was.
 // False when a row crosses a page even so (a table taller than a page).
@@ -413,10 +418,24 @@ bool keepTogether(QTextDocument& doc, bool& moved) {
     moved = false;
     const double page = doc.pageSize().height();
     auto pageOf = [&](double y) { return static_cast<int>(y / page); };
-    auto rectOf = [&](const QTextBlock& b) { return doc.documentLayout()->blockBoundingRect(b); };
+    // Where a block's lines are: the layout moves a line that would cross a page
+    // to the next one without growing the block's bounding rectangle.
+    auto rectOf = [&](const QTextBlock& b) {
+        QRectF rect = doc.documentLayout()->blockBoundingRect(b);
+        const QTextLayout* layout = b.layout();
+        if (layout && layout->lineCount() > 0) {
+            const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+            rect.setBottom(std::max(rect.bottom(), layout->position().y() + last.y() + last.height()));
+        }
+        return rect;
+    };
     auto inRoot = [&](const QTextBlock& b) { return doc.frameAt(b.position()) == doc.rootFrame(); };
     auto isHeading = [&](const QTextBlock& b) {
         return b.isValid() && inRoot(b) && b.blockFormat().headingLevel() > 0;
+    };
+    // A paragraph that is only a picture; the paragraph after it is its caption.
+    auto isPicture = [&](const QTextBlock& b) {
+        return b.isValid() && inRoot(b) && b.text() == QString(QChar::ObjectReplacementCharacter);
     };
     auto startsPage = [](const QTextBlock& b) {
         return (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0;
@@ -458,6 +477,11 @@ bool keepTogether(QTextDocument& doc, bool& moved) {
         }
     }
     for (QTextBlock b = doc.begin(); b.isValid() && b.position() < best; b = b.next()) {
+        if (isPicture(b) && !startsPage(b) && b.next().isValid() && inRoot(b.next()) &&
+            pageOf(rectOf(b).top() + 1) != pageOf(rectOf(b.next()).bottom() - 1)) {
+            best = b.position(), blockToMove = b, tableToMove = nullptr;  // its caption went on without it
+            break;
+        }
         if (!isHeading(b) || !b.next().isValid() || startsPage(b)) continue;
         // What the heading must share its page with: the block after it, and the
         // first row of a table that the one paragraph after it introduces.

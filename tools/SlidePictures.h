@@ -27,9 +27,10 @@ inline constexpr SlidePicture kSlidePictures[] = {
     // would be too small to read, left out).
     {"filtracio.png", QRect(436, 70, 294, 610)},
     // The floor of the dry beaker and the two labels under the scene.
-    {"evaporacio.png", QRect(70, 400, 310, 280)},
-    // The liquid left, the two crystals on the floor and the two labels.
-    {"cristalls.png", QRect(70, 400, 310, 280)},
+    {"evaporacio.png", QRect(70, 460, 310, 220)},
+    // The liquid left and the two crystals on the floor (the labels under them say what the
+    // slide's title does, and would not leave the crystals room enough to be seen).
+    {"cristalls.png", QRect(88, 420, 286, 202)},
 };
 
 inline QString slidePictureName(const QString& picture) { return QString(picture).replace(".png", "_diapositiva.png"); }

@@ -144,7 +144,9 @@ TEST_F(OfficeSuite, EveryShippedDocumentAndEveryNewReportReadsAsItShould) {
     }
 }
 
-// Every slide of the shipped slide show keeps its speaker notes, read back by the office suite.
+// Every slide of the shipped slide show keeps its speaker notes, read back by
+// the office suite: the presentation's own notes object of the slide's notes
+// page (which the presenter view shows), never a text box on the slide itself.
 TEST(OfficeSuiteSlides, EverySlideHasSpeakerNotes) {
     QTemporaryDir out, profile;
     run("soffice",
@@ -157,10 +159,19 @@ TEST(OfficeSuiteSlides, EverySlideHasSpeakerNotes) {
     const QStringList pages = xml.split("<draw:page ").mid(1);
     EXPECT_EQ(pages.size(), 9);
     static const QRegularExpression tag("<[^>]+>");
+    static const QRegularExpression notesObject("<draw:frame [^>]*presentation:class=\"notes\"[^>]*>(.*?)</draw:frame>",
+                                                QRegularExpression::DotMatchesEverythingOption);
     for (int i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE("slide " + std::to_string(i + 1));
         const int start = pages[i].indexOf("<presentation:notes"), end = pages[i].indexOf("</presentation:notes>");
-        ASSERT_GE(start, 0) << "slide " << i + 1;
-        EXPECT_GT(pages[i].mid(start, end - start).remove(tag).simplified().size(), 80) << "slide " << i + 1;
+        ASSERT_GE(start, 0);
+        const QString notesPage = pages[i].mid(start, end - start);
+        const QRegularExpressionMatch notes = notesObject.match(notesPage);
+        ASSERT_TRUE(notes.hasMatch()) << "the notes are not the notes object";
+        const QString said = QString(notes.captured(1)).remove(tag).simplified();
+        EXPECT_GT(said.size(), 80);
+        // The slide itself does not carry them.
+        EXPECT_FALSE(QString(pages[i].left(start)).remove(tag).simplified().contains(said.left(30)));
     }
 }
 

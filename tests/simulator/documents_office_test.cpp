@@ -137,11 +137,9 @@ TEST_F(OfficeSuite, EveryShippedDocumentAndEveryNewReportReadsAsItShould) {
           "Rúbrica", "Idees prèvies", "Seguretat al laboratori"})
         EXPECT_TRUE(text["guide"].contains(QString::fromUtf8(section))) << section;
 
-    // Current spelling in our own documents: "dona", and the degree sign, never the ordinal one.
-    for (const auto& [what, t] : text) {
-        EXPECT_FALSE(t.contains("dóna")) << what.toStdString();
-        EXPECT_FALSE(t.contains(QString::fromUtf8("ºC"))) << what.toStdString();
-    }
+    // Current spelling in our own documents: "dona" (the degree sign is checked on the text as
+    // printed by documents_language_test.cpp: the normal form read here turns the ordinal sign into an "o").
+    for (const auto& [what, t] : text) EXPECT_FALSE(t.contains("dóna")) << what.toStdString();
 }
 
 // Every slide of the shipped slide show keeps its speaker notes, read back by

@@ -21,7 +21,7 @@ struct Step {
 struct Picture {
     QString file;
     QString value;       // the run that takes it
-    QStringList claims;  // spread, floor, liquid, filter, red, crystals, dry
+    QStringList claims;  // spread, everywhere, floor, liquid, filter, red, crystals, dry
     QString caption;
 };
 

@@ -10,7 +10,8 @@
 //       lists the folders, one a line
 //   make-documents SOURCES PICTURES RUNS OUTPUT
 //       SOURCES   folder with T_Separa.html, P_Separa.html, G_Separa.html and experiments/
-//       PICTURES  folder of the pictures the documents show; the solubility curves are drawn there
+//       PICTURES  folder of the pictures the documents show; the solubility curves and the slide
+//                 show's crops of the window pictures are drawn there
 //       RUNS      the runs' folders, each with the final.json its script wrote
 //       OUTPUT    folder for the PDF files and the two report templates (Arxius_models)
 #include <QAbstractTextDocumentLayout>
@@ -35,6 +36,7 @@
 #include <memory>
 
 #include "tools/ExperimentSource.h"
+#include "tools/SlidePictures.h"
 #include "tools/Solubility.h"
 
 namespace {
@@ -148,6 +150,19 @@ bool drawPlot(const QString& path, const PlotLook& look) {
     return image.save(path, "PNG");
 }
 
+// The slide show's window pictures, each cropped to the part its slide is about.
+bool writeSlidePictures(const QString& pictures) {
+    for (const documents::SlidePicture& s : documents::kSlidePictures) {
+        const QImage window(QDir(pictures).filePath(s.picture));
+        if (window.isNull() || !window.rect().contains(s.crop))
+            return fail(QString("no picture %1 to crop").arg(s.picture));
+        const QString name = documents::slidePictureName(s.picture);
+        if (!documents::slidePicture(window, s).save(QDir(pictures).filePath(name), "PNG"))
+            return fail("cannot write " + name);
+    }
+    return true;
+}
+
 // The table of measured solubilities the theory prints, from the same data as the curves.
 QString solubilityTable() {
     QString html =
@@ -259,15 +274,17 @@ QString rtf(const QString& text) {
 }
 
 // An A4 page with 2 cm margins: 9638 twips between them.
-const char* kRtfStart =
-    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Arial;}}"
-    "{\\colortbl;\\red0\\green0\\blue0;\\red221\\green232\\blue255;}\n"
-    "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\n"
-    "\\viewkind1\\pard\\f0\\fs22\n";
-
-QString rtfHeading(const QString& text) {
-    return "\\pard\\keepn\\sb240\\sa100\\b\\fs26 " + rtf(text) + "\\b0\\fs22\\par\n";
+// An A4 document with 2 cm margins, its text `halfPoints` / 2 points high.
+QString rtfStart(int halfPoints = 22) {
+    return QString(
+               "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss Arial;}}"
+               "{\\colortbl;\\red0\\green0\\blue0;\\red221\\green232\\blue255;}\n"
+               "\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt1134\\margb1134\n"
+               "\\viewkind1\\pard\\f0\\fs%1\n")
+        .arg(halfPoints);
 }
+
+QString rtfHeading(const QString& text) { return "\\pard\\keepn\\sb240\\sa100{\\b\\fs26 " + rtf(text) + "}\\par\n"; }
 QString rtfParagraph(const QString& text) { return "\\pard\\sa80 " + rtf(text) + "\\par\n"; }
 
 // A table row of cells of the given widths (twips), `height` twips high at least;
@@ -306,13 +323,14 @@ QList<int> columnWidths(int columns) {
 // table to fill and a box for the conclusion. Its first line is left for the
 // title the program writes into each new copy.
 QString blankForm(const QList<Experiment>& all) {
-    QString doc = QString(kRtfStart);
+    QString doc = rtfStart();
     doc += "\\pard\\qc\\sa120{\\b\\fs32 \\par}\n";
-    doc += "\\pard\\qc\\sa200{\\b\\fs26 " + rtf("Fitxa de treball de les Propostes de treball") + "}\\par\n";
+    doc += "\\pard\\qc\\sa200{\\b\\fs26 " + rtf("Fitxa per emplenar de les «Propostes de treball»") + "}\\par\n";
     doc += rtfRow({"Nom i cognoms:", "Grup:", "Data:"}, {5200, 2000, 2438}, 600, false);
     doc += rtfParagraph(
         "Aquesta fitxa és un document nou, a la carpeta «Mètodes de separació» dels teus documents: omple-la i desa-la "
-        "tal com està.");
+        "tal com està. Els sòlids es diuen com al programa: el sulfat cúpric és el sulfat de coure, i el nitrat "
+        "potàssic, el nitrat de potassi.");
     for (const Experiment& e : all) {
         doc += rtfHeading(QString("Experiència %1. %2").arg(e.number).arg(e.title));
         doc += "\\pard\\keepn\\sa80 " + rtf("**Pregunta.** " + e.question) + "\\par\n";  // kept with its box
@@ -335,11 +353,15 @@ QString blankForm(const QList<Experiment>& all) {
 
 // The example report: each experiment with the results the runs gave and the answers.
 bool exampleReport(const QList<Experiment>& all, const QString& runs, QString& doc) {
-    doc = QString(kRtfStart);
-    doc += "\\pard\\sa120\\b\\fs32 " + rtf("Mètodes de separació de mescles") + "\\b0\\fs22\\par\n";
+    // In 10-point text, so that the closing conclusions end the last page of results instead of
+    // standing alone on a page of their own.
+    doc = rtfStart(20);
+    doc += "\\pard\\sa120{\\b\\fs32 " + rtf("Mètodes de separació de mescles") + "}\\par\n";
     doc += rtfParagraph(
         "Exemple d'informe de les experiències de les «Propostes de treball». Aquest document és una còpia nova de "
-        "l'exemple, a la carpeta «Mètodes de separació» dels teus documents: el pots canviar i desar tal com està.");
+        "l'exemple, a la carpeta «Mètodes de separació» dels teus documents: el pots canviar i desar tal com està. Els "
+        "sòlids es diuen com al programa: el sulfat cúpric és el sulfat de coure, i el nitrat potàssic, el nitrat de "
+        "potassi.");
     doc += rtfHeading("Objectiu");
     doc += rtfParagraph(
         "Observar amb el model de partícules com es dissol un sòlid en aigua i com es separen els components d'una "
@@ -387,7 +409,8 @@ bool writeFile(const QString& path, const QString& text) {
 
 // Where the layout would split a table row, or leave a table's heading row or a
 // heading alone at the foot of a page, the table (with the heading, and the one
-// paragraph, that introduce it) or the heading starts the next page instead.
+// paragraph, that introduce it) or the heading starts the next page instead; a
+// picture whose caption would begin the next page starts it with its caption.
 // One place is mended at a time, the topmost, so that a break set lower down is
 // never made needless by one set above it; `moved` tells whether one was.
 // False when a row crosses a page even so (a table taller than a page).
@@ -395,10 +418,24 @@ bool keepTogether(QTextDocument& doc, bool& moved) {
     moved = false;
     const double page = doc.pageSize().height();
     auto pageOf = [&](double y) { return static_cast<int>(y / page); };
-    auto rectOf = [&](const QTextBlock& b) { return doc.documentLayout()->blockBoundingRect(b); };
+    // Where a block's lines are: the layout moves a line that would cross a page
+    // to the next one without growing the block's bounding rectangle.
+    auto rectOf = [&](const QTextBlock& b) {
+        QRectF rect = doc.documentLayout()->blockBoundingRect(b);
+        const QTextLayout* layout = b.layout();
+        if (layout && layout->lineCount() > 0) {
+            const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+            rect.setBottom(std::max(rect.bottom(), layout->position().y() + last.y() + last.height()));
+        }
+        return rect;
+    };
     auto inRoot = [&](const QTextBlock& b) { return doc.frameAt(b.position()) == doc.rootFrame(); };
     auto isHeading = [&](const QTextBlock& b) {
         return b.isValid() && inRoot(b) && b.blockFormat().headingLevel() > 0;
+    };
+    // A paragraph that is only a picture; the paragraph after it is its caption.
+    auto isPicture = [&](const QTextBlock& b) {
+        return b.isValid() && inRoot(b) && b.text() == QString(QChar::ObjectReplacementCharacter);
     };
     auto startsPage = [](const QTextBlock& b) {
         return (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) != 0;
@@ -440,6 +477,11 @@ bool keepTogether(QTextDocument& doc, bool& moved) {
         }
     }
     for (QTextBlock b = doc.begin(); b.isValid() && b.position() < best; b = b.next()) {
+        if (isPicture(b) && !startsPage(b) && b.next().isValid() && inRoot(b.next()) &&
+            pageOf(rectOf(b).top() + 1) != pageOf(rectOf(b.next()).bottom() - 1)) {
+            best = b.position(), blockToMove = b, tableToMove = nullptr;  // its caption went on without it
+            break;
+        }
         if (!isHeading(b) || !b.next().isValid() || startsPage(b)) continue;
         // What the heading must share its page with: the block after it, and the
         // first row of a table that the one paragraph after it introduces.
@@ -553,6 +595,7 @@ bool writeDocuments(const QString& sources, const QString& pictures, const QStri
     if (!drawPlot(QDir(pictures).filePath("solubilitat.png"), kPagePlot) ||
         !drawPlot(QDir(pictures).filePath("solubilitat_diapositiva.png"), kSlidePlot))
         return fail("cannot draw the solubility curves");
+    if (!writeSlidePictures(pictures)) return false;
     QString answers;
     if (!answersHtml(all, runs, answers)) return false;
     const QString theory = readText(QDir(sources).filePath("T_Separa.html")),

@@ -8,7 +8,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "tools/ExperimentSource.h"
 
 namespace {
 
@@ -107,16 +114,104 @@ QList<double> pageFills(const QString& pdf) {
     return fills;
 }
 
-// No page is left half empty: every page but the last is filled at least half
-// way down (a picture or a table that does not fit any more starts the next
-// page, and what was left behind must not be a line or two).
-TEST(DocumentsBuild, NoPageButTheLastIsHalfEmpty) {
-    for (const char* pdf : {"T_Separa.pdf", "P_Separa.pdf", "G_Separa.pdf"}) {
-        SCOPED_TRACE(pdf);
-        const QList<double> fills = pageFills(BRIVANTO_SOURCE_DIR "/Arxius_models/" + QString(pdf));
+// The text of one page of a PDF, its lines joined by spaces.
+QString pageText(const QString& pdf, int page) {
+    QProcess p;
+    const QString n = QString::number(page);
+    p.start("pdftotext", {"-enc", "UTF-8", "-f", n, "-l", n, pdf, "-"});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
+}
+
+QString sourceText(const QString& name) { return QString::fromUtf8(bytes(BRIVANTO_SOURCE_DIR "/documents/" + name)); }
+
+// The headings that start a page of their own: those the sources break the page
+// before, and each experiment of the proposals.
+QStringList headingsStartingAPage() {
+    QStringList headings{"Experiència "};
+    static const QRegularExpression broken("<h2 style=\"page-break-before: always\">([^<]+)</h2>");
+    for (const char* source : {"T_Separa.html", "P_Separa.html", "G_Separa.html"})
+        for (auto it = broken.globalMatch(sourceText(source)); it.hasNext();) headings << it.next().captured(1);
+    return headings;
+}
+
+// The shipped PDFs and, converted by the office suite, the two report templates.
+std::vector<QString> printedDocuments(const QTemporaryDir& out) {
+    QTemporaryDir profile;
+    QProcess p;
+    p.start("soffice",
+            {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless", "--norestore",
+             "--convert-to", "pdf", "--outdir", out.path(), BRIVANTO_SOURCE_DIR "/Arxius_models/InformExemSepara.doc",
+             BRIVANTO_SOURCE_DIR "/Arxius_models/InformFitxa.doc"});
+    EXPECT_TRUE(p.waitForFinished(180000));
+    std::vector<QString> pdfs;
+    for (const char* pdf : {"T_Separa.pdf", "P_Separa.pdf", "G_Separa.pdf"})
+        pdfs.push_back(BRIVANTO_SOURCE_DIR "/Arxius_models/" + QString(pdf));
+    for (const char* pdf : {"InformExemSepara.pdf", "InformFitxa.pdf"}) pdfs.push_back(out.filePath(pdf));
+    return pdfs;
+}
+
+// No page is left mostly empty: every page is filled at least six tenths of the
+// way down, but the last and the last of a section that the next page starts
+// afresh (a picture or a table that does not fit any more starts the next page,
+// and what was left behind must not be a line or two).
+TEST(DocumentsBuild, NoPageIsLessThanSixTenthsFullButTheLastOfASection) {
+    QTemporaryDir out;
+    const QStringList headings = headingsStartingAPage();
+    for (const QString& pdf : printedDocuments(out)) {
+        SCOPED_TRACE(pdf.toStdString());
+        const QList<double> fills = pageFills(pdf);
         ASSERT_GT(fills.size(), 1);
-        for (int page = 0; page + 1 < fills.size(); ++page)
-            EXPECT_GE(fills[page], 0.5) << "page " << page + 1 << " is filled only to " << fills[page];
+        for (int page = 0; page + 1 < fills.size(); ++page) {
+            const QString next = pageText(pdf, page + 2);
+            const bool lastOfSection =
+                std::any_of(headings.begin(), headings.end(), [&](const QString& h) { return next.startsWith(h); });
+            if (!lastOfSection)
+                EXPECT_GE(fills[page], 0.6) << "page " << page + 1 << " is filled only to " << fills[page];
+        }
+    }
+}
+
+// The captions of the pictures, as the sources write them: the paragraph after
+// a picture in the HTML sources, and the experiments' pictures' captions.
+QStringList pictureCaptions() {
+    QStringList captions;
+    static const QRegularExpression after("<img [^>]+></p>\\s*<p class=\"peu\">([^<]+)");
+    for (const char* source : {"T_Separa.html", "P_Separa.html", "G_Separa.html"})
+        for (auto it = after.globalMatch(sourceText(source)); it.hasNext();) captions << it.next().captured(1);
+    QString error;
+    for (const documents::Experiment& e :
+         documents::readExperiments(BRIVANTO_SOURCE_DIR "/documents/experiments", &error))
+        for (const documents::Picture& picture : e.pictures) captions << picture.caption;
+    return captions;
+}
+
+// Each caption is printed on the page of its picture: a page holds no more
+// captions than pictures.
+TEST(DocumentsBuild, EveryCaptionIsOnThePageOfItsPicture) {
+    QStringList starts;  // the first words of each caption, as a page's text holds them
+    for (const QString& caption : pictureCaptions()) starts << caption.simplified().left(40);
+    starts.removeDuplicates();  // a picture the theory and the proposals both print
+    ASSERT_GT(starts.size(), 15);
+    for (const char* name : {"T_Separa.pdf", "P_Separa.pdf", "G_Separa.pdf"}) {
+        SCOPED_TRACE(name);
+        const QString pdf = BRIVANTO_SOURCE_DIR "/Arxius_models/" + QString(name);
+        QProcess p;
+        p.start("pdfimages", {"-list", pdf});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        std::map<int, int> pictures;  // page: pictures on it
+        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split('\n').mid(2))
+            if (const QStringList f = line.simplified().split(' '); f.size() > 3) ++pictures[f[0].toInt()];
+        const int pages = pageFills(pdf).size();
+        int captions = 0;
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = pageText(pdf, page);
+            const int here = static_cast<int>(
+                std::count_if(starts.begin(), starts.end(), [&](const QString& s) { return text.contains(s); }));
+            captions += here;
+            EXPECT_LE(here, pictures[page]) << "page " << page << " has a caption without its picture";
+        }
+        EXPECT_GT(captions, 0);
     }
 }
 

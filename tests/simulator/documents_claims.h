@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QString>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace testing_support {
@@ -23,7 +24,8 @@ public:
             for (int x = 0; x < image_.width(); ++x) {
                 const QRgb c = at(x, y);
                 if (c == kLiquid)
-                    liquidTop_ = std::min(liquidTop_, y), liquidBottom_ = std::max(liquidBottom_, y), ++liquid_;
+                    liquidTop_ = std::min(liquidTop_, y), liquidBottom_ = std::max(liquidBottom_, y),
+                    liquidLeft_ = std::min(liquidLeft_, x), liquidRight_ = std::max(liquidRight_, x), ++liquid_;
                 if (c == kScene)
                     sceneLeft_ = std::min(sceneLeft_, x), sceneRight_ = std::max(sceneRight_, x),
                     sceneTop_ = std::min(sceneTop_, y), sceneBottom_ = std::max(sceneBottom_, y);
@@ -35,6 +37,20 @@ public:
     bool spread() const {
         const auto [top, bottom] = extent([&](int x, int y) { return touches(x, y, kLiquid); });
         return liquid_ > 0 && bottom - top >= 0.4 * (liquidBottom_ - liquidTop_);
+    }
+    // Particles in every part of the liquid: each of its three bands across
+    // (left, middle, right) and each of its three bands down (surface, middle,
+    // floor) holds some, so that none of its sides is left empty.
+    bool everywhere() const {
+        if (liquid_ == 0) return false;
+        int across[3] = {0, 0, 0}, down[3] = {0, 0, 0};
+        const int w = liquidRight_ - liquidLeft_ + 1, h = liquidBottom_ - liquidTop_ + 1;
+        for (int y = liquidTop_; y <= liquidBottom_; ++y)
+            for (int x = liquidLeft_; x <= liquidRight_; ++x)
+                if (isParticle(at(x, y)) && touches(x, y, kLiquid))
+                    ++across[3 * (x - liquidLeft_) / w], ++down[3 * (y - liquidTop_) / h];
+        return std::all_of(std::begin(across), std::end(across), [](int n) { return n >= kBandPixels; }) &&
+               std::all_of(std::begin(down), std::end(down), [](int n) { return n >= kBandPixels; });
     }
     // Some particles lie on the floor of the liquid (the floor is an ellipse: its middle is well above its front).
     bool bottom() const {
@@ -67,6 +83,7 @@ public:
     // The claims a document's caption makes, by name.
     bool shows(const QString& claim) const {
         if (claim == "spread") return spread();
+        if (claim == "everywhere") return everywhere();
         if (claim == "bottom") return bottom();
         if (claim == "liquid") return inLiquid();
         if (claim == "filter") return onFilter();
@@ -114,7 +131,10 @@ private:
     }
 
     QImage image_;
-    int liquid_ = 0, liquidTop_ = INT_MAX, liquidBottom_ = -1;
+    // A band holds some particles when it has at least this many of their pixels (a
+    // few particles: one particle drawn at the documents' size covers about twelve).
+    static constexpr int kBandPixels = 30;
+    int liquid_ = 0, liquidTop_ = INT_MAX, liquidBottom_ = -1, liquidLeft_ = INT_MAX, liquidRight_ = -1;
     int sceneLeft_ = INT_MAX, sceneRight_ = -1, sceneTop_ = INT_MAX, sceneBottom_ = -1;
 };
 

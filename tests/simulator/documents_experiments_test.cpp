@@ -122,6 +122,10 @@ TEST_F(DocumentExperiments, TheClaimsTellThePicturesApart) {
     const WindowPicture filtered(run("5_filtracio", "Sulfat cúpric").picture("filtracio.png"));
     const WindowPicture block(run("9_marcar").picture("marcar_bloc.png"));
     EXPECT_FALSE(dry.spread());
+    EXPECT_FALSE(dry.everywhere());
+    // A few dissolved particles, or a crowd still near where the block fell, are not all over the liquid.
+    EXPECT_FALSE(WindowPicture(run("2_quantitat", "gran").picture("guix_gran.png")).everywhere());
+    EXPECT_FALSE(WindowPicture(run("9_marcar").picture("marcar.png")).everywhere());
     EXPECT_FALSE(dissolved.dry());
     EXPECT_FALSE(dissolved.floor());
     EXPECT_FALSE(dissolved.onFilter());

@@ -106,7 +106,7 @@ TEST_F(OfficeSuite, EveryShippedDocumentAndEveryNewReportReadsAsItShould) {
     EXPECT_TRUE(text["example"].contains("Conclusions"));
 
     // The templates of the first line's title, filled and kept; a section for each experiment.
-    EXPECT_EQ(firstLine(text["form"]), QString("Fitxa de treball de les Propostes de treball"));
+    EXPECT_EQ(firstLine(text["form"]), QString::fromUtf8("Fitxa per emplenar de les «Propostes de treball»"));
     for (const char* what : {"form", "example"})
         for (int n = 1; n <= 9; ++n)
             EXPECT_TRUE(text[what].contains(QString("Experiència %1.").arg(n))) << what << " " << n;
@@ -137,14 +137,14 @@ TEST_F(OfficeSuite, EveryShippedDocumentAndEveryNewReportReadsAsItShould) {
           "Rúbrica", "Idees prèvies", "Seguretat al laboratori"})
         EXPECT_TRUE(text["guide"].contains(QString::fromUtf8(section))) << section;
 
-    // Current spelling in our own documents: "dona", and the degree sign, never the ordinal one.
-    for (const auto& [what, t] : text) {
-        EXPECT_FALSE(t.contains("dóna")) << what.toStdString();
-        EXPECT_FALSE(t.contains(QString::fromUtf8("ºC"))) << what.toStdString();
-    }
+    // Current spelling in our own documents: "dona" (the degree sign is checked on the text as
+    // printed by documents_language_test.cpp: the normal form read here turns the ordinal sign into an "o").
+    for (const auto& [what, t] : text) EXPECT_FALSE(t.contains("dóna")) << what.toStdString();
 }
 
-// Every slide of the shipped slide show keeps its speaker notes, read back by the office suite.
+// Every slide of the shipped slide show keeps its speaker notes, read back by
+// the office suite: the presentation's own notes object of the slide's notes
+// page (which the presenter view shows), never a text box on the slide itself.
 TEST(OfficeSuiteSlides, EverySlideHasSpeakerNotes) {
     QTemporaryDir out, profile;
     run("soffice",
@@ -157,10 +157,19 @@ TEST(OfficeSuiteSlides, EverySlideHasSpeakerNotes) {
     const QStringList pages = xml.split("<draw:page ").mid(1);
     EXPECT_EQ(pages.size(), 9);
     static const QRegularExpression tag("<[^>]+>");
+    static const QRegularExpression notesObject("<draw:frame [^>]*presentation:class=\"notes\"[^>]*>(.*?)</draw:frame>",
+                                                QRegularExpression::DotMatchesEverythingOption);
     for (int i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE("slide " + std::to_string(i + 1));
         const int start = pages[i].indexOf("<presentation:notes"), end = pages[i].indexOf("</presentation:notes>");
-        ASSERT_GE(start, 0) << "slide " << i + 1;
-        EXPECT_GT(pages[i].mid(start, end - start).remove(tag).simplified().size(), 80) << "slide " << i + 1;
+        ASSERT_GE(start, 0);
+        const QString notesPage = pages[i].mid(start, end - start);
+        const QRegularExpressionMatch notes = notesObject.match(notesPage);
+        ASSERT_TRUE(notes.hasMatch()) << "the notes are not the notes object";
+        const QString said = QString(notes.captured(1)).remove(tag).simplified();
+        EXPECT_GT(said.size(), 80);
+        // The slide itself does not carry them.
+        EXPECT_FALSE(QString(pages[i].left(start)).remove(tag).simplified().contains(said.left(30)));
     }
 }
 

@@ -46,7 +46,8 @@ void BM_LauncherWindowStepAndPaint400Particles(benchmark::State& state) {
     binding.bind(p.startup);
     platform::qt::WindowWidget& w = binding.bind(p.calibration);
     p.start();
-    p.startup.Timer1.fire();
+    // The start-up window's timer opens the calibration in the event loop.
+    for (int i = 0; i < 40 && !w.isVisible(); ++i) bench_support::runEventLoop(50);
     p.calibration.tmrRelloOptim.setEnabled(false);
     lumaret::ParticleBox& box = p.calibration.Particles;
     platform::random().seed(1);
@@ -54,8 +55,9 @@ void BM_LauncherWindowStepAndPaint400Particles(benchmark::State& state) {
     box.CreateParticles();
     bench_support::runEventLoop(100);
     QWidget& shown = *w.widgetFor(p.calibration.Caja);
-    // Without one whole paint of the box first, this window (unlike the
-    // simulator's) paints none of the steps that follow.
+    // The third launcher made in this process (Google Benchmark sets a
+    // benchmark up again for each trial) paints none of its box's changes
+    // until the box has been painted whole once; the first two do.
     shown.repaint();
     bench_support::PaintCount counter(shown);
     long steps = 0;

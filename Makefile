@@ -195,7 +195,7 @@ web-test-deps: deps
 # The page's figures in Chromium beside the native ones, in one run.
 bench-web: web web-bench-page web-test-deps
 	node tests/web/bench.mjs --page $(DIST_WEB)/brivanto.html --bench-page $(BUILD_WEB)/bench-page/brivanto.html \
-	  --native $(BUILD)/bench/brivanto_bench
+	  --native $(BUILD)/bench/brivanto_bench --runner $(BUILD_WEB)/vesmora-headless.js
 
 clean:
 	rm -rf $(BUILD) build-asan build-clang $(DIST) $(BUILD_WEB) $(DIST_WEB)

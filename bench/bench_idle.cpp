@@ -62,7 +62,7 @@ void BM_IdleMainScreenWakeups(benchmark::State& state) {
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     measureIdle(state, p.main.tmrRellotge);
 }
-BENCHMARK(BM_IdleMainScreenWakeups)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleMainScreenWakeups)->ArgName("run_ms")->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_LauncherTitleWindowWakeups(benchmark::State& state) {
     lumaret::Program p("/nonexistent/Optim_boles.txt");
@@ -78,6 +78,6 @@ void BM_LauncherTitleWindowWakeups(benchmark::State& state) {
     for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
     measureIdle(state, p.title.tmrRellotge);
 }
-BENCHMARK(BM_LauncherTitleWindowWakeups)->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LauncherTitleWindowWakeups)->ArgName("run_ms")->Arg(3000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

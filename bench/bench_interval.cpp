@@ -55,6 +55,10 @@ void BM_MainTickIntervalInTheRunningWindow(benchmark::State& state) {
     state.counters["max_ms"] = percentile(intervals, 1.0);
     state.counters["particles"] = f.DissolvedCount;
 }
-BENCHMARK(BM_MainTickIntervalInTheRunningWindow)->Arg(5000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainTickIntervalInTheRunningWindow)
+    ->ArgName("run_ms")
+    ->Arg(5000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

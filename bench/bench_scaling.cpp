@@ -29,7 +29,7 @@ void BM_TickDissolved(benchmark::State& state) {
     benchmark::DoNotOptimize(p->world.PosX.data());
     particleCounter(state, side);
 }
-BENCHMARK(BM_TickDissolved)->DenseRange(4, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TickDissolved)->ArgName("per_side")->DenseRange(4, 7)->Unit(benchmark::kMicrosecond);
 
 // The tick of the fall itself, always from the start height so that the
 // block never lands.
@@ -47,7 +47,7 @@ void BM_BlockFallStep(benchmark::State& state) {
     benchmark::DoNotOptimize(p->world.PosX.data());
     particleCounter(state, side);
 }
-BENCHMARK(BM_BlockFallStep)->DenseRange(4, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BlockFallStep)->ArgName("per_side")->DenseRange(4, 7)->Unit(benchmark::kMicrosecond);
 
 // The particles spread through the beaker for a hundred ticks, then the
 // stacking alone, as "Congelar imatge" runs it before stopping the timer.
@@ -63,6 +63,6 @@ void BM_FreezeStacking(benchmark::State& state) {
     benchmark::DoNotOptimize(f.Caja.zOrder().data());
     particleCounter(state, side);
 }
-BENCHMARK(BM_FreezeStacking)->DenseRange(4, 7)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FreezeStacking)->ArgName("per_side")->DenseRange(4, 7)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -43,8 +43,10 @@ BENCHMARK(BM_RedrawSceneWithFiltration)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The scene box and whole frames through the real binding, offscreen, at the
-// display factor of the reference screen (1) and of a 4K screen (2.5).
+// The scene box and whole frames as the Qt window paints them (the binding's
+// box widget, offscreen, into the window's backing store), at the display
+// factor of the reference screen (1) and of a 4K screen (2.5); the argument
+// factor_x10 is the factor times ten.
 #include <QApplication>
 #include <QCoreApplication>
 
@@ -52,6 +54,7 @@ BENCHMARK(BM_RedrawSceneWithFiltration)->Unit(benchmark::kMillisecond);
 #include <cmath>
 
 #include "bench_support.h"
+#include "paint_count.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
 
@@ -78,8 +81,8 @@ void showAtFactor(platform::qt::WindowWidget& w, double factor) {
     settle();
 }
 
-// The whole scene box painted again: its raster and all 600 circles.
-void BM_RepaintSceneBox600Circles(benchmark::State& state) {
+// The whole scene box painted again by the window: its raster and all 600 circles.
+void BM_WindowRepaintsSceneBoxWith600Circles(benchmark::State& state) {
     const double factor = state.range(0) / 10.0;
     auto p = dissolved(7);
     vesmora::Separacio& f = p->main;
@@ -92,12 +95,22 @@ void BM_RepaintSceneBox600Circles(benchmark::State& state) {
     showAtFactor(w, factor);
     QWidget* box = w.widgetFor(f.Caja);
     box->repaint();
-    for (auto _ : state) box->repaint();
+    bench_support::PaintCount painted(*box);
+    long repaints = 0;
+    for (auto _ : state) {
+        box->repaint();
+        ++repaints;
+    }
+    if (painted.paints < repaints) state.SkipWithError("the box was not painted every time");
     state.counters["factor"] = factor;
     state.counters["painted_px"] =
         box->visibleRegion().boundingRect().width() * box->visibleRegion().boundingRect().height();
 }
-BENCHMARK(BM_RepaintSceneBox600Circles)->Arg(10)->Arg(25)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRepaintsSceneBoxWith600Circles)
+    ->ArgName("factor_x10")
+    ->Arg(10)
+    ->Arg(25)
+    ->Unit(benchmark::kMillisecond);
 
 // One frame of the running window: the tick, the sync of what changed and
 // the paint of the main window, with every particle dissolved and moving.
@@ -109,19 +122,28 @@ void frames(benchmark::State& state, int perSide, double factor) {
     platform::qt::Binding binding;
     platform::qt::WindowWidget& w = binding.bind(f);
     showAtFactor(w, factor);
+    bench_support::runEventLoop(100);
+    bench_support::PaintCount box(*w.widgetFor(f.Caja));
+    long ticks = 0;
     for (auto _ : state) {
         f.tmrRellotge.fire();
         QCoreApplication::sendPostedEvents();
+        ++ticks;
     }
+    if (box.paints < ticks) state.SkipWithError("the box was not painted after every tick");
     state.counters["factor"] = factor;
     state.counters["particles"] = f.DissolvedCount;
 }
 
-void BM_WholeFrame343Dissolved(benchmark::State& state) { frames(state, 7, state.range(0) / 10.0); }
-BENCHMARK(BM_WholeFrame343Dissolved)->Arg(10)->Arg(25)->Unit(benchmark::kMillisecond);
+void BM_WindowFrameWith343DissolvedParticles(benchmark::State& state) { frames(state, 7, state.range(0) / 10.0); }
+BENCHMARK(BM_WindowFrameWith343DissolvedParticles)
+    ->ArgName("factor_x10")
+    ->Arg(10)
+    ->Arg(25)
+    ->Unit(benchmark::kMillisecond);
 
-// How a frame grows with the particles: 64, 125, 216 and 343.
-void BM_WholeFrameScaling(benchmark::State& state) { frames(state, static_cast<int>(state.range(0)), 1.0); }
-BENCHMARK(BM_WholeFrameScaling)->DenseRange(4, 7)->Unit(benchmark::kMicrosecond);
+// How the window's frame grows with the particles: 64, 125, 216 and 343 (4 to 7 a side).
+void BM_WindowFrameByBlockSide(benchmark::State& state) { frames(state, static_cast<int>(state.range(0)), 1.0); }
+BENCHMARK(BM_WindowFrameByBlockSide)->ArgName("per_side")->DenseRange(4, 7)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The simulator's main tick with the largest block dissolved, and the repaint
-// of the scene box with all 600 circles shown.
+// The simulator's main tick with the largest block dissolved (the model's
+// work alone: the box is marked painted, nothing is drawn), and the choice of
+// a solid undone by the reset. The repaint of the scene box is timed where the
+// window paints it, through the binding (bench_scene.cpp).
 #include <benchmark/benchmark.h>
 
-#include <QImage>
-#include <QPainter>
 #include <memory>
 
 #include "platform/model/Screen.h"
-#include "platform/model/ShapePainter.h"
-#include "platform/qt/ShapePainter.h"
 #include "platform/system/Random.h"
 #include "simulator/app/Program.h"
 #include "simulator/app/ResetScene.h"
@@ -33,42 +31,6 @@ void BM_TickWith343DissolvedParticles(benchmark::State& state) {
     benchmark::DoNotOptimize(p->world.PosX.data());
 }
 BENCHMARK(BM_TickWith343DissolvedParticles)->Unit(benchmark::kMicrosecond);
-
-void BM_RepaintSceneWith600Circles(benchmark::State& state) {
-    auto p = releasedLargestBlock(1);
-    vesmora::Separacio& f = p->main;
-    // The spare circles shown too, spread over the box, as a zoom shows them.
-    for (int k = 343; k < 600; ++k) {
-        f.Cercle[k].move(400 + 250.0f * (k % 20), 300 + 250.0f * ((k - 343) / 20), 256, 256);
-        f.Cercle[k].show();
-    }
-    const platform::Surface& s = f.Caja.surface();
-    QImage shown(s.pixelWidth(), s.pixelHeight(), QImage::Format_RGB32);
-    for (auto _ : state) {
-        QPainter painter(&shown);
-        platform::qt::paintPictureBox(f.Caja, painter);
-        f.Caja.repainted();
-    }
-    benchmark::DoNotOptimize(shown.bits());
-}
-BENCHMARK(BM_RepaintSceneWith600Circles)->Unit(benchmark::kMillisecond);
-
-// The same whole picture of the box without Qt, on the model's own raster.
-void BM_RepaintSceneWith600CirclesOnTheModelRaster(benchmark::State& state) {
-    auto p = releasedLargestBlock(1);
-    vesmora::Separacio& f = p->main;
-    for (int k = 343; k < 600; ++k) {
-        f.Cercle[k].move(400 + 250.0f * (k % 20), 300 + 250.0f * ((k - 343) / 20), 256, 256);
-        f.Cercle[k].show();
-    }
-    platform::Raster shown;
-    for (auto _ : state) {
-        platform::paintPictureBox(f.Caja, shown);
-        f.Caja.repainted();
-    }
-    benchmark::DoNotOptimize(shown.data());
-}
-BENCHMARK(BM_RepaintSceneWith600CirclesOnTheModelRaster)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

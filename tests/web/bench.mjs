@@ -2,80 +2,148 @@
 // The page's figures in headless Chromium beside the native ones, in one run:
 //   the simulator's tick with 343 dissolved particles, WebAssembly against native
 //   (the same code as the native benchmark BM_TickWith343DissolvedParticles);
-//   a whole frame of the running page (tick, sync and the canvas put again) at
-//   1920x1080 and at 4K (1920x1080 CSS pixels at ratio 2);
+//   a whole frame of the running page with 343 dissolved particles at 1920x1080
+//   and at 4K (1920x1080 CSS pixels at ratio 2): the CPU time of all the
+//   browser's processes (the page's script and WebAssembly, style, layout,
+//   paint, raster and compositing, wherever the browser does them) over a
+//   fixed run of frames, beside the native window's frame
+//   (BM_WindowFrameWith343DissolvedParticles, the CPU time of its process);
 //   the first painted frame of the page opened from a local file;
 //   the page's size.
+// Each figure is the median of several runs, and where there is a native
+// reference its runs and the page's are taken in turns, with the same
+// statistic on both sides: the mean of one run of fixed length, then the
+// median over the runs.
 // The tick is measured on the page's benchmark variant (build-web/bench-page/,
 // made by `cmake --build build-web --target web-bench-page`), the only one
 // that carries the benchmark's entry; the rest on the shipped page.
 // usage: node bench.mjs --page dist-web/brivanto.html --bench-page build-web/bench-page/brivanto.html
-//                       --native build/bench/brivanto_bench
+//                       --native build/bench/brivanto_bench [--runner build-web/vesmora-headless.js]
 import { execFileSync } from 'node:child_process';
-import { statSync } from 'node:fs';
-import { chooseMenu, openPage, sleep, waitForMenu, waitForWindow } from './browser.mjs';
+import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { check, chooseMenu, openPage, sleep, waitForMenu, waitForWindow } from './browser.mjs';
+import { browserCpu, cpuBetween } from './process_cpu.mjs';
 
 const args = process.argv.slice(2);
 const option = (k) => { const i = args.indexOf('--' + k); return i >= 0 ? args[i + 1] : ''; };
 const pagePath = option('page');
 const benchPagePath = option('bench-page');
 const nativeBench = option('native');
+const runner = option('runner');
 
-// Both ticks are the best of several runs, taken in turns: on a shared
-// machine the slower runs measure the other programs too, and a busy spell
-// then falls on both sides alike. Each native run is a process of its own,
-// as one process can be slower throughout than the next (where the loader put
-// the code). The page is first warmed up as a running page is, by many short
-// calls, which the browser answers by compiling the hot WebAssembly again
-// with its optimising compiler, in the background.
-function nativeTick() {
-  const out = execFileSync(nativeBench, ['--benchmark_filter=^BM_TickWith343DissolvedParticles$', '--benchmark_format=json',
-    '--benchmark_min_time=0.2'], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8' });
+const TICK_ROUNDS = 9;    // runs of each side for the tick
+const FRAME_ROUNDS = 5;   // runs of each side for a frame
+const FRAMES = 250;       // frames in one run of the page (five seconds at the tick's 50 a second)
+
+const median = (a) => { const b = [...a].sort((x, y) => x - y); const m = b.length >> 1; return b.length % 2 ? b[m] : (b[m - 1] + b[m]) / 2; };
+
+// One run of a native benchmark, a process of its own (one process can be
+// slower throughout than the next, where the loader put the code): the mean
+// wall and CPU time of an iteration, in microseconds.
+function nativeRun(name) {
+  const out = execFileSync(nativeBench, [`--benchmark_filter=^${name}$`, '--benchmark_format=json',
+    '--benchmark_min_time=0.2'], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' }, encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
   const b = JSON.parse(out).benchmarks[0];
-  return b.time_unit === 'us' ? b.real_time : b.real_time / 1000;
+  check(!b.error_occurred, `${name}: ${b.error_message}`);
+  const us = { ns: 1e-3, us: 1, ms: 1e3, s: 1e6 }[b.time_unit];
+  return { real: b.real_time * us, cpu: b.cpu_time * us };
 }
 
+// The tick: the page is first warmed up as a running page is, by many short
+// calls, which the browser answers by compiling the hot WebAssembly again
+// with its optimising compiler, in the background. Each page run is as long
+// as a native one (about 0.2 s of ticks).
 async function ticks() {
   const s = await openPage(benchPagePath, { viewport: { width: 1366, height: 768 }, hash: '#simulador' });
   try {
     await waitForWindow(s.page, 'Separacio', 30000);
     await s.page.evaluate(() => { for (let i = 0; i < 200; i++) Module._brivanto_bench_tick(20); });
     await sleep(1000);
-    let native = Infinity, wasm = Infinity;
-    for (let round = 0; round < 10; round++) {
-      native = Math.min(native, nativeTick());
-      for (let i = 0; i < 3; i++) wasm = Math.min(wasm, await s.page.evaluate(() => Module._brivanto_bench_tick(2000)));
+    const perTick = await s.page.evaluate(() => Module._brivanto_bench_tick(2000));
+    const count = Math.max(2000, Math.round(0.2e6 / perTick));
+    const native = [], wasm = [];
+    for (let round = 0; round < TICK_ROUNDS; round++) {
+      native.push(nativeRun('BM_TickWith343DissolvedParticles').real);
+      wasm.push(await s.page.evaluate((n) => Module._brivanto_bench_tick(n), count));
     }
-    return { native, wasm };
+    return { native: median(native), wasm: median(wasm), count };
   } finally { await s.close(); }
 }
 
-// 343 particles: the calibration's count decides the block's side.
-const calibration = 'brivanto-file-1:' + Buffer.from(' .07\r\n 343\r\n').toString('base64');
+// The largest block the calibration gives is 6 a side (216); "Augmentar"
+// makes it 7 (343). Common salt dissolves wholly in the beaker's water, so
+// all 343 particles move.
+const calibrationText = ' .07\r\n 216\r\n';
+const calibration = 'brivanto-file-1:' + Buffer.from(calibrationText).toString('base64');
+const SCENE = ['Sal comuna', 'Augmentar', 'Afegir sòlid'];
 
-async function pageFrame(viewport) {
+// The same commands through the headless runner of the same WebAssembly, on
+// the same screen: the block has 343 particles and all of them dissolve.
+function checkSceneInTheModel() {
+  if (!runner) return;
+  const dir = mkdtempSync(join(tmpdir(), 'brivanto-bench-'));
+  try {
+    const file = join(dir, 'Optim_boles.txt');
+    writeFileSync(file, calibrationText);
+    const script = SCENE.map((c) => 'menu ' + c).join('\n') + '\ntick-until-released\ntick 200\ndump\n';
+    const out = execFileSync('node', [runner, '--screen', '1920x1080', '--calibration', file], { input: script, encoding: 'utf8' });
+    const state = JSON.parse(out.slice(out.indexOf('{')));
+    check(state.SolidCount === 343 && state.DissolvedCount === 343,
+      `the scene has ${state.SolidCount} particles, ${state.DissolvedCount} dissolved, not 343`);
+  } finally { rmSync(dir, { recursive: true, force: true }); }
+}
+
+async function augmentarEnabled(page) {
+  return page.evaluate(() => [...Brivanto.menus.values()].some((m) => m.label.textContent === 'Augmentar' && m.enabled));
+}
+
+// The running page with the 343 particles dissolved; each page run is FRAMES
+// frames long, between two readings of the browser's CPU time, and the
+// program's own share (its timer and frame calls) is timed in the page.
+async function pageFrame(viewport, nativeArg) {
   const s = await openPage(pagePath, { viewport, hash: '#simulador', storage: { 'brivanto.calibratge': calibration } });
   try {
     await waitForWindow(s.page, 'Separacio', 30000);
-    await chooseMenu(s.page, 'Sal comuna');
-    await chooseMenu(s.page, 'Afegir sòlid');
+    await chooseMenu(s.page, SCENE[0]);
+    await chooseMenu(s.page, SCENE[1]);
+    // "Augmentar" is disabled only once the block has 7 a side.
+    check(!(await augmentarEnabled(s.page)), 'the block did not grow to 7 a side');
+    await chooseMenu(s.page, SCENE[2]);
     await waitForMenu(s.page, 'Filtració', 120000);
     await sleep(500);
-    return await s.page.evaluate(async () => {
-      const times = { tick: [], frame: [] };
-      const wrap = (name, into) => {
+    await s.page.evaluate(() => {
+      window.benchProgram = 0;
+      for (const name of ['_brivanto_timer', '_brivanto_frame']) {
         const f = Module[name];
-        Module[name] = (...a) => { const t = performance.now(); const r = f(...a); into.push(performance.now() - t); return r; };
-      };
-      wrap('_brivanto_timer', times.tick);
-      wrap('_brivanto_frame', times.frame);
-      await new Promise((r) => setTimeout(r, 4000));
-      const count = [...Brivanto.controls.values()].find((c) => c.name === 'Caja' && !Brivanto.windows.get(c.windowId).panel.hidden);
-      const mean = (a) => a.reduce((x, y) => x + y, 0) / Math.max(1, a.length);
-      const p95 = (a) => { const b = [...a].sort((x, y) => x - y); return b[Math.floor(b.length * 0.95)] || 0; };
-      return { ticks: times.tick.length, frames: times.frame.length, tick: mean(times.tick), paint: mean(times.frame),
-        p95: p95(times.tick) + p95(times.frame), canvas: count ? count.canvas.width + 'x' + count.canvas.height : '' };
+        Module[name] = (...a) => { const t = performance.now(); const r = f(...a); window.benchProgram += performance.now() - t; return r; };
+      }
     });
+    const pid = s.browser.process().pid;
+    const native = [], page = [], program = [], kinds = [];
+    for (let round = 0; round < FRAME_ROUNDS; round++) {
+      native.push(nativeRun(`BM_WindowFrameWith343DissolvedParticles/factor_x10:${nativeArg}`).cpu / 1000);
+      const before = browserCpu(pid);
+      const run = await s.page.evaluate(async (n) => {
+        const f0 = Brivanto.frames, t0 = Brivanto.ticks, p0 = window.benchProgram;
+        // Polled by a slow timer of its own, which asks the browser for no frame.
+        while (Brivanto.frames - f0 < n) await new Promise((r) => setTimeout(r, 50));
+        return { frames: Brivanto.frames - f0, ticks: Brivanto.ticks - t0, program: window.benchProgram - p0 };
+      }, FRAMES);
+      const used = cpuBetween(before, browserCpu(pid));
+      page.push(used.total * 1000 / run.frames);
+      program.push(run.program / run.frames);
+      kinds.push({ ...used, frames: run.frames, ticks: run.ticks });
+    }
+    const share = (k) => median(kinds.map((u) => u[k] * 1000 / u.frames)).toFixed(2);
+    const canvas = await s.page.evaluate(() => {
+      const c = [...Brivanto.controls.values()].find((x) => x.name === 'Caja' && !Brivanto.windows.get(x.windowId).panel.hidden);
+      return c ? c.canvas.width + 'x' + c.canvas.height : '';
+    });
+    return { page: median(page), native: median(native), program: median(program), canvas,
+      parts: `renderer ${share('renderer')}, GPU ${share('gpu')}, browser ${share('browser')}, other ${share('other')}`,
+      ticksPerFrame: median(kinds.map((u) => u.ticks / u.frames)) };
   } finally { await s.close(); }
 }
 
@@ -88,19 +156,25 @@ async function firstFrame() {
       runs.push(await s.page.evaluate(() => Brivanto.firstFrame));
     } finally { await s.close(); }
   }
-  return Math.min(...runs);
+  return median(runs);
 }
 
 const rows = [];
 const limit = (name, value, unit, max, extra = '') => rows.push({ name, value, unit, max, ok: value <= max, extra });
 
-const { native, wasm } = await ticks();
-limit('tick, 343 particles: WebAssembly / native', wasm / native, '×', 1.5, `${wasm.toFixed(1)} µs against ${native.toFixed(1)} µs`);
-const hd = await pageFrame({ width: 1920, height: 1080 });
-limit('frame (tick + paint) at 1920x1080', hd.tick + hd.paint, 'ms', 4, `tick ${hd.tick.toFixed(2)} + paint ${hd.paint.toFixed(2)}, p95 ${hd.p95.toFixed(2)}, canvas ${hd.canvas}, ${hd.ticks} ticks`);
-const uhd = await pageFrame({ width: 1920, height: 1080, deviceScaleFactor: 2 });
-limit('frame (tick + paint) at 4K', uhd.tick + uhd.paint, 'ms', 8, `tick ${uhd.tick.toFixed(2)} + paint ${uhd.paint.toFixed(2)}, p95 ${uhd.p95.toFixed(2)}, canvas ${uhd.canvas}, ${uhd.ticks} ticks`);
-limit('first painted frame from a local file', await firstFrame(), 'ms', 1000);
+const { native, wasm, count } = await ticks();
+limit('tick, 343 particles: WebAssembly / native', wasm / native, '×', 1.5,
+  `medians of ${TICK_ROUNDS} runs each: ${wasm.toFixed(1)} µs (runs of ${count} ticks) against ${native.toFixed(1)} µs`);
+checkSceneInTheModel();
+for (const [name, viewport, nativeArg, max] of [
+  ['1920x1080', { width: 1920, height: 1080 }, 10, 4],
+  ['4K', { width: 1920, height: 1080, deviceScaleFactor: 2 }, 25, 8]]) {
+  const f = await pageFrame(viewport, nativeArg);
+  limit(`frame, 343 particles, CPU of the browser's processes at ${name}`, f.page, 'ms', max,
+    `medians of ${FRAME_ROUNDS} runs of ${FRAMES} frames: ${f.parts}; the program's own calls ${f.program.toFixed(2)}; ` +
+    `native window ${f.native.toFixed(2)} ms (factor ${nativeArg / 10}, offscreen: no display server's part); canvas ${f.canvas}, ${f.ticksPerFrame.toFixed(2)} ticks a frame`);
+}
+limit('first painted frame from a local file', await firstFrame(), 'ms', 1000, 'median of 3');
 limit('the page', statSync(pagePath).size / 1e6, 'MB', 6);
 
 for (const r of rows)

@@ -33,6 +33,7 @@ void makeCloseButton(platform::Button& b) {
     b.setCaption("Tancar");
     b.setFont({"MS Sans Serif", 9.75f, false, false});
     b.setBackColor({212, 208, 200});
+    b.setCancel(true);
 }
 
 // A particle of the title window: a blue shade drawn at random, 1 to 255.

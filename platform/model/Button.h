@@ -13,6 +13,11 @@ public:
 
     bool graphical() const { return graphical_; }
     void setGraphical(bool v) { graphical_ = v; }
+    // A button that closes what it is shown with (a panel's "Tancar"): Escape
+    // presses it while it is shown, and it takes the keyboard's focus each
+    // time it appears, so Return and Space press it too.
+    bool cancel() const { return cancel_; }
+    void setCancel(bool v) { cancel_ = v; }
 
     std::function<void()> onClick;
     // What a click does: runs the handler when the button is enabled and visible.
@@ -22,6 +27,7 @@ public:
 
 private:
     bool graphical_ = false;
+    bool cancel_ = false;
 };
 
 }  // namespace platform

@@ -225,6 +225,7 @@ void WindowWidget::syncControl(Control& c, QWidget& w) {
     wakeTimersLater();
     const unsigned changes = c.takeChanges();
     syncWidget(c, w, factor_, changes);
+    if ((changes & change::kVisible) && isShownCancel(c)) w.setFocus(Qt::OtherFocusReason);
     if (changes & change::kGeometry) cutToClient(c, w);
     if ((changes & change::kGeometry) && c.parent() == &window_) checkExtentLater();
     if (changes & (change::kGeometry | change::kVisible)) clearOwnWindowsLater();
@@ -787,16 +788,31 @@ void WindowWidget::applyRequest() {
     }
 }
 
-// Escape closes a fixed window with a size of its own and a close button (the
-// help), as that button does; the main windows keep Escape for their controls.
+// Escape presses the shown close button of a panel; elsewhere it closes a
+// fixed window with a size of its own and a close button (the help), as that
+// button does; the main windows keep Escape for their controls.
 void WindowWidget::keyPressEvent(QKeyEvent* e) {
+    const bool escape = e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier;
+    if (escape && pressShownCancel()) return;
     const bool ownSize = window_.width() > 0 && window_.height() > 0;
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && ownSize && window_.controlBox() &&
-        window_.fixedBorder()) {
+    if (escape && ownSize && window_.controlBox() && window_.fixedBorder()) {
         close();
         return;
     }
     QMainWindow::keyPressEvent(e);
+}
+
+bool WindowWidget::isShownCancel(const Control& c) {
+    return c.kind() == ControlKind::Button && static_cast<const Button&>(c).cancel() && c.visible() && c.enabled();
+}
+
+bool WindowWidget::pressShownCancel() {
+    for (const auto& [control, widget] : widgets_) {
+        if (!isShownCancel(*control) || !widget->isVisible()) continue;
+        static_cast<Button*>(const_cast<Control*>(control))->click();
+        return true;
+    }
+    return false;
 }
 
 void WindowWidget::closeEvent(QCloseEvent* e) {

@@ -99,6 +99,8 @@ private:
     void keepOnScreen();
     void maximizeByHand();
     std::pair<QColor, QColor> ringBacks(const QWidget& w) const;
+    static bool isShownCancel(const Control& c);
+    bool pressShownCancel();
 
     Window& window_;
     QWidget* client_;

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 
 #include "launcher/Program.h"
@@ -169,4 +171,39 @@ TEST_F(Launcher, EveryControlHasAnAccessibleName) {
     EXPECT_EQ(name(p->calibration, p->calibration.lblPunts), QString(QChar(0x25A0)));
     EXPECT_EQ(name(p->title, p->title.Caja), QString("Partícules en moviment"));
     EXPECT_EQ(name(p->title, p->title.lblSubtitol), QString("Mètodes de separació de mescles"));
+}
+
+// Each panel's "Tancar" takes the focus when the panel opens, so Return and
+// Space close it as a click does; Escape closes it wherever the focus is.
+TEST_F(Launcher, ThePanelsCloseOnEscapeReturnAndSpace) {
+    writeCalibrationFile();
+    p->start();
+    p->startup.Timer1.fire();
+    p->title.showWindow();
+    platform::qt::WindowWidget& w = *binding.widgetOf(p->title);
+    w.activateWindow();
+    QCoreApplication::processEvents();
+    lumaret::Models& m = p->title;
+    const struct {
+        platform::MenuItem& opens;
+        platform::PictureBox& panel;
+        platform::Button& close;
+    } panels[] = {{m.FinRecom, m.picRecom, m.cmdRecom}, {m.mnuAutor, m.picSobre, m.cmdSobre}};
+    for (const auto& panel : panels) {
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space}) {
+            panel.opens.click();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(panel.panel.visible()) << panel.panel.name();
+            QWidget* focused = QApplication::focusWidget();
+            EXPECT_EQ(focused, w.widgetFor(panel.close)) << panel.panel.name() << " " << key;
+            QTest::keyClick(focused ? focused : &w, key);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(panel.panel.visible()) << panel.panel.name() << " " << key;
+            EXPECT_FALSE(panel.close.visible()) << panel.panel.name() << " " << key;
+        }
+    }
+    // Escape with no panel open does nothing to the launcher.
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(platform::desktop().record.quitRequested);
 }

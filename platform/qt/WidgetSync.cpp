@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include "platform/model/Label.h"
+#include "platform/model/Readable.h"
 #include "platform/model/TextBox.h"
 #include "platform/model/Twips.h"
 
@@ -58,12 +59,19 @@ void syncGeometry(Control& c, QWidget& w, double factor) {
     if (w.geometry() != QRect(x, y, width, height)) w.setGeometry(x, y, width, height);
 }
 
+// The colour a control's text lies on: its own, or, where it is
+// transparent, that of the first box or window behind it.
+Rgb backBehind(const Control& c) {
+    if (!c.transparent() || !c.parent()) return c.backColor();
+    return backBehind(*c.parent());
+}
+
 void syncLabel(Control& c, QLabel& l) {
     const QString text = shownText(c.font(), c.caption());
     if (l.text() != text) l.setText(text);
     l.setWordWrap(!static_cast<Label&>(c).autoSize());
     l.setAlignment(qtAlign(c.alignment()) | Qt::AlignTop);
-    QString style = QString("color:%1;").arg(css(c.foreColor()));
+    QString style = QString("color:%1;").arg(css(readableOn(c.foreColor(), backBehind(c))));
     style += c.transparent() ? "background:transparent;" : QString("background-color:%1;").arg(css(c.backColor()));
     if (c.border()) style += "border:1px solid black;";
     l.setStyleSheet(QString("QLabel{%1}").arg(style));
@@ -80,8 +88,8 @@ void syncButton(Control& c, CaptionButton& b) {
     b.setStyleSheet(QString("QPushButton{background-color:%1;color:%2;border:1px solid rgb(100,100,100);}"
                             "QPushButton:pressed{border:2px inset rgb(80,80,80);}"
                             "QPushButton:disabled{background-color:%3;color:%4;border:1px dashed rgb(120,120,120);}")
-                        .arg(css(back), css(c.foreColor()), pale.name(), dimmed.name()));
-    const Rgb fore = c.foreColor();
+                        .arg(css(back), css(readableOn(c.foreColor(), back)), pale.name(), dimmed.name()));
+    const Rgb fore = readableOn(c.foreColor(), back);
     b.setCaptionColours(QColor(fore.r, fore.g, fore.b), dimmed);
 }
 

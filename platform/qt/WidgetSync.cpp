@@ -40,6 +40,19 @@ Qt::CursorShape cursorFor(Pointer p) {
     }
 }
 
+// A button smaller than a finger's target (24 pixels a side) grows to it,
+// right and down from its place, or left and up where its box ends first.
+QRect asTouchTarget(QRect r, const QWidget* parent) {
+    if (r.isEmpty()) return r;
+    const int width = std::max(r.width(), kSmallestTarget), height = std::max(r.height(), kSmallestTarget);
+    QRect grown(r.topLeft(), QSize(width, height));
+    if (parent) {
+        if (grown.right() >= parent->width()) grown.moveRight(std::max(r.right(), parent->width() - 1));
+        if (grown.bottom() >= parent->height()) grown.moveBottom(std::max(r.bottom(), parent->height() - 1));
+    }
+    return grown;
+}
+
 void syncGeometry(Control& c, QWidget& w, double factor) {
     const int x = shownPixels(c.left(), factor), y = shownPixels(c.top(), factor);
     int width = std::max(0, shownPixels(c.width(), factor)), height = std::max(0, shownPixels(c.height(), factor));
@@ -56,7 +69,9 @@ void syncGeometry(Control& c, QWidget& w, double factor) {
             if (roomY > 0 && height > roomY && height - roomY <= 2) height = roomY;
         }
     }
-    if (w.geometry() != QRect(x, y, width, height)) w.setGeometry(x, y, width, height);
+    QRect r(x, y, width, height);
+    if (c.kind() == ControlKind::Button) r = asTouchTarget(r, w.parentWidget());
+    if (w.geometry() != r) w.setGeometry(r);
 }
 
 // The colour a control's text lies on: its own, or, where it is
@@ -91,6 +106,7 @@ void syncButton(Control& c, CaptionButton& b) {
                         .arg(css(back), css(readableOn(c.foreColor(), back)), pale.name(), dimmed.name()));
     const Rgb fore = readableOn(c.foreColor(), back);
     b.setCaptionColours(QColor(fore.r, fore.g, fore.b), dimmed);
+    b.setSymbol(static_cast<const Button&>(c).symbol());
 }
 
 void syncTextBox(Control& c, QWidget& w) {

@@ -2,6 +2,7 @@
 #include "WindowWidget.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -30,6 +31,7 @@
 #include "FocusRing.h"
 #include "FreePlace.h"
 #include "Keyboard.h"
+#include "ScaledStyle.h"
 #include "ScrollBarWidget.h"
 #include "SurfaceWidget.h"
 #include "TextBoxWidget.h"
@@ -345,8 +347,10 @@ void WindowWidget::scaleMenus() {
     QFont font = QApplication::font(bar);
     font.setPointSizeF(QApplication::font().pointSizeF() * std::max(1.0, factor_));
     if (bar->font() != font) bar->setFont(font);
-    for (QMenu* m : bar->findChildren<QMenu*>())
+    for (QMenu* m : bar->findChildren<QMenu*>()) {
+        if (m->style() != &ScaledStyle::instance()) m->setStyle(&ScaledStyle::instance());
         if (m->font() != font) m->setFont(font);
+    }
     widenMenus();
 }
 
@@ -358,7 +362,16 @@ void WindowWidget::widenMenus() {
     for (QMenu* m : bar->findChildren<QMenu*>()) {
         m->setMinimumWidth(0);
         if (grown > 0) m->setMinimumWidth(m->sizeHint().width() + grown);
+        relayoutItems(*m);
     }
+}
+
+// A menu lays its items out again only when one of them changes: its
+// places, measured above at no minimum width, follow the new width so.
+void WindowWidget::relayoutItems(QMenu& m) {
+    if (m.actions().isEmpty()) return;
+    QActionEvent changed(QEvent::ActionChanged, m.actions().first());
+    QCoreApplication::sendEvent(&m, &changed);
 }
 
 void WindowWidget::relayout(Container& container) {

@@ -74,6 +74,7 @@ private:
     void applyFactor(double f);
     void scaleMenus();
     void widenMenus();
+    static void relayoutItems(QMenu& m);
     void relayout(Container& container);
     QRect availableArea() const;
     QMargins frameMargins() const;

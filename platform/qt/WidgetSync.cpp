@@ -7,14 +7,17 @@
 #include "ScrollBarWidget.h"
 #include "SurfaceWidget.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cmath>
 
 #include "platform/model/Label.h"
 #include "platform/model/Readable.h"
 #include "platform/model/TextBox.h"
+#include "platform/model/TextMetrics.h"
 #include "platform/model/Twips.h"
 
 namespace platform::qt {
@@ -53,6 +56,23 @@ QRect asTouchTarget(QRect r, const QWidget* parent) {
     return grown;
 }
 
+// The size a label's caption takes at the factor, by the desktop's font and
+// by the model's measures of that font (which decide whether it fits), its
+// border included: a label sized to its text is never smaller, so its last
+// letters are never cut nor its font made smaller to fit.
+QSize textSize(const Control& c, double factor) {
+    const QFont font = qtFont(c.font(), factor);
+    const QFontMetrics m(font);
+    int widest = 0;
+    for (const QString& line : shownText(c.font(), c.caption()).split('\n'))
+        widest = std::max(widest, m.horizontalAdvance(line));
+    const Font scaled{c.font().family, static_cast<float>(font.pointSizeF()), c.font().bold, c.font().italic};
+    const TextExtent e = measureText(scaled, c.caption());
+    const int frame = c.border() ? 2 : 0;
+    return QSize(std::max(widest + 1, static_cast<int>(std::ceil(e.width / kTwipsPerPixel))) + frame,
+                 static_cast<int>(std::ceil(e.height / kTwipsPerPixel)) + frame);
+}
+
 void syncGeometry(Control& c, QWidget& w, double factor) {
     const int x = shownPixels(c.left(), factor), y = shownPixels(c.top(), factor);
     int width = std::max(0, shownPixels(c.width(), factor)), height = std::max(0, shownPixels(c.height(), factor));
@@ -71,6 +91,8 @@ void syncGeometry(Control& c, QWidget& w, double factor) {
     }
     QRect r(x, y, width, height);
     if (c.kind() == ControlKind::Button) r = asTouchTarget(r, w.parentWidget());
+    if (c.kind() == ControlKind::Label && static_cast<const Label&>(c).autoSize() && width > 0 && height > 0)
+        r.setSize(r.size().expandedTo(textSize(c, factor)));
     if (w.geometry() != r) w.setGeometry(r);
 }
 
@@ -160,7 +182,8 @@ void syncWidget(Control& c, QWidget& w, double factor, unsigned changes) {
     using namespace change;
     // A picture box whose shapes moved: only the places they touched are painted again.
     if (c.kind() == ControlKind::PictureBox) static_cast<SurfaceWidget&>(w).changesPending();
-    if (changes & kGeometry) syncGeometry(c, w, factor);
+    const bool sizedToText = c.kind() == ControlKind::Label && static_cast<const Label&>(c).autoSize();
+    if ((changes & kGeometry) || (sizedToText && (changes & (kCaption | kFont)))) syncGeometry(c, w, factor);
     if (changes & kEnabled) w.setEnabled(c.enabled());
     if (changes & kFont) {
         const QFont font = qtFont(c.font(), factor);

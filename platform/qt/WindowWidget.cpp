@@ -42,6 +42,7 @@
 #include "platform/model/PictureBox.h"
 #include "platform/model/ScrollBar.h"
 #include "platform/model/TextBox.h"
+#include "platform/model/TextFit.h"
 #include "platform/model/Twips.h"
 
 namespace platform::qt {
@@ -107,6 +108,11 @@ private:
 };
 
 namespace {
+
+// The share of its width a label sized to its text counts for once the
+// window is shown: the smallest fit and a little more, for the font's size
+// realised in whole pixels.
+constexpr double kRowShare = kSmallestFit + 0.05;
 
 // A label that reports clicks and mouse moves to its model when it has
 // handlers for them; otherwise they go on to the widget behind it.
@@ -262,13 +268,21 @@ void WindowWidget::checkExtentLater() {
     QTimer::singleShot(0, this, [this] {
         extentCheckPending_ = false;
         bool grown = false;
-        for (const Control* c : window_.children()) grown = growExtent(*c) || grown;
+        for (const Control* c : window_.children()) grown = growExtent(*c, sizedToText(*c) ? kRowShare : 1.0) || grown;
         if (!grown) return;
         if (ownFactor_)
             placeOwnGeometry();
         else
             clientResized();
     });
+}
+
+// A label sized to its text that grows once the window is shown (the row of
+// squares that counts the calibration's steps) counts at the smallest size
+// its text is fitted to (FittingLabel): the window's other texts keep their
+// size as long as it can be shown so, and never become smaller than it.
+bool WindowWidget::sizedToText(const Control& c) {
+    return c.kind() == ControlKind::Label && static_cast<const Label&>(c).autoSize();
 }
 
 // The part of the window a control needs. A borderless picture box in the
@@ -294,9 +308,10 @@ void WindowWidget::measureExtent() {
     for (const Control* c : window_.children()) growExtent(*c);
 }
 
-bool WindowWidget::growExtent(const Control& c) {
+bool WindowWidget::growExtent(const Control& c, double widthShare) {
     if (c.width() <= 0 || c.height() <= 0) return false;
-    const QRectF r = neededRect(c, window_);
+    QRectF r = neededRect(c, window_);
+    r.setWidth(r.width() * widthShare);
     if (r.isNull()) return false;
     const QSizeF grown(std::max(extent_.width(), r.right()), std::max(extent_.height(), r.bottom()));
     if (grown == extent_) return false;
@@ -320,7 +335,12 @@ void WindowWidget::clientResized() {
     else if (ownFactor_)
         applyFactor(*ownFactor_);
     else
-        applyFactor(fitFactor(extent_, client_->size()));
+        applyFactor(fitFactor(extent_ + edgeRoom(), client_->size()));
+}
+
+QSizeF WindowWidget::edgeRoom() const {
+    const double m = window_.edgeMargin() / kTwipsPerPixel;
+    return QSizeF(m, m);
 }
 
 void WindowWidget::applyFactor(double f) {

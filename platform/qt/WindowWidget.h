@@ -68,7 +68,10 @@ private:
     void syncWindow();
     void applyRequest();
     void clientResized();
-    bool growExtent(const Control& c);
+    // Grows the layout to take `c`, counting that share of its width.
+    bool growExtent(const Control& c, double widthShare = 1.0);
+    static bool sizedToText(const Control& c);
+    QSizeF edgeRoom() const;
     void checkExtentLater();
     void measureExtent();
     void applyFactor(double f);

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <cmath>
 
+#include "launcher/CalibrationResult.h"
 #include "launcher/Program.h"
 #include "platform/model/Desktop.h"
 #include "platform/qt/FittingLabel.h"
@@ -99,7 +100,9 @@ TEST_F(Launcher, EveryTitleLineIsShownWholeAtEveryFactor) {
     w.setWindowState(Qt::WindowNoState);
     QCoreApplication::processEvents();
     ASSERT_FALSE(w.isMaximized());
-    const QSizeF extent = w.layoutExtent();
+    // The layout and the room kept at its right and bottom edges.
+    const double margin = p->title.edgeMargin() / 15.0;
+    const QSizeF extent = w.layoutExtent() + QSizeF(margin, margin);
     auto showAt = [&](double factor) {
         // A client area that the layout fills at that factor, under the menu
         // bar as tall as it is at that factor.
@@ -206,4 +209,40 @@ TEST_F(Launcher, ThePanelsCloseOnEscapeReturnAndSpace) {
     QTest::keyClick(&w, Qt::Key_Escape);
     EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(platform::desktop().record.quitRequested);
+}
+
+// As the row of squares grows to its longest (36), the calibration's lines
+// keep their size once the window is at its design size, each shown whole,
+// and the row is fitted to the room left on the screen.
+TEST_F(Launcher, TheCalibrationLinesStayWholeAndTheirSizeAsTheRowOfSquaresGrows) {
+    p->start();
+    p->startup.Timer1.fire();
+    platform::qt::WindowWidget& w = *binding.widgetOf(p->calibration);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.isVisible());
+    auto fitting = [&](platform::Label& l) { return dynamic_cast<platform::qt::FittingLabel*>(w.widgetFor(l)); };
+    const double first = w.displayFactor();
+    lumaret::Optim_Boles& c = p->calibration;
+    std::string squares = c.lblPunts.caption();
+    while (squares.size() < 36) {
+        squares += "n";
+        c.lblPunts.setCaption(squares);
+        c.lblProgres.setCaption(lumaret::CalibrationProgress(int(squares.size()), 36, 40 + 10 * int(squares.size())));
+        QCoreApplication::processEvents();
+        // The row counts at its smallest: the window, at its design size
+        // or larger on this 800 x 600 screen at first, hardly shrinks.
+        EXPECT_GE(w.displayFactor(), 0.8 * std::min(1.0, first)) << squares.size();
+        for (platform::Label* l : {&c.lblOptim, &c.lblProgres}) {
+            platform::qt::FittingLabel* label = fitting(*l);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->shownFont(), label->font()) << l->name() << " " << squares.size();
+            const QFontMetricsF m(label->shownFont());
+            EXPECT_LE(m.horizontalAdvance(label->text()), label->visibleTextRect().width() + 0.5)
+                << l->name() << " " << squares.size();
+        }
+    }
+    platform::qt::FittingLabel* row = fitting(c.lblPunts);
+    const QFontMetricsF m(row->shownFont());
+    EXPECT_LE(m.horizontalAdvance(row->text()), row->visibleTextRect().width() + 0.5);
+    EXPECT_GE(row->shownFont().pointSizeF(), 0.55 * row->font().pointSizeF());
 }

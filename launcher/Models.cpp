@@ -16,6 +16,8 @@ namespace {
 
 constexpr platform::Rgb kTitleBlue{0, 0, 255};
 constexpr platform::Rgb kBoxColour{175, 255, 210};
+// Eight pixels of the design screen.
+constexpr float kEdgeMargin = 120;
 
 void makeTitleLabel(platform::Label& l, platform::Font font) {
     l.setAutoSize(true);
@@ -33,6 +35,7 @@ void makeCloseButton(platform::Button& b) {
     b.setCaption("Tancar");
     b.setFont({"MS Sans Serif", 9.75f, false, false});
     b.setBackColor({212, 208, 200});
+    b.setCancel(true);
 }
 
 // A particle of the title window: a blue shade drawn at random, 1 to 255.
@@ -72,6 +75,9 @@ Models::Models(Module& module, std::string calibrationPath, std::string simulato
     setBackColor({192, 192, 255});
     setPicture(kWaterPicture);
     setControlBox(false);
+    // The particle box's border and the calibration's result under it end
+    // the layout on the right: kept off the screen's edge.
+    setEdgeMargin(kEdgeMargin);
     setMaxButton(false);
 
     makeTitleLabel(lblTitol, {"Arial", 18, false, true});

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "OpenerEnvironment.h"
+
 namespace platform::desktop {
 
 namespace {
@@ -20,11 +22,13 @@ QString absolutePath(const std::string& path) { return QFileInfo(QString::fromSt
 // xdg-open tells by its exit status whether an application took the file; it
 // may keep running as long as that application does, so it is watched from
 // the event loop and never waited for. Its output goes nowhere: no pipe is
-// left to the application it starts.
+// left to the application it starts. A web browser that would only offer to
+// save the file is not let take it (openerEnvironment).
 void openWithDesktop(const std::string& path, OpenFailed failed) {
     auto* opener = new QProcess(QCoreApplication::instance());
     opener->setProgram(QString::fromLatin1(kDesktopOpener));
     opener->setArguments({absolutePath(path)});
+    opener->setProcessEnvironment(openerEnvironment(absolutePath(path)));
     opener->setStandardInputFile(QProcess::nullDevice());
     opener->setStandardOutputFile(QProcess::nullDevice());
     opener->setStandardErrorFile(QProcess::nullDevice());

@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kSteps = 40;
+constexpr int kSteps = 40;  // of 1 %, down to kSmallestFit
 
 Font scaled(const Font& f, double factor) {
     Font out = f;

@@ -16,6 +16,9 @@ namespace platform {
 // needs a whole pixel more), or broken into lines at word boundaries.
 bool textFits(const Font& f, const std::string& text, int roomWidth, int roomHeight, bool wrap);
 
+// The smallest factor a text is drawn at.
+inline constexpr double kSmallestFit = 0.6;
+
 // The factor of the font's size the text is drawn at: 1 when it fits.
 double fittingScale(const Font& f, const std::string& text, int roomWidth, int roomHeight, bool wrap);
 

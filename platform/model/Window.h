@@ -56,6 +56,12 @@ public:
     void setControlBox(bool v) { controlBox_ = v; }
     bool movable() const { return movable_; }
     void setMovable(bool v) { movable_ = v; }
+    // Room, in twips, that a binding keeps between the controls and the
+    // right and bottom edges when it fits the window's layout to the screen,
+    // so that a border or a text at the layout's edge never meets the
+    // screen's edge.
+    float edgeMargin() const { return edgeMargin_; }
+    void setEdgeMargin(float twips) { edgeMargin_ = twips; }
     // Without a maximise button the window keeps its other title-bar buttons.
     bool maxButton() const { return maxButton_; }
     void setMaxButton(bool v) { maxButton_ = v; }
@@ -100,6 +106,7 @@ private:
     bool controlBox_ = true;
     bool maxButton_ = true;
     bool movable_ = true;
+    float edgeMargin_ = 0;
     bool fixedBorder_ = false;
     bool loaded_ = false;
     std::string picture_;

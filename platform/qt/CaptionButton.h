@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPushButton>
 
+#include "platform/model/Button.h"
+
 namespace platform::qt {
 
 // A command button whose caption wraps at word boundaries when it is wider
@@ -17,13 +19,23 @@ public:
         update();
     }
     QColor disabledCaptionColour() const { return disabledColour_; }
+    // The symbol drawn, in the caption's colour, where the caption is empty.
+    void setSymbol(ButtonSymbol s) {
+        if (s == symbol_) return;
+        symbol_ = s;
+        update();
+    }
+    ButtonSymbol symbol() const { return symbol_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    void paintSymbol(QPainter& p, QRect inside) const;
+
     QColor colour_{Qt::black};
     QColor disabledColour_{64, 64, 64};
+    ButtonSymbol symbol_ = ButtonSymbol::None;
 };
 
 }  // namespace platform::qt

@@ -4,25 +4,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/model/Readable.h"
+
 namespace platform::qt {
 
 namespace {
 
-double channel(int v) {
-    const double c = v / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
+Rgb rgbOf(QColor c) { return Rgb{c.red(), c.green(), c.blue()}; }
 
 }  // namespace
 
-double luminance(QColor c) {
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
+double luminance(QColor c) { return platform::luminance(rgbOf(c)); }
 
-double contrastRatio(QColor a, QColor b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double contrastRatio(QColor a, QColor b) { return platform::contrastRatio(rgbOf(a), rgbOf(b)); }
 
 QColor mixed(QColor c, QColor towards, double amount) {
     auto mix = [amount](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * amount)); };

@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
 #include <QScreen>
 
+#include "MessageBox.h"
 #include "Translations.h"
 #include "WidgetSync.h"
 #include "platform/model/Desktop.h"
@@ -51,12 +51,7 @@ void installDesktop() {
     QApplication::setFont(QFont("MS Sans Serif", 9));
     readScreen();
     Desktop& d = desktop();
-    d.messageBox = [](const std::string& text, const std::string& title) {
-        QMessageBox box(QMessageBox::NoIcon,
-                        QString::fromStdString(title.empty() ? QApplication::applicationName().toStdString() : title),
-                        QString::fromStdString(text), QMessageBox::Ok);
-        box.exec();
-    };
+    d.messageBox = showMessageBox;
     d.clipboardClear = [] { QGuiApplication::clipboard()->clear(); };
     d.clipboardSetText = [](const std::string& text) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));

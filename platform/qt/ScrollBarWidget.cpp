@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 
+#include "ScaledStyle.h"
+
 namespace platform::qt {
 
 namespace {
@@ -13,6 +15,8 @@ int direction(const ScrollBar& b) { return b.max() >= b.min() ? 1 : -1; }
 }  // namespace
 
 ScrollBarWidget::ScrollBarWidget(ScrollBar& bar, QWidget* parent) : QScrollBar(Qt::Vertical, parent), bar_(bar) {
+    // As wide as the window's factor makes it, with arrows and thumb to match.
+    setStyle(&ScaledStyle::instance());
     connect(this, &QScrollBar::valueChanged, this, [this](int position) { bar_.setValue(valueAt(position)); });
 }
 

@@ -7,13 +7,17 @@
 #include "ScrollBarWidget.h"
 #include "SurfaceWidget.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cmath>
 
 #include "platform/model/Label.h"
+#include "platform/model/Readable.h"
 #include "platform/model/TextBox.h"
+#include "platform/model/TextMetrics.h"
 #include "platform/model/Twips.h"
 
 namespace platform::qt {
@@ -39,6 +43,36 @@ Qt::CursorShape cursorFor(Pointer p) {
     }
 }
 
+// A button smaller than a finger's target (24 pixels a side) grows to it,
+// right and down from its place, or left and up where its box ends first.
+QRect asTouchTarget(QRect r, const QWidget* parent) {
+    if (r.isEmpty()) return r;
+    const int width = std::max(r.width(), kSmallestTarget), height = std::max(r.height(), kSmallestTarget);
+    QRect grown(r.topLeft(), QSize(width, height));
+    if (parent) {
+        if (grown.right() >= parent->width()) grown.moveRight(std::max(r.right(), parent->width() - 1));
+        if (grown.bottom() >= parent->height()) grown.moveBottom(std::max(r.bottom(), parent->height() - 1));
+    }
+    return grown;
+}
+
+// The size a label's caption takes at the factor, by the desktop's font and
+// by the model's measures of that font (which decide whether it fits), its
+// border included: a label sized to its text is never smaller, so its last
+// letters are never cut nor its font made smaller to fit.
+QSize textSize(const Control& c, double factor) {
+    const QFont font = qtFont(c.font(), factor);
+    const QFontMetrics m(font);
+    int widest = 0;
+    for (const QString& line : shownText(c.font(), c.caption()).split('\n'))
+        widest = std::max(widest, m.horizontalAdvance(line));
+    const Font scaled{c.font().family, static_cast<float>(font.pointSizeF()), c.font().bold, c.font().italic};
+    const TextExtent e = measureText(scaled, c.caption());
+    const int frame = c.border() ? 2 : 0;
+    return QSize(std::max(widest + 1, static_cast<int>(std::ceil(e.width / kTwipsPerPixel))) + frame,
+                 static_cast<int>(std::ceil(e.height / kTwipsPerPixel)) + frame);
+}
+
 void syncGeometry(Control& c, QWidget& w, double factor) {
     const int x = shownPixels(c.left(), factor), y = shownPixels(c.top(), factor);
     int width = std::max(0, shownPixels(c.width(), factor)), height = std::max(0, shownPixels(c.height(), factor));
@@ -55,7 +89,18 @@ void syncGeometry(Control& c, QWidget& w, double factor) {
             if (roomY > 0 && height > roomY && height - roomY <= 2) height = roomY;
         }
     }
-    if (w.geometry() != QRect(x, y, width, height)) w.setGeometry(x, y, width, height);
+    QRect r(x, y, width, height);
+    if (c.kind() == ControlKind::Button) r = asTouchTarget(r, w.parentWidget());
+    if (c.kind() == ControlKind::Label && static_cast<const Label&>(c).autoSize() && width > 0 && height > 0)
+        r.setSize(r.size().expandedTo(textSize(c, factor)));
+    if (w.geometry() != r) w.setGeometry(r);
+}
+
+// The colour a control's text lies on: its own, or, where it is
+// transparent, that of the first box or window behind it.
+Rgb backBehind(const Control& c) {
+    if (!c.transparent() || !c.parent()) return c.backColor();
+    return backBehind(*c.parent());
 }
 
 void syncLabel(Control& c, QLabel& l) {
@@ -63,7 +108,7 @@ void syncLabel(Control& c, QLabel& l) {
     if (l.text() != text) l.setText(text);
     l.setWordWrap(!static_cast<Label&>(c).autoSize());
     l.setAlignment(qtAlign(c.alignment()) | Qt::AlignTop);
-    QString style = QString("color:%1;").arg(css(c.foreColor()));
+    QString style = QString("color:%1;").arg(css(readableOn(c.foreColor(), backBehind(c))));
     style += c.transparent() ? "background:transparent;" : QString("background-color:%1;").arg(css(c.backColor()));
     if (c.border()) style += "border:1px solid black;";
     l.setStyleSheet(QString("QLabel{%1}").arg(style));
@@ -80,9 +125,10 @@ void syncButton(Control& c, CaptionButton& b) {
     b.setStyleSheet(QString("QPushButton{background-color:%1;color:%2;border:1px solid rgb(100,100,100);}"
                             "QPushButton:pressed{border:2px inset rgb(80,80,80);}"
                             "QPushButton:disabled{background-color:%3;color:%4;border:1px dashed rgb(120,120,120);}")
-                        .arg(css(back), css(c.foreColor()), pale.name(), dimmed.name()));
-    const Rgb fore = c.foreColor();
+                        .arg(css(back), css(readableOn(c.foreColor(), back)), pale.name(), dimmed.name()));
+    const Rgb fore = readableOn(c.foreColor(), back);
     b.setCaptionColours(QColor(fore.r, fore.g, fore.b), dimmed);
+    b.setSymbol(static_cast<const Button&>(c).symbol());
 }
 
 void syncTextBox(Control& c, QWidget& w) {
@@ -136,7 +182,8 @@ void syncWidget(Control& c, QWidget& w, double factor, unsigned changes) {
     using namespace change;
     // A picture box whose shapes moved: only the places they touched are painted again.
     if (c.kind() == ControlKind::PictureBox) static_cast<SurfaceWidget&>(w).changesPending();
-    if (changes & kGeometry) syncGeometry(c, w, factor);
+    const bool sizedToText = c.kind() == ControlKind::Label && static_cast<const Label&>(c).autoSize();
+    if ((changes & kGeometry) || (sizedToText && (changes & (kCaption | kFont)))) syncGeometry(c, w, factor);
     if (changes & kEnabled) w.setEnabled(c.enabled());
     if (changes & kFont) {
         const QFont font = qtFont(c.font(), factor);

@@ -16,6 +16,10 @@ QString shownText(const Font& f, const std::string& caption);
 // Logical pixels of a length in twips at a display factor, rounded.
 int shownPixels(float twips, double factor);
 
+// The smallest side of a control to be pressed, in logical pixels: a
+// finger's target by the accessibility guidelines.
+inline constexpr int kSmallestTarget = 24;
+
 // Puts the properties of the model control that changed (change:: bits)
 // onto its widget, at the window's display factor.
 void syncWidget(Control& c, QWidget& w, double factor, unsigned changes = change::kAll);

@@ -2,6 +2,7 @@
 #include "WindowWidget.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -30,6 +31,7 @@
 #include "FocusRing.h"
 #include "FreePlace.h"
 #include "Keyboard.h"
+#include "ScaledStyle.h"
 #include "ScrollBarWidget.h"
 #include "SurfaceWidget.h"
 #include "TextBoxWidget.h"
@@ -40,6 +42,7 @@
 #include "platform/model/PictureBox.h"
 #include "platform/model/ScrollBar.h"
 #include "platform/model/TextBox.h"
+#include "platform/model/TextFit.h"
 #include "platform/model/Twips.h"
 
 namespace platform::qt {
@@ -105,6 +108,11 @@ private:
 };
 
 namespace {
+
+// The share of its width a label sized to its text counts for once the
+// window is shown: the smallest fit and a little more, for the font's size
+// realised in whole pixels.
+constexpr double kRowShare = kSmallestFit + 0.05;
 
 // A label that reports clicks and mouse moves to its model when it has
 // handlers for them; otherwise they go on to the widget behind it.
@@ -225,6 +233,7 @@ void WindowWidget::syncControl(Control& c, QWidget& w) {
     wakeTimersLater();
     const unsigned changes = c.takeChanges();
     syncWidget(c, w, factor_, changes);
+    if ((changes & change::kVisible) && isShownCancel(c)) w.setFocus(Qt::OtherFocusReason);
     if (changes & change::kGeometry) cutToClient(c, w);
     if ((changes & change::kGeometry) && c.parent() == &window_) checkExtentLater();
     if (changes & (change::kGeometry | change::kVisible)) clearOwnWindowsLater();
@@ -259,13 +268,21 @@ void WindowWidget::checkExtentLater() {
     QTimer::singleShot(0, this, [this] {
         extentCheckPending_ = false;
         bool grown = false;
-        for (const Control* c : window_.children()) grown = growExtent(*c) || grown;
+        for (const Control* c : window_.children()) grown = growExtent(*c, sizedToText(*c) ? kRowShare : 1.0) || grown;
         if (!grown) return;
         if (ownFactor_)
             placeOwnGeometry();
         else
             clientResized();
     });
+}
+
+// A label sized to its text that grows once the window is shown (the row of
+// squares that counts the calibration's steps) counts at the smallest size
+// its text is fitted to (FittingLabel): the window's other texts keep their
+// size as long as it can be shown so, and never become smaller than it.
+bool WindowWidget::sizedToText(const Control& c) {
+    return c.kind() == ControlKind::Label && static_cast<const Label&>(c).autoSize();
 }
 
 // The part of the window a control needs. A borderless picture box in the
@@ -291,9 +308,10 @@ void WindowWidget::measureExtent() {
     for (const Control* c : window_.children()) growExtent(*c);
 }
 
-bool WindowWidget::growExtent(const Control& c) {
+bool WindowWidget::growExtent(const Control& c, double widthShare) {
     if (c.width() <= 0 || c.height() <= 0) return false;
-    const QRectF r = neededRect(c, window_);
+    QRectF r = neededRect(c, window_);
+    r.setWidth(r.width() * widthShare);
     if (r.isNull()) return false;
     const QSizeF grown(std::max(extent_.width(), r.right()), std::max(extent_.height(), r.bottom()));
     if (grown == extent_) return false;
@@ -317,7 +335,12 @@ void WindowWidget::clientResized() {
     else if (ownFactor_)
         applyFactor(*ownFactor_);
     else
-        applyFactor(fitFactor(extent_, client_->size()));
+        applyFactor(fitFactor(extent_ + edgeRoom(), client_->size()));
+}
+
+QSizeF WindowWidget::edgeRoom() const {
+    const double m = window_.edgeMargin() / kTwipsPerPixel;
+    return QSizeF(m, m);
 }
 
 void WindowWidget::applyFactor(double f) {
@@ -344,8 +367,10 @@ void WindowWidget::scaleMenus() {
     QFont font = QApplication::font(bar);
     font.setPointSizeF(QApplication::font().pointSizeF() * std::max(1.0, factor_));
     if (bar->font() != font) bar->setFont(font);
-    for (QMenu* m : bar->findChildren<QMenu*>())
+    for (QMenu* m : bar->findChildren<QMenu*>()) {
+        if (m->style() != &ScaledStyle::instance()) m->setStyle(&ScaledStyle::instance());
         if (m->font() != font) m->setFont(font);
+    }
     widenMenus();
 }
 
@@ -357,7 +382,16 @@ void WindowWidget::widenMenus() {
     for (QMenu* m : bar->findChildren<QMenu*>()) {
         m->setMinimumWidth(0);
         if (grown > 0) m->setMinimumWidth(m->sizeHint().width() + grown);
+        relayoutItems(*m);
     }
+}
+
+// A menu lays its items out again only when one of them changes: its
+// places, measured above at no minimum width, follow the new width so.
+void WindowWidget::relayoutItems(QMenu& m) {
+    if (m.actions().isEmpty()) return;
+    QActionEvent changed(QEvent::ActionChanged, m.actions().first());
+    QCoreApplication::sendEvent(&m, &changed);
 }
 
 void WindowWidget::relayout(Container& container) {
@@ -787,16 +821,31 @@ void WindowWidget::applyRequest() {
     }
 }
 
-// Escape closes a fixed window with a size of its own and a close button (the
-// help), as that button does; the main windows keep Escape for their controls.
+// Escape presses the shown close button of a panel; elsewhere it closes a
+// fixed window with a size of its own and a close button (the help), as that
+// button does; the main windows keep Escape for their controls.
 void WindowWidget::keyPressEvent(QKeyEvent* e) {
+    const bool escape = e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier;
+    if (escape && pressShownCancel()) return;
     const bool ownSize = window_.width() > 0 && window_.height() > 0;
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && ownSize && window_.controlBox() &&
-        window_.fixedBorder()) {
+    if (escape && ownSize && window_.controlBox() && window_.fixedBorder()) {
         close();
         return;
     }
     QMainWindow::keyPressEvent(e);
+}
+
+bool WindowWidget::isShownCancel(const Control& c) {
+    return c.kind() == ControlKind::Button && static_cast<const Button&>(c).cancel() && c.visible() && c.enabled();
+}
+
+bool WindowWidget::pressShownCancel() {
+    for (const auto& [control, widget] : widgets_) {
+        if (!isShownCancel(*control) || !widget->isVisible()) continue;
+        static_cast<Button*>(const_cast<Control*>(control))->click();
+        return true;
+    }
+    return false;
 }
 
 void WindowWidget::closeEvent(QCloseEvent* e) {

@@ -68,12 +68,16 @@ private:
     void syncWindow();
     void applyRequest();
     void clientResized();
-    bool growExtent(const Control& c);
+    // Grows the layout to take `c`, counting that share of its width.
+    bool growExtent(const Control& c, double widthShare = 1.0);
+    static bool sizedToText(const Control& c);
+    QSizeF edgeRoom() const;
     void checkExtentLater();
     void measureExtent();
     void applyFactor(double f);
     void scaleMenus();
     void widenMenus();
+    static void relayoutItems(QMenu& m);
     void relayout(Container& container);
     QRect availableArea() const;
     QMargins frameMargins() const;
@@ -99,6 +103,8 @@ private:
     void keepOnScreen();
     void maximizeByHand();
     std::pair<QColor, QColor> ringBacks(const QWidget& w) const;
+    static bool isShownCancel(const Control& c);
+    bool pressShownCancel();
 
     Window& window_;
     QWidget* client_;

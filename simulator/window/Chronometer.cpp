@@ -53,11 +53,19 @@ void updateSeconds(Separacio& f) {
 
 }  // namespace
 
+// The start / stop button has no caption: it shows what a press does now.
+void ShowStartOrStop(Separacio& f) {
+    const bool running = f.Crono.enabled();
+    f.cmdIniciCrono.setSymbol(running ? platform::ButtonSymbol::Stop : platform::ButtonSymbol::Start);
+    f.cmdIniciCrono.setAccessibleName(running ? "Aturar el cronòmetre" : "Engegar el cronòmetre");
+}
+
 void EinesCrono_Click(Separacio& f) { f.picCrono.show(); }
 
 void cmdIniciCrono_Click(Separacio& f) {
     if (f.Crono.enabled()) {
         f.Crono.setEnabled(false);
+        ShowStartOrStop(f);
         return;
     }
     f.CronoNextTenth = 0;
@@ -66,6 +74,7 @@ void cmdIniciCrono_Click(Separacio& f) {
     f.CronoStart = platform::clock().seconds();
     clearDisplay(f);
     f.Crono.setEnabled(true);
+    ShowStartOrStop(f);
     // Counts as a wrap when the first update's hundredths are 0, which then
     // shows 0 seconds.
     f.CronoHundredths = 1;
@@ -74,6 +83,7 @@ void cmdIniciCrono_Click(Separacio& f) {
 void cmdTancarCrono_Click(Separacio& f) {
     f.picCrono.hide();
     f.Crono.setEnabled(false);
+    ShowStartOrStop(f);
     clearDisplay(f);
 }
 

@@ -5,6 +5,9 @@ namespace vesmora {
 
 class Separacio;
 
+// The start / stop button's symbol and name for what a press does now:
+// start while stopped, stop while running.
+void ShowStartOrStop(Separacio& f);
 // "Cronòmetre": shows the chronometer panel; a running count goes on.
 void EinesCrono_Click(Separacio& f);
 // The square button: stops a running chronometer, which keeps what it shows,

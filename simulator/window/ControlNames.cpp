@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ControlNames.h"
 
+#include "Chronometer.h"
 #include "Separacio.h"
 
 namespace vesmora {
@@ -12,7 +13,7 @@ void DescribeControls(Separacio& f) {
         "la separació de la mescla.");
     f.picPropietats.setAccessibleName("Explicació del procés");
     f.picCrono.setAccessibleName("Cronòmetre");
-    f.cmdIniciCrono.setAccessibleName("Engegar o aturar el cronòmetre");
+    ShowStartOrStop(f);
     // Labels that show a value are named by it, and by these while they are empty.
     f.lblSolid.setAccessibleName("Tipus de sòlid");
     f.lblMescla.setAccessibleName("Tipus de mescla");

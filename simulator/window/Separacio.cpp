@@ -174,6 +174,9 @@ Separacio::Separacio(World& w)
     VScrollLiquid.setRange(100, 0);
     VScrollTemp.setRange(70, 20);
     VScrollTemp.setValue(20);
+    // An arrow moves a bar by one degree (or one hundredth of the level), a
+    // click on its trough by ten: 20 to 70 °C in five clicks.
+    for (platform::ScrollBar* s : {&VScrollLiquid, &VScrollTemp}) s->setSteps(1, 10);
     txtTemp.setAlignment(TextAlign::Right);
     label(lblTemp, "ºC", {64, 0, 64}).setAlignment(TextAlign::Right);
     lblTemp.setAutoSize(true);

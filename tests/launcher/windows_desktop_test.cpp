@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <cmath>
 
+#include "launcher/CalibrationResult.h"
 #include "launcher/Program.h"
 #include "platform/model/Desktop.h"
 #include "platform/qt/FittingLabel.h"
@@ -97,7 +100,9 @@ TEST_F(Launcher, EveryTitleLineIsShownWholeAtEveryFactor) {
     w.setWindowState(Qt::WindowNoState);
     QCoreApplication::processEvents();
     ASSERT_FALSE(w.isMaximized());
-    const QSizeF extent = w.layoutExtent();
+    // The layout and the room kept at its right and bottom edges.
+    const double margin = p->title.edgeMargin() / 15.0;
+    const QSizeF extent = w.layoutExtent() + QSizeF(margin, margin);
     auto showAt = [&](double factor) {
         // A client area that the layout fills at that factor, under the menu
         // bar as tall as it is at that factor.
@@ -169,4 +174,75 @@ TEST_F(Launcher, EveryControlHasAnAccessibleName) {
     EXPECT_EQ(name(p->calibration, p->calibration.lblPunts), QString(QChar(0x25A0)));
     EXPECT_EQ(name(p->title, p->title.Caja), QString("Partícules en moviment"));
     EXPECT_EQ(name(p->title, p->title.lblSubtitol), QString("Mètodes de separació de mescles"));
+}
+
+// Each panel's "Tancar" takes the focus when the panel opens, so Return and
+// Space close it as a click does; Escape closes it wherever the focus is.
+TEST_F(Launcher, ThePanelsCloseOnEscapeReturnAndSpace) {
+    writeCalibrationFile();
+    p->start();
+    p->startup.Timer1.fire();
+    p->title.showWindow();
+    platform::qt::WindowWidget& w = *binding.widgetOf(p->title);
+    w.activateWindow();
+    QCoreApplication::processEvents();
+    lumaret::Models& m = p->title;
+    const struct {
+        platform::MenuItem& opens;
+        platform::PictureBox& panel;
+        platform::Button& close;
+    } panels[] = {{m.FinRecom, m.picRecom, m.cmdRecom}, {m.mnuAutor, m.picSobre, m.cmdSobre}};
+    for (const auto& panel : panels) {
+        for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space}) {
+            panel.opens.click();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(panel.panel.visible()) << panel.panel.name();
+            QWidget* focused = QApplication::focusWidget();
+            EXPECT_EQ(focused, w.widgetFor(panel.close)) << panel.panel.name() << " " << key;
+            QTest::keyClick(focused ? focused : &w, key);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(panel.panel.visible()) << panel.panel.name() << " " << key;
+            EXPECT_FALSE(panel.close.visible()) << panel.panel.name() << " " << key;
+        }
+    }
+    // Escape with no panel open does nothing to the launcher.
+    QTest::keyClick(&w, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(platform::desktop().record.quitRequested);
+}
+
+// As the row of squares grows to its longest (36), the calibration's lines
+// keep their size once the window is at its design size, each shown whole,
+// and the row is fitted to the room left on the screen.
+TEST_F(Launcher, TheCalibrationLinesStayWholeAndTheirSizeAsTheRowOfSquaresGrows) {
+    p->start();
+    p->startup.Timer1.fire();
+    platform::qt::WindowWidget& w = *binding.widgetOf(p->calibration);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(w.isVisible());
+    auto fitting = [&](platform::Label& l) { return dynamic_cast<platform::qt::FittingLabel*>(w.widgetFor(l)); };
+    const double first = w.displayFactor();
+    lumaret::Optim_Boles& c = p->calibration;
+    std::string squares = c.lblPunts.caption();
+    while (squares.size() < 36) {
+        squares += "n";
+        c.lblPunts.setCaption(squares);
+        c.lblProgres.setCaption(lumaret::CalibrationProgress(int(squares.size()), 36, 40 + 10 * int(squares.size())));
+        QCoreApplication::processEvents();
+        // The row counts at its smallest: the window, at its design size
+        // or larger on this 800 x 600 screen at first, hardly shrinks.
+        EXPECT_GE(w.displayFactor(), 0.8 * std::min(1.0, first)) << squares.size();
+        for (platform::Label* l : {&c.lblOptim, &c.lblProgres}) {
+            platform::qt::FittingLabel* label = fitting(*l);
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->shownFont(), label->font()) << l->name() << " " << squares.size();
+            const QFontMetricsF m(label->shownFont());
+            EXPECT_LE(m.horizontalAdvance(label->text()), label->visibleTextRect().width() + 0.5)
+                << l->name() << " " << squares.size();
+        }
+    }
+    platform::qt::FittingLabel* row = fitting(c.lblPunts);
+    const QFontMetricsF m(row->shownFont());
+    EXPECT_LE(m.horizontalAdvance(row->text()), row->visibleTextRect().width() + 0.5);
+    EXPECT_GE(row->shownFont().pointSizeF(), 0.55 * row->font().pointSizeF());
 }

@@ -15,7 +15,9 @@
 #include <QTest>
 
 #include "platform/model/Button.h"
+#include "platform/model/Label.h"
 #include "platform/model/PictureBox.h"
+#include "platform/model/Readable.h"
 #include "platform/model/TextBox.h"
 #include "platform/model/Timer.h"
 #include "platform/model/Window.h"
@@ -261,4 +263,53 @@ TEST(HelpWindowOnScreen, TheHelpLiesBesideTheOtherWindowsControls) {
         << hw.frameGeometry().x() << "," << hw.frameGeometry().y() << " " << hw.frameGeometry().width() << "x"
         << hw.frameGeometry().height();
     EXPECT_TRUE(hw.screen()->availableGeometry().contains(hw.frameGeometry()));
+}
+
+// One rule for text colours in both bindings: kept where they read at 4.5:1,
+// else the same hue darkened (on a light back) or lightened (on a dark one).
+TEST(ReadableColours, ATextColourIsKeptOrMovedInItsHueUntilItReads) {
+    const struct {
+        Rgb fore, back;
+        bool kept;
+    } cases[] = {
+        {{255, 0, 0}, {220, 255, 255}, false},  // "Temperatura màxima", 3.77:1
+        {{0, 0, 255}, {220, 255, 255}, true},   // "Temperatura mínima"
+        {{0, 0, 0}, {255, 255, 192}, true},        {{0, 255, 255}, {255, 255, 255}, false},
+        {{0, 0, 128}, {0, 0, 0}, false},  // lightened on a dark back
+        {{128, 128, 128}, {128, 128, 128}, false},
+    };
+    for (const auto& c : cases) {
+        const Rgb shown = readableOn(c.fore, c.back);
+        SCOPED_TRACE(testing::Message() << c.fore.r << "," << c.fore.g << "," << c.fore.b);
+        EXPECT_GE(contrastRatio(shown, c.back), 4.5);
+        EXPECT_EQ(shown == c.fore, c.kept);
+        // The same hue: the channels keep their order.
+        EXPECT_EQ(shown.r >= shown.g, c.fore.r >= c.fore.g);
+        EXPECT_EQ(shown.g >= shown.b, c.fore.g >= c.fore.b);
+    }
+    EXPECT_NEAR(contrastRatio({255, 0, 0}, {220, 255, 255}), 3.77, 0.01);
+}
+
+// A label's text is drawn in the readable colour against what lies behind it.
+TEST(ReadableColours, ALabelsTextReadsOnTheWindowBehindIt) {
+    Window window{"Separacio"};
+    window.setBackColor({220, 255, 255});
+    Label& label = window.add<Label>("lblTempMax");
+    label.move(300, 300, 3000, 600);
+    label.setFont({"MS Sans Serif", 14, true, false});
+    label.setCaption("Temperatura màxima");
+    label.setForeColor({255, 0, 0});
+    label.setTransparent(true);
+    qt::Binding binding;
+    qt::WindowWidget& w = binding.bind(window);
+    w.fixDisplayFactor(1.0);
+    window.showWindow();
+    QApplication::processEvents();
+    const QImage shot = w.centralWidget()->grab(w.widgetFor(label)->geometry()).toImage();
+    QColor darkest = Qt::white;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (const QColor c = shot.pixelColor(x, y); qt::luminance(c) < qt::luminance(darkest)) darkest = c;
+    EXPECT_GE(qt::contrastRatio(darkest, QColor(220, 255, 255)), 4.5);
+    EXPECT_GT(darkest.red(), 3 * std::max(darkest.green(), darkest.blue()) + 40);  // still red
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/desktop/DesktopServices.h"
+#include "platform/desktop/OpenerEnvironment.h"
 #include "platform/system/Deferred.h"
 #include "platform/system/Identity.h"
 #include "platform/system/PathSeparator.h"
@@ -144,6 +145,57 @@ TEST_F(DesktopOpener, TheRealOpenerWithNoApplicationForTheTypeIsAFailure) {
     open([&] { return failures > 0; });
     EXPECT_TRUE(desktop.opened().isEmpty());
     EXPECT_EQ(failures, 1);
+}
+
+// Under a bare window manager with no application for a type, the generic
+// opener hands the file to a web browser: one that would only offer to save
+// a report is not let take it, and the program hears that nothing opened it;
+// a PDF, which a browser shows, still goes to the browser.
+TEST_F(DesktopOpener, ABrowserTakesOnlyTheDocumentsItShows) {
+    const QString browsed = desktop.path("browsed");
+    testing_support::StandInDesktop::writeScript(desktop.path("bin/standin-browser"),
+                                                 "printf '%s\\n' \"$1\" >> '" + browsed + "'\n");
+    qputenv("BROWSER", "standin-browser");
+    desktop.installApplication({"text/html"});
+    const struct {
+        const char* name;
+        const char* text;
+        bool browserTakesIt;
+    } cases[] = {
+        {"Fitxa per emplenar.doc", "{\\rtf1 Fitxa}", false},
+        {"Informe.rtf", "{\\rtf1 Informe}", false},
+        {"Guia didàctica.pdf", "%PDF-1.4\n%%EOF\n", true},
+    };
+    int expectedFailures = 0;
+    QStringList expectedBrowsed;
+    for (const auto& c : cases) {
+        document = desktop.path(QString("home/") + c.name);
+        testing_support::StandInDesktop::write(document, c.text);
+        if (c.browserTakesIt)
+            expectedBrowsed << document;
+        else
+            ++expectedFailures;
+        open([&] {
+            QFile f(browsed);
+            const int lines = f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
+            return failures == expectedFailures && lines == int(expectedBrowsed.size());
+        });
+        EXPECT_EQ(failures, expectedFailures) << c.name;
+    }
+    testing_support::processEventsUntil([] { return false; }, 200);
+    EXPECT_EQ(failures, 2);
+    QFile f(browsed);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts), expectedBrowsed);
+    EXPECT_TRUE(desktop.opened().isEmpty());
+}
+
+TEST(Programs, ABrowserShowsPdfsTextsPagesAndPicturesButNoOfficeDocuments) {
+    for (const char* shown : {"application/pdf", "text/plain", "text/html", "image/png", "image/jpeg"})
+        EXPECT_TRUE(platform::desktop::browserShows(shown)) << shown;
+    for (const char* saved : {"application/msword", "application/rtf", "text/rtf", "application/vnd.ms-powerpoint",
+                              "application/octet-stream", ""})
+        EXPECT_FALSE(platform::desktop::browserShows(saved)) << saved;
 }
 
 TEST(Programs, TheCalibrationFileLivesInTheUsersRuntimeFolder) {

@@ -16,6 +16,7 @@
 #include "platform/model/ScrollBar.h"
 #include "platform/model/Window.h"
 #include "platform/qt/QtDesktop.h"
+#include "platform/qt/WindowWidget.h"
 
 using namespace platform;
 
@@ -146,4 +147,48 @@ TEST(ScrollBarOnScreen, TheThumbSitsAtTheEndOfTheValue) {
         QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, QPoint(thumb.x(), groove.top() - 40));
         EXPECT_EQ(s.bar.value(), b.top) << b.name;
     }
+}
+
+// The extent of the dark (arrow) pixels in a part of the bar as drawn.
+QRect arrowIn(QScrollBar& s, QStyle::SubControl part) {
+    const QImage shot = s.grab().toImage();
+    const QRect r = partOf(s, part);
+    QRect ink;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(shot.pixel(x, y)) < 100) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// At a large screen's factor the bar is drawn as the desktop's bar
+// magnified: square arrow buttons as wide as the bar, arrows grown alike,
+// and every gesture still lands on the part it points at.
+TEST(ScrollBarOnScreen, AtALargeFactorTheArrowsAndThumbGrowWithTheBar) {
+    Shown small(kBars[0]);
+    small.binding.widgetOf(small.window)->fixDisplayFactor(1.0);
+    const QRect smallArrow = arrowIn(*small.widget, QStyle::SC_ScrollBarSubLine);
+    ASSERT_FALSE(smallArrow.isEmpty());
+    for (const Gesture& g : kGestures) {
+        Shown s(kBars[0]);
+        s.binding.widgetOf(s.window)->fixDisplayFactor(2.8);
+        QApplication::processEvents();
+        ASSERT_GE(s.widget->width(), 65);
+        const QRect up = partOf(*s.widget, QStyle::SC_ScrollBarSubLine);
+        EXPECT_GE(up.height(), s.widget->width() - 3) << g.what;
+        const QRect arrow = arrowIn(*s.widget, QStyle::SC_ScrollBarSubLine);
+        EXPECT_GE(arrow.width(), 2.4 * smallArrow.width()) << g.what;
+        const int before = s.bar.value();
+        g.act(*s.widget);
+        const int end = g.towards == Towards::Top ? kBars[0].top : kBars[0].bottom;
+        EXPECT_LT(std::abs(end - s.bar.value()), std::abs(end - before)) << g.what;
+    }
+    // The thumb dragged to the top gives the top value.
+    Shown s(kBars[0]);
+    s.binding.widgetOf(s.window)->fixDisplayFactor(2.8);
+    const QRect groove = partOf(*s.widget, QStyle::SC_ScrollBarGroove);
+    const QPoint thumb = partOf(*s.widget, QStyle::SC_ScrollBarSlider).center();
+    QTest::mousePress(s.widget, Qt::LeftButton, Qt::NoModifier, thumb);
+    QTest::mouseMove(s.widget, QPoint(thumb.x(), groove.top() - 40));
+    QTest::mouseRelease(s.widget, Qt::LeftButton, Qt::NoModifier, QPoint(thumb.x(), groove.top() - 40));
+    EXPECT_EQ(s.bar.value(), kBars[0].top);
 }

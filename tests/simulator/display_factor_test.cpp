@@ -89,7 +89,10 @@ QRect rectOf(const QJsonValue& v) {
 void expectFitted(const QJsonObject& w, const char* what) {
     SCOPED_TRACE(what);
     const QRect client = rectOf(w["client"]);
-    const double f = w["factor"].toDouble(), ew = w["extentW"].toDouble(), eh = w["extentH"].toDouble();
+    // The layout with the room the window keeps at its right and bottom edges.
+    const double margin = w["edgeMargin"].toDouble();
+    const double f = w["factor"].toDouble(), ew = w["extentW"].toDouble() + margin,
+                 eh = w["extentH"].toDouble() + margin;
     EXPECT_DOUBLE_EQ(f, std::min(client.width() / ew, client.height() / eh));
     EXPECT_TRUE(std::fabs(ew * f - client.width()) < 1e-6 || std::fabs(eh * f - client.height()) < 1e-6);
     int reachRight = 0, reachBottom = 0;
@@ -103,8 +106,11 @@ void expectFitted(const QJsonObject& w, const char* what) {
         reachBottom = std::max(reachBottom, r.bottom() + 1);
     }
     // Nothing cut, and the layout reaches the far side it fills.
-    EXPECT_TRUE(reachRight >= client.width() - 2 || reachBottom >= client.height() - 2)
+    const int kept = static_cast<int>(std::ceil(margin * f));
+    EXPECT_TRUE(reachRight >= client.width() - 2 - kept || reachBottom >= client.height() - 2 - kept)
         << reachRight << " " << reachBottom;
+    // A window that keeps room there keeps it.
+    if (margin > 0) EXPECT_TRUE(reachRight <= client.width() - kept + 1 && reachBottom <= client.height() - kept + 1);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "dissolution_support.h"
+#include "platform/qt/CaptionButton.h"
 #include "platform/qt/FittingLabel.h"
 #include "platform/qt/QtDesktop.h"
 
@@ -282,10 +283,62 @@ TEST(MainWindowDesktop, EveryControlHasAnAccessibleName) {
     EXPECT_EQ(accessible(s.main.widgetFor(f.Caja), QAccessible::Name), QString("Escena"));
     EXPECT_TRUE(accessible(s.main.widgetFor(f.Caja), QAccessible::Description).startsWith("Vista obliqua del vas"));
     EXPECT_EQ(accessible(s.main.widgetFor(f.cmdEmbut), QAccessible::Name), QString("Emplenar l'embut"));
-    EXPECT_EQ(accessible(s.main.widgetFor(f.cmdIniciCrono), QAccessible::Name),
-              QString("Engegar o aturar el cronòmetre"));
+    EXPECT_EQ(accessible(s.main.widgetFor(f.cmdIniciCrono), QAccessible::Name), QString("Engegar el cronòmetre"));
     EXPECT_EQ(accessible(s.main.widgetFor(f.lblTempMax), QAccessible::Name), QString("Temperatura màxima"));
     // A caption that changes renames its control.
     f.lblMescla.setCaption("Mescla heterogènia");
     EXPECT_EQ(accessible(s.main.widgetFor(f.lblMescla), QAccessible::Name), QString("Mescla heterogènia"));
+}
+
+// The chronometer's caption-less button shows what a press does, a triangle
+// to start and a square to stop, in the caption's colour, and is named for
+// it; it and "Tancar" are at least a finger's target at every factor.
+TEST(MainWindowDesktop, TheChronometersButtonShowsWhatItDoesAndEveryButtonIsAFingersTarget) {
+    Shown s;
+    vesmora::Separacio& f = s.f;
+    f.EinesCrono.click();
+    QApplication::processEvents();
+    auto* start = dynamic_cast<platform::qt::CaptionButton*>(s.main.widgetFor(f.cmdIniciCrono));
+    ASSERT_NE(start, nullptr);
+    // The share of the button's middle that is in the symbol's (black) colour.
+    auto inked = [start] {
+        const QImage shot = start->grab().toImage();
+        const QRect middle(shot.width() / 4, shot.height() / 4, shot.width() / 2, shot.height() / 2);
+        int dark = 0;
+        for (int y = middle.top(); y <= middle.bottom(); ++y)
+            for (int x = middle.left(); x <= middle.right(); ++x) dark += qGray(shot.pixel(x, y)) < 64;
+        return double(dark) / (middle.width() * middle.height());
+    };
+    const struct {
+        platform::ButtonSymbol symbol;
+        const char* name;
+    } states[] = {{platform::ButtonSymbol::Start, "Engegar el cronòmetre"},
+                  {platform::ButtonSymbol::Stop, "Aturar el cronòmetre"},
+                  {platform::ButtonSymbol::Start, "Engegar el cronòmetre"}};
+    std::vector<double> shares;
+    for (const auto& st : states) {
+        EXPECT_EQ(start->symbol(), st.symbol) << st.name;
+        EXPECT_EQ(accessible(start, QAccessible::Name), QString::fromUtf8(st.name));
+        shares.push_back(inked());
+        EXPECT_GT(shares.back(), 0.15) << st.name;
+        QTest::mouseClick(start, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    EXPECT_NE(shares[0], shares[1]);  // a triangle and a square
+    f.cmdTancarCrono.click();
+    EXPECT_EQ(start->symbol(), platform::ButtonSymbol::Start);
+    f.EinesCrono.click();
+    for (const double factor : {0.7, 1.0, 1.4, 2.8}) {
+        s.main.fixDisplayFactor(factor);
+        QApplication::processEvents();
+        for (const auto& c : f.controls()) {
+            if (c->kind() != platform::ControlKind::Button || !c->visible() || c->width() <= 0) continue;
+            const QWidget* w = s.main.widgetFor(*c);
+            EXPECT_GE(w->width(), 24) << c->name() << " at " << factor;
+            EXPECT_GE(w->height(), 24) << c->name() << " at " << factor;
+            // Grown within its box ("Tancar" reaches a pixel past the panel's
+            // right edge by design).
+            EXPECT_LE(w->geometry().bottom(), w->parentWidget()->height() - 1) << c->name() << " at " << factor;
+        }
+    }
 }

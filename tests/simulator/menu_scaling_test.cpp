@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPaintDevice>
@@ -113,4 +114,79 @@ TEST(MenuScaling, EveryMenuItemShowsItsWholeTextAtEveryFactor) {
     f.AccionsMarcar.setCaption("Marcar/Desmarcar partícules del sòlid i del líquid");
     QApplication::processEvents();
     expectWhole();
+}
+
+// At a 4K screen's factor, each menu popped up as the pupil opens it, before
+// and after captions change by freezing and unfreezing the picture: every
+// item's text whole in its place.
+TEST(MenuScaling, APoppedUpMenuStaysWholeAfterItsCaptionsChange) {
+    auto p = startedSimulator();
+    vesmora::Separacio& f = p->main;
+    platform::qt::Binding binding;
+    platform::qt::WindowWidget& w = binding.bind(f);
+    f.showWindow();
+    f.solidItem(3).click();
+    w.fixDisplayFactor(2.763);
+    QApplication::processEvents();
+    QMenu* accions = w.actionFor(f.mnuAccions)->menu();
+    ASSERT_NE(accions, nullptr);
+    auto expectWholeWhenPoppedUp = [&](const char* when) {
+        accions->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        TextDevice device(accions->size());
+        accions->render(&device);
+        const QStringList drawn = device.texts();
+        for (const QString& t : drawn) EXPECT_FALSE(t.contains(QChar(0x2026))) << when << ": " << t.toStdString();
+        for (QAction* a : accions->actions()) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            const QString text = withoutMnemonic(a->text());
+            EXPECT_TRUE(drawn.contains(text)) << when << ": " << text.toStdString();
+            EXPECT_GE(accions->actionGeometry(a).width(), QFontMetrics(accions->font()).horizontalAdvance(text))
+                << when << ": " << text.toStdString();
+        }
+        accions->hide();
+        QApplication::processEvents();
+    };
+    expectWholeWhenPoppedUp("at the start");
+    f.AccionsCongelar.click();
+    QApplication::processEvents();
+    expectWholeWhenPoppedUp("frozen");
+    f.AccionsCongelar.click();
+    QApplication::processEvents();
+    expectWholeWhenPoppedUp("unfrozen");
+}
+
+// A submenu's arrow grows with the menu's font.
+TEST(MenuScaling, SubmenuArrowsGrowWithTheFactor) {
+    auto p = startedSimulator();
+    vesmora::Separacio& f = p->main;
+    platform::qt::Binding binding;
+    platform::qt::WindowWidget& w = binding.bind(f);
+    f.showWindow();
+    QAction* solids = w.actionFor(f.MesclaESolid);
+    ASSERT_NE(solids, nullptr);
+    QMenu* menu = w.actionFor(f.mnuMD)->menu();
+    ASSERT_NE(menu, nullptr);
+    // The height of the dark pixels at the right end of the submenu's item.
+    auto arrowHeight = [&] {
+        menu->popup(QPoint(0, 0));
+        QApplication::processEvents();
+        const QImage shot = menu->grab().toImage();
+        const QRect item = menu->actionGeometry(solids);
+        int top = item.bottom(), bottom = item.top();
+        for (int y = item.top(); y <= item.bottom(); ++y)
+            for (int x = item.right() - item.height(); x <= item.right(); ++x)
+                if (qGray(shot.pixel(x, y)) < 100) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        menu->hide();
+        return bottom - top + 1;
+    };
+    w.fixDisplayFactor(1.0);
+    const int small = arrowHeight();
+    w.fixDisplayFactor(2.763);
+    const int large = arrowHeight();
+    ASSERT_GT(small, 2);
+    EXPECT_GE(large, 2.3 * small) << small << " " << large;
 }

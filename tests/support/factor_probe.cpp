@@ -53,6 +53,7 @@ QJsonObject windowJson(platform::qt::WindowWidget& w) {
     addControls(w, w.model(), controls);
     return {{"factor", w.displayFactor()},
             {"extentW", w.layoutExtent().width()},
+            {"edgeMargin", w.model().edgeMargin() / 15.0},
             {"extentH", w.layoutExtent().height()},
             {"geometry", rectJson(w.geometry())},
             {"client", rectJson(QRect(QPoint(0, 0), w.centralWidget()->size()))},

@@ -17,6 +17,7 @@ void resetColours(Separacio& f) {
 }
 
 void resetFlags(Separacio& f) {
+    f.TickCount = 0;
     f.DissolvedCount = 0;
     f.CrystalSeeds = 0;
     f.CrystalCellsX = 5;

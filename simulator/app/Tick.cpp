@@ -19,6 +19,7 @@ namespace vesmora {
 // before it did in the same tick: the landing tick releases the first
 // particle and already moves it.
 void tmrRellotge_Timer(Separacio& f) {
+    ++f.TickCount;
     if (f.SolidFalling) BlockFallStep(f, f.Solid.get());                                   // 1
     if (f.Releasing) ReleaseStep(f);                                                       // 2
     if (!f.SolidFalling && f.DissolvedCount > 0) MoveDissolvedParticles(f, f.Cercle);      // 3

@@ -14,6 +14,7 @@
 #include "simulator/window/Help.h"
 #include "simulator/window/Marking.h"
 #include "simulator/window/Mixture.h"
+#include "simulator/window/ReadoutControls.h"
 #include "simulator/window/Separacio.h"
 #include "simulator/window/Tuning.h"
 #include "simulator/window/ZoomControls.h"
@@ -21,7 +22,10 @@
 namespace vesmora {
 
 void ConnectCommands(Separacio& f) {
-    f.tmrRellotge.onTick = [&f] { tmrRellotge_Timer(f); };
+    f.tmrRellotge.onTick = [&f] {
+        tmrRellotge_Timer(f);
+        ReadoutAfterTick(f);
+    };
     f.tmrRellotge.hasWork = [&f] { return TickHasWork(f); };
     f.AccionsInici.onClick = [&f] { ResetScene(f); };
     // Files, reports, documents and help.
@@ -35,6 +39,10 @@ void ConnectCommands(Separacio& f) {
     f.FinGuia.onClick = [] { FinGuia_Click(); };
     f.Ajuda.onLoad = [&f] { frmAjuda_Load(f.Ajuda, f.world.ScreenScale); };
     f.mnuAjuda.onClick = [&f] { mnuAjuda_Click(f.Ajuda); };
+    // The readout.
+    f.Mesures.onLoad = [&f] { frmMesures_Load(f.Mesures, f.world.ScreenScale); };
+    f.MesuresLectura.onClick = [&f] { MesuresLectura_Click(f); };
+    f.Mesures.cmdDesar.onClick = [&f] { cmdDesar_Click(f); };
     f.onCloseRequest = [] { platform::quitProgram(); };
     // Preparation of the mixture.
     for (int kind = 1; kind <= 6; ++kind) f.solidItem(kind).onClick = [&f, kind] { MesclaESolid_Click(f, kind); };

@@ -3,6 +3,7 @@
 
 #include "simulator/drawing/Scene.h"
 #include "simulator/window/Layout.h"
+#include "simulator/window/ReadoutControls.h"
 #include "simulator/window/Separacio.h"
 
 namespace vesmora {
@@ -98,6 +99,7 @@ void ResetScene(Separacio& f) {
     f.lblSolid.setCaption("");
     RedrawScene(f);
     PlaceTheoryPanel(f, {11000, 6700, 4700, 3500, 3800, 4500}, f.TextDissolution);
+    ClearReadings(f);
 }
 
 }  // namespace vesmora

@@ -107,7 +107,9 @@ Separacio::Separacio(World& w)
       FinTeo(mnuFinestra.add("FinTeo", "Introducció teòrica")),
       FinProp(mnuFinestra.add("FinProp", "Propostes de treball")),
       FinGuia(mnuFinestra.add("FinGuia", "Guia didàctica")),
-      mnuAjuda(menuBar().add("mnuAjuda", "A&juda")) {
+      mnuAjuda(menuBar().add("mnuAjuda", "A&juda")),
+      mnuMesures(menuBar().add("mnuMesures", "&Mesures")),
+      MesuresLectura(mnuMesures.add("MesuresLectura", "Lectura i gràfica")) {
     setCaption("Mètodes de separació");
 
     // The scene box and its shapes.

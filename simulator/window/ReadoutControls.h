@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The readout window's commands: opening it, the readings taken while it is
+// open, clearing them at the reset and saving them for the spreadsheet.
+#include <string>
+
+namespace vesmora {
+
+class Separacio;
+
+// A reading every ten ticks of the experiment's clock: five a second.
+inline constexpr int kTicksPerReading = 10;
+
+// "Lectura i gràfica": opens the window (or brings it to the front) and reads the state now.
+void MesuresLectura_Click(Separacio& f);
+
+// After a tick of the main timer: a reading when the window is open and one is due.
+void ReadoutAfterTick(Separacio& f);
+
+// The reset: the readings of the experiment before are gone.
+void ClearReadings(Separacio& f);
+
+// "Desar les mesures": writes every reading as a new CSV file in the
+// reports' folder and hands it to the desktop (the page offers it as a
+// download); a file that cannot be written is told, and none is left.
+void cmdDesar_Click(Separacio& f);
+
+// The message of measurements that could not be saved at `path`.
+std::string MeasurementsNotSavedText(int code, const std::string& path);
+
+}  // namespace vesmora

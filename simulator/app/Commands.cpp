@@ -22,10 +22,7 @@
 namespace vesmora {
 
 void ConnectCommands(Separacio& f) {
-    f.tmrRellotge.onTick = [&f] {
-        tmrRellotge_Timer(f);
-        ReadoutAfterTick(f);
-    };
+    f.tmrRellotge.onTick = [&f] { tmrRellotge_Timer(f); };
     f.tmrRellotge.hasWork = [&f] { return TickHasWork(f); };
     f.AccionsInici.onClick = [&f] { ResetScene(f); };
     // Files, reports, documents and help.
@@ -43,6 +40,8 @@ void ConnectCommands(Separacio& f) {
     f.Mesures.onLoad = [&f] { frmMesures_Load(f.Mesures, f.world.ScreenScale); };
     f.MesuresLectura.onClick = [&f] { MesuresLectura_Click(f); };
     f.Mesures.cmdDesar.onClick = [&f] { cmdDesar_Click(f); };
+    f.Mesures.tmrLectura.onTick = [&f] { tmrLectura_Timer(f); };
+    f.Mesures.tmrLectura.hasWork = [&f] { return ReadingDue(f); };
     f.onCloseRequest = [] { platform::quitProgram(); };
     // Preparation of the mixture.
     for (int kind = 1; kind <= 6; ++kind) f.solidItem(kind).onClick = [&f, kind] { MesclaESolid_Click(f, kind); };

@@ -18,7 +18,23 @@ namespace vesmora {
 
 namespace {
 
-void TakeReading(Separacio& f) { AddReading(f.Mesures, ReadMeasurement(f), f.TickCount); }
+// The state a reading depends on, as bytes: equal states give equal readings.
+std::string StateRead(const Separacio& f) {
+    const World& w = f.world;
+    const double values[] = {static_cast<double>(f.TickCount),         static_cast<double>(f.SolidKind),
+                             static_cast<double>(f.MixState),          static_cast<double>(f.FiltrationSetup),
+                             static_cast<double>(f.CrystalSeeds),      static_cast<double>(f.Crystal1Last),
+                             static_cast<double>(f.Crystal2First),     static_cast<double>(f.Crystal2Last),
+                             static_cast<double>(f.DissolvedCount),    static_cast<double>(f.PourCount),
+                             static_cast<double>(WaterTemperature(f)), static_cast<double>(w.LiquidHeight),
+                             static_cast<double>(w.SolidCount),        static_cast<double>(f.DissolvableFraction)};
+    return std::string(reinterpret_cast<const char*>(values), sizeof values);
+}
+
+void TakeReading(Separacio& f) {
+    f.Mesures.lastState = StateRead(f);
+    AddReading(f.Mesures, ReadMeasurement(f), f.TickCount);
+}
 
 void ShowFailure(const std::string& detail) { platform::messageBox(kProcessFailed + "\n" + detail); }
 
@@ -40,13 +56,14 @@ bool WriteMeasurements(const std::string& bytes, std::string& path, platform::Fi
 void MesuresLectura_Click(Separacio& f) {
     f.Mesures.showWindow();
     f.Mesures.activate();
+    f.Mesures.tmrLectura.setEnabled(true);
     TakeReading(f);
 }
 
-void ReadoutAfterTick(Separacio& f) {
-    if (!ReadoutOpen(f.Mesures)) return;
-    if (f.Mesures.lastReadingTick >= 0 && f.TickCount - f.Mesures.lastReadingTick < kTicksPerReading) return;
-    TakeReading(f);
+bool ReadingDue(const Separacio& f) { return ReadoutOpen(f.Mesures) && StateRead(f) != f.Mesures.lastState; }
+
+void tmrLectura_Timer(Separacio& f) {
+    if (ReadingDue(f)) TakeReading(f);
 }
 
 void ClearReadings(Separacio& f) {

@@ -8,14 +8,16 @@ namespace vesmora {
 
 class Separacio;
 
-// A reading every ten ticks of the experiment's clock: five a second.
-inline constexpr int kTicksPerReading = 10;
-
 // "Lectura i gràfica": opens the window (or brings it to the front) and reads the state now.
 void MesuresLectura_Click(Separacio& f);
 
-// After a tick of the main timer: a reading when the window is open and one is due.
-void ReadoutAfterTick(Separacio& f);
+// Whether what the readout reads has changed since the last reading: the
+// experiment's clock, the stage, the counts the processes keep, the
+// temperature and the level. Cheap, and no particle is looked at.
+bool ReadingDue(const Separacio& f);
+
+// The readout's timer: a reading when one is due.
+void tmrLectura_Timer(Separacio& f);
 
 // The reset: the readings of the experiment before are gone.
 void ClearReadings(Separacio& f);

@@ -40,7 +40,8 @@ frmMesures::frmMesures()
       lblEixTemps(numberLabel(*this, "lblEixTemps")),
       lblEixParticules(numberLabel(*this, "lblEixParticules")),
       lblEixTemperatura(numberLabel(*this, "lblEixTemperatura")),
-      cmdDesar(add<platform::Button>("cmdDesar")) {
+      cmdDesar(add<platform::Button>("cmdDesar")),
+      tmrLectura(addTimer("tmrLectura", 200, false)) {
     setCaption("Mesures");
     setFixedBorder(true);
     setMaxButton(false);

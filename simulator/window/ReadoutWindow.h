@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 #include "platform/model/Button.h"
@@ -29,10 +30,15 @@ public:
     // The legend's names, one per line of the graph.
     std::array<platform::Label*, 4> lblSerie{};
     platform::Button& cmdDesar;
+    // Takes the readings while the window is open, at most five a second, and
+    // sleeps while nothing it reads changes.
+    platform::Timer& tmrLectura;
 
     std::vector<Measurement> readings;
     // The experiment's tick of the last reading, -1 before the first.
     int32_t lastReadingTick = -1;
+    // What the last reading was taken from, to tell when another is due.
+    std::string lastState;
 };
 
 // Places the window and its controls for the screen scale `s`.

@@ -78,7 +78,7 @@ struct Plot {
 
 Plot PlotOf(const frmMesures& w) {
     const float width = w.picGrafica.width(), height = w.picGrafica.height();
-    return {width * 0.14f, height * 0.08f, width * 0.84f, height * 0.70f, 10, 1};
+    return {width * 0.14f, height * 0.08f, width * 0.84f, height * 0.66f, 10, 1};
 }
 
 struct Point {
@@ -178,7 +178,7 @@ void DrawSeries(Surface& s, const Series& series, const std::vector<Point>& poin
 void DrawLegend(frmMesures& w, const Series& series, int slot, std::size_t labelIndex) {
     const float width = w.picGrafica.width(), height = w.picGrafica.height();
     const float x = slot % 2 == 0 ? width * 0.03f : width * 0.52f;
-    const float y = height * (slot < 2 ? 0.86f : 0.94f);
+    const float y = height * (slot < 2 ? 0.87f : 0.95f);
     Surface& s = w.picGrafica.surface();
     DashedPolyline(s, {{x, y}, {x + width * 0.10f, y}}, series.dashes, series.color);
     DrawMarker(s, series.marker, {x + width * 0.05f, y}, series.color);

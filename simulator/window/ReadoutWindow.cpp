@@ -66,11 +66,12 @@ frmMesures::frmMesures()
 }
 
 void frmMesures_Load(frmMesures& w, float s) {
-    w.move(10250 * s, 460 * s, 5400 * s, 9000 * s);
-    w.lblLectura.move(100 * s, 100 * s, 5100 * s, 2500 * s);
+    // Compact, so that it finds room beside the scene on the smallest screens.
+    w.move(10250 * s, 460 * s, 5200 * s, 7000 * s);
+    w.lblLectura.move(80 * s, 80 * s, 4900 * s, 1900 * s);
     w.lblLectura.setFontSize(9 * s);
-    w.picGrafica.move(100 * s, 2700 * s, 5100 * s, 5000 * s);
-    w.cmdDesar.move(100 * s, 7800 * s, 2400 * s, 420 * s);
+    w.picGrafica.move(80 * s, 2060 * s, 4900 * s, 3950 * s);
+    w.cmdDesar.move(80 * s, 6090 * s, 2400 * s, 400 * s);
     w.cmdDesar.setFontSize(9 * s);
     PlaceGraphLabels(w, s);
     ShowReadings(w);

@@ -6,7 +6,7 @@
 // screen of the given size, or with --x11 on the X display of its environment
 // (a window manager running), where --shots DIR also saves a picture of the
 // screen at each stage.
-//   readout_probe WIDTH HEIGHT [--x11] [--shots DIR]
+//   readout_probe WIDTH HEIGHT [--x11] [--open-after] [--shots DIR]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -30,6 +30,7 @@ namespace {
 using testing_support::rectJson;
 
 bool onX11 = false;
+bool openAfter = false;  // --open-after: opened once the stage is reached, not at the start
 
 void settle() {
     QElapsedTimer t;
@@ -42,12 +43,19 @@ void settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 }
 
+// One tick of the main timer, and the readout's timer every ten ticks, as
+// they fire at their nominal rates (20 ms and 200 ms).
+void tick(vesmora::Separacio& f, int i) {
+    f.tmrRellotge.fire();
+    if (i % 10 == 9) f.Mesures.tmrLectura.fire();
+}
+
 void ticks(vesmora::Separacio& f, int n) {
-    for (int i = 0; i < n; ++i) f.tmrRellotge.fire();
+    for (int i = 0; i < n; ++i) tick(f, i);
 }
 
 void released(vesmora::Separacio& f) {
-    for (int i = 0; i < 3000 && (f.SolidFalling || f.Releasing); ++i) f.tmrRellotge.fire();
+    for (int i = 0; i < 3000 && (f.SolidFalling || f.Releasing); ++i) tick(f, i);
 }
 
 struct Stage {
@@ -124,9 +132,11 @@ QJsonObject probeStage(const Stage& stage, const std::string& shots) {
     vesmora::Program& program = shown.program;
     platform::qt::WindowWidget& readout = shown.binding.bind(program.main.Mesures);
     settle();
-    // Open from the start, as a pupil who follows the whole experiment does.
-    program.main.MesuresLectura.click();
+    // Open from the start, as a pupil who follows the whole experiment does,
+    // or once the stage is reached.
+    if (!openAfter) program.main.MesuresLectura.click();
     stage.reach(program.main);
+    if (openAfter) program.main.MesuresLectura.click();
     program.main.Mesures.tmrLectura.fire();
     settle();
     QJsonObject out;
@@ -164,6 +174,7 @@ int main(int argc, char** argv) {
     for (int i = 3; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--x11") onX11 = true;
+        if (a == "--open-after") openAfter = true;
         if (a == "--shots" && i + 1 < argc) shots = argv[++i];
     }
     std::string config;

@@ -66,12 +66,14 @@ frmMesures::frmMesures()
 }
 
 void frmMesures_Load(frmMesures& w, float s) {
-    // Compact, so that it finds room beside the scene on the smallest screens.
+    // Compact, so that it finds room beside the scene on the smallest
+    // screens; the button at the top, so that a window shown shorter (its
+    // foot cut where there is no room) keeps it.
     w.move(10250 * s, 460 * s, 5200 * s, 7000 * s);
-    w.lblLectura.move(80 * s, 80 * s, 4900 * s, 1900 * s);
+    w.cmdDesar.move(80 * s, 80 * s, 2400 * s, 400 * s);
+    w.lblLectura.move(80 * s, 560 * s, 4900 * s, 1900 * s);
     w.lblLectura.setFontSize(9 * s);
-    w.picGrafica.move(80 * s, 2060 * s, 4900 * s, 3950 * s);
-    w.cmdDesar.move(80 * s, 6090 * s, 2400 * s, 400 * s);
+    w.picGrafica.move(80 * s, 2540 * s, 4900 * s, 3950 * s);
     w.cmdDesar.setFontSize(9 * s);
     PlaceGraphLabels(w, s);
     ShowReadings(w);

@@ -156,12 +156,22 @@ void DrawAxes(Surface& s, const Plot& p) {
     }
 }
 
-// A series' points, and whether it has any.
+// A series' points, a reading less than a pixel (15 twips) from the last one
+// kept left out: a long experiment draws no more than the plot can show.
 std::vector<Point> PointsOf(const frmMesures& w, const Series& series, const Plot& p) {
     std::vector<Point> points;
     const double top = series.temperatureAxis ? kTemperatureTop : p.particleTop;
-    for (const Measurement& m : w.readings)
-        if (const auto v = series.value(m)) points.push_back({p.x(m.seconds), p.y(*v, top)});
+    for (std::size_t i = 0; i < w.readings.size(); ++i) {
+        const Measurement& m = w.readings[i];
+        const auto v = series.value(m);
+        if (!v) continue;
+        const Point next{p.x(m.seconds), p.y(*v, top)};
+        const bool last = i + 1 == w.readings.size();
+        if (!points.empty() && !last && std::abs(next.x - points.back().x) < 15 &&
+            std::abs(next.y - points.back().y) < 15)
+            continue;
+        points.push_back(next);
+    }
     return points;
 }
 

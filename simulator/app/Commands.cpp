@@ -39,6 +39,7 @@ void ConnectCommands(Separacio& f) {
     // The readout.
     f.Mesures.onLoad = [&f] { frmMesures_Load(f.Mesures, f.world.ScreenScale); };
     f.MesuresLectura.onClick = [&f] { MesuresLectura_Click(f); };
+    for (int k = 0; k < kGraphLines; ++k) f.MesuresLinia[k]->onClick = [&f, k] { MesuresLinia_Click(f, k); };
     f.Mesures.cmdDesar.onClick = [&f] { cmdDesar_Click(f); };
     f.Mesures.tmrLectura.onTick = [&f] { tmrLectura_Timer(f); };
     f.Mesures.tmrLectura.hasWork = [&f] { return ReadingDue(f); };

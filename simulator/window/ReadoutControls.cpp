@@ -66,6 +66,13 @@ void tmrLectura_Timer(Separacio& f) {
     if (ReadingDue(f)) TakeReading(f);
 }
 
+void MesuresLinia_Click(Separacio& f, int k) {
+    bool& drawn = f.Mesures.drawn.at(k);
+    drawn = !drawn;
+    f.MesuresLinia.at(k)->setChecked(drawn);
+    if (f.Mesures.loaded()) ShowReadings(f.Mesures);
+}
+
 void ClearReadings(Separacio& f) {
     f.Mesures.readings.clear();
     f.Mesures.lastReadingTick = -1;

@@ -19,6 +19,9 @@ bool ReadingDue(const Separacio& f);
 // The readout's timer: a reading when one is due.
 void tmrLectura_Timer(Separacio& f);
 
+// "Gràfica: ...": the graph draws line k or leaves it out, and the item says which.
+void MesuresLinia_Click(Separacio& f, int k);
+
 // The reset: the readings of the experiment before are gone.
 void ClearReadings(Separacio& f);
 

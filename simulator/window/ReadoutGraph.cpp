@@ -210,6 +210,8 @@ void SetAxisNumbers(frmMesures& w, const Plot& p) {
 
 }  // namespace
 
+const char* GraphLineName(int k) { return AllSeries().at(k).name; }
+
 double TimeAxisEnd(double seconds) {
     for (double decade = 10;; decade *= 10)
         for (double step : {1.0, 2.0, 5.0})
@@ -255,7 +257,7 @@ void DrawReadingsGraph(frmMesures& w) {
     int slot = 0;
     for (std::size_t k = 0; k < AllSeries().size(); ++k) {
         const Series& series = AllSeries()[k];
-        const std::vector<Point> points = PointsOf(w, series, p);
+        const std::vector<Point> points = w.drawn[k] ? PointsOf(w, series, p) : std::vector<Point>{};
         if (points.empty()) {
             w.lblSerie[k]->hide();
             continue;

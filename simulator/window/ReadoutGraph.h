@@ -10,6 +10,9 @@ namespace vesmora {
 
 class frmMesures;
 
+// The legend's name of line k (0 to kGraphLines - 1).
+const char* GraphLineName(int k);
+
 // Places the axes' titles, numbers and legend for the screen scale `s`.
 void PlaceGraphLabels(frmMesures& w, float s);
 

@@ -50,7 +50,7 @@ frmMesures::frmMesures()
         lblParticules[k] = &numberLabel(*this, "lblParticules" + std::to_string(k));
         lblTemperatura[k] = &numberLabel(*this, "lblTemperatura" + std::to_string(k));
     }
-    for (int k = 0; k < 4; ++k) lblSerie[k] = &numberLabel(*this, "lblSerie" + std::to_string(k));
+    for (int k = 0; k < kGraphLines; ++k) lblSerie[k] = &numberLabel(*this, "lblSerie" + std::to_string(k));
     lblEixTemps.setCaption("temps (s)");
     lblEixParticules.setCaption("partícules");
     lblEixTemperatura.setCaption("temperatura (°C)");

@@ -12,6 +12,9 @@
 
 namespace vesmora {
 
+// The lines of the graph: dissolved, in the crystals, passed the filter, temperature.
+inline constexpr int kGraphLines = 4;
+
 // The window "Mesures": the readout of the experiment in words, a graph of
 // its readings over time and the button that saves them for the spreadsheet.
 // It keeps every reading since the reset.
@@ -28,11 +31,14 @@ public:
     // The axes' numbers: at the start, the middle and the end of each axis.
     std::array<platform::Label*, 3> lblTemps{}, lblParticules{}, lblTemperatura{};
     // The legend's names, one per line of the graph.
-    std::array<platform::Label*, 4> lblSerie{};
+    std::array<platform::Label*, kGraphLines> lblSerie{};
     platform::Button& cmdDesar;
     // Takes the readings while the window is open, at most five a second, and
     // sleeps while nothing it reads changes.
     platform::Timer& tmrLectura;
+
+    // Which lines the graph draws (the pupil ticks them in the menu).
+    std::array<bool, kGraphLines> drawn{true, true, true, true};
 
     std::vector<Measurement> readings;
     // The experiment's tick of the last reading, -1 before the first.

@@ -2,6 +2,7 @@
 #include "Separacio.h"
 
 #include "ControlNames.h"
+#include "ReadoutGraph.h"
 
 namespace vesmora {
 
@@ -111,6 +112,11 @@ Separacio::Separacio(World& w)
       mnuMesures(menuBar().add("mnuMesures", "&Mesures")),
       MesuresLectura(mnuMesures.add("MesuresLectura", "Lectura i gràfica")) {
     setCaption("Mètodes de separació");
+    for (int k = 0; k < kGraphLines; ++k) {
+        MesuresLinia[k] =
+            &mnuMesures.add("MesuresLinia" + std::to_string(k), std::string("Gràfica: ") + GraphLineName(k));
+        MesuresLinia[k]->setChecked(true);
+    }
 
     // The scene box and its shapes.
     Caja.setBorder(false);

@@ -102,6 +102,8 @@ public:
     // The readout's menu, after the others so that they keep their places.
     platform::MenuItem& mnuMesures;
     platform::MenuItem& MesuresLectura;
+    // The lines the graph draws, each checked while it is drawn.
+    std::array<platform::MenuItem*, kGraphLines> MesuresLinia{};
 
     // The word processor while a report command runs, and its selection.
     std::shared_ptr<platform::WordApplication> WordApp;

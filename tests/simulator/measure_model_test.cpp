@@ -98,3 +98,34 @@ TEST(MeasureModel, CopperSulphateFromTheBlockToTheCrystalsAndBackToNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The graph's lines are ticked in the menu: a line left out loses its legend.
+TEST(MeasureModel, TheMenuTicksTheLinesTheGraphDraws) {
+    auto p = simulatorWithBlock(4);
+    vesmora::Separacio& f = p->main;
+    f.MesuresLectura.click();
+    f.solidItem(1).click();
+    f.MesclaDSolid.click();
+    tickUntilReleased(f);
+    f.Mesures.tmrLectura.fire();
+    const std::vector<std::string> captions = {"Gràfica: dissolt", "Gràfica: als cristalls",
+                                               "Gràfica: passat pel filtre", "Gràfica: temperatura"};
+    for (int k = 0; k < vesmora::kGraphLines; ++k) {
+        EXPECT_EQ(f.MesuresLinia[k]->caption(), captions[k]);
+        EXPECT_TRUE(f.MesuresLinia[k]->checked());
+    }
+    EXPECT_TRUE(f.Mesures.lblSerie[0]->visible());
+    EXPECT_FALSE(f.Mesures.lblSerie[1]->visible());  // no crystal yet
+    const uint64_t drawn = f.Mesures.picGrafica.surface().revision();
+    f.MesuresLinia[0]->click();
+    EXPECT_FALSE(f.MesuresLinia[0]->checked());
+    EXPECT_FALSE(f.Mesures.lblSerie[0]->visible());
+    EXPECT_NE(f.Mesures.picGrafica.surface().revision(), drawn);
+    f.MesuresLinia[0]->click();
+    EXPECT_TRUE(f.MesuresLinia[0]->checked());
+    EXPECT_TRUE(f.Mesures.lblSerie[0]->visible());
+}
+
+}  // namespace

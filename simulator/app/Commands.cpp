@@ -42,7 +42,11 @@ void ConnectCommands(Separacio& f) {
     for (int k = 0; k < kGraphLines; ++k) f.MesuresLinia[k]->onClick = [&f, k] { MesuresLinia_Click(f, k); };
     f.Mesures.cmdDesar.onClick = [&f] { cmdDesar_Click(f); };
     f.Mesures.tmrLectura.onTick = [&f] { tmrLectura_Timer(f); };
-    f.Mesures.tmrLectura.hasWork = [&f] { return ReadingDue(f); };
+    // Awake while something moves (a reading is due after the next ticks) or a
+    // command changed what it reads; asleep when the scene is idle or frozen.
+    f.Mesures.tmrLectura.hasWork = [&f] {
+        return ReadingDue(f) || (ReadoutOpen(f.Mesures) && f.tmrRellotge.enabled() && TickHasWork(f));
+    };
     f.onCloseRequest = [] { platform::quitProgram(); };
     // Preparation of the mixture.
     for (int kind = 1; kind <= 6; ++kind) f.solidItem(kind).onClick = [&f, kind] { MesclaESolid_Click(f, kind); };

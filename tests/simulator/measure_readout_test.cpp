@@ -117,7 +117,7 @@ std::string disagreement(const QJsonObject& m, const QJsonObject& d) {
     found.push_back(differs("temperature", d["txtTemp"].toString().toInt()));
     if (d["SolidKind"].toInt() == 0) {
         for (const char* key : {"solid", "block", "dissolved", "undissolved", "funnel", "receiver", "crystal1",
-                                "crystal2", "dissolvable", "dissolvedTotal"})
+                                "crystal2", "inCrystals", "dissolvable", "dissolvedTotal"})
             found.push_back(absent(key));
     } else {
         const Counts c = countsOfDump(d);
@@ -137,6 +137,7 @@ std::string disagreement(const QJsonObject& m, const QJsonObject& d) {
         found.push_back(filter ? differs("receiver", c.receiver) : absent("receiver"));
         found.push_back(seeds >= 1 ? differs("crystal1", c.crystal1) : absent("crystal1"));
         found.push_back(seeds >= 2 ? differs("crystal2", c.crystal2) : absent("crystal2"));
+        found.push_back(seeds >= 1 ? differs("inCrystals", c.crystal1 + c.crystal2) : absent("inCrystals"));
         // The crystal growth writes its own counts into the hidden text boxes.
         if (d["CrystalGrowthOn"].toBool() && seeds >= 2) {
             found.push_back(differs("crystal1", crystals["txtNombrePS0"].toString().toInt()));

@@ -19,6 +19,7 @@ std::vector<std::pair<std::string, std::optional<double>>> readoutNumbers(const 
             {"receiver", where(solid && m.hasFilter, m.receiver)},
             {"crystal1", where(solid && m.hasCrystal1, m.crystal1)},
             {"crystal2", where(solid && m.hasCrystal2, m.crystal2)},
+            {"inCrystals", where(solid && m.hasCrystal1, m.crystal1 + m.crystal2)},
             {"dissolvedTotal", where(solid, m.dissolvedTotal)},
             {"dissolvable", where(solid, m.dissolvable)},
             {"temperature", m.temperature},

@@ -99,10 +99,10 @@ standard error.
                         "solid", "dissolvedTotal", "dissolvable" (what
                         the solid can dissolve at this temperature),
                         "temperature" (°C of the water), "liquidPercent" (the
-                        main beaker's liquid, % of the start), "seconds" (the ticks
-                        since the reset in which something moved, × 0.02 s)
-                        and "text" (the readout's lines as the window shows
-                        them)
+                        main beaker's liquid, % of the start), "seconds"
+                        (the ticks since the reset in which something moved,
+                        × 0.02 s) and "text" (the readout's lines as the
+                        window shows them)
 
 Exit status: 0 when every command ran; 2 on a bad option, an unknown command
 or name, a bad argument or a file that cannot be written, with a message on

@@ -23,7 +23,7 @@ PACKAGES += openbox
 PACKAGES += debootstrap
 # The second compiler and the house style's tools.
 PACKAGES += clang clang-format clang-tidy
-PACKAGES += libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils
+PACKAGES += libreoffice-writer-nogui libreoffice-impress-nogui libreoffice-calc-nogui poppler-utils
 PACKAGES += hunspell hunspell-ca
 # The Debian releases `make install-test` builds and installs the package on.
 RELEASES := bookworm trixie

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     binding.bind(program.startup);
     binding.bind(program.main);
     binding.bind(program.main.Ajuda);
+    binding.bind(program.main.Mesures);
     program.start();
     return QApplication::exec();
 }

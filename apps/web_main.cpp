@@ -61,6 +61,7 @@ void bindSimulator() {
     b.bind(simulator->startup);
     b.bind(simulator->main);
     b.bind(simulator->main.Ajuda);
+    b.bind(simulator->main.Mesures);
 }
 
 void startSimulator() {
@@ -82,6 +83,7 @@ void startLauncher() {
 void endProgram() {
     Binding& b = Binding::instance();
     if (simulator) {
+        b.unbind(simulator->main.Mesures);
         b.unbind(simulator->main.Ajuda);
         b.unbind(simulator->main);
         b.unbind(simulator->startup);

@@ -255,9 +255,8 @@ std::string timeStamp() {
     return text;
 }
 
-// Writes `bytes` whole as a new file in `folder` named after `base`, with the
-// date and time and a counter when that name is taken: a file already there
-// is never opened nor replaced, whoever made it. Its path, or false.
+}  // namespace
+
 bool writeNewFile(const std::string& folder, const std::string& base, const std::string& suffix,
                   const std::string& bytes, std::string& path, FileError& error) {
     const std::string stamp = timeStamp();
@@ -269,8 +268,6 @@ bool writeNewFile(const std::string& folder, const std::string& base, const std:
     }
     return false;
 }
-
-}  // namespace
 
 std::shared_ptr<WordApplication> createAutomationObject(const std::string& identifier) { return factory()(identifier); }
 

@@ -64,6 +64,14 @@ void setAutomationFactory(AutomationFactory factory);
 std::string newDocumentsFolder();
 inline const char* const kNewDocumentsFolderName = "Mètodes de separació";
 
+// Writes `bytes` whole (writeFileWhole) as a new file in `folder` named after
+// `base`, with the local date and time and a counter when that name is
+// taken: a file already there is never opened nor replaced, whoever made it.
+// Its path in `path`; false, with the reason in `error`, when it cannot be
+// written, and then nothing is left under any of the names tried.
+bool writeNewFile(const std::string& folder, const std::string& base, const std::string& suffix,
+                  const std::string& bytes, std::string& path, FileError& error);
+
 // The word processor of this system: the desktop's application for the
 // document's type, which cannot be driven from here. So it never opens a file
 // it is given in place: opening makes a new document from it in

@@ -14,6 +14,7 @@
 #include "simulator/window/Help.h"
 #include "simulator/window/Marking.h"
 #include "simulator/window/Mixture.h"
+#include "simulator/window/ReadoutControls.h"
 #include "simulator/window/Separacio.h"
 #include "simulator/window/Tuning.h"
 #include "simulator/window/ZoomControls.h"
@@ -35,6 +36,17 @@ void ConnectCommands(Separacio& f) {
     f.FinGuia.onClick = [] { FinGuia_Click(); };
     f.Ajuda.onLoad = [&f] { frmAjuda_Load(f.Ajuda, f.world.ScreenScale); };
     f.mnuAjuda.onClick = [&f] { mnuAjuda_Click(f.Ajuda); };
+    // The readout.
+    f.Mesures.onLoad = [&f] { frmMesures_Load(f.Mesures, f.world.ScreenScale); };
+    f.MesuresLectura.onClick = [&f] { MesuresLectura_Click(f); };
+    for (int k = 0; k < kGraphLines; ++k) f.MesuresLinia[k]->onClick = [&f, k] { MesuresLinia_Click(f, k); };
+    f.Mesures.cmdDesar.onClick = [&f] { cmdDesar_Click(f); };
+    f.Mesures.tmrLectura.onTick = [&f] { tmrLectura_Timer(f); };
+    // Awake while something moves (a reading is due after the next ticks) or a
+    // command changed what it reads; asleep when the scene is idle or frozen.
+    f.Mesures.tmrLectura.hasWork = [&f] {
+        return ReadingDue(f) || (ReadoutOpen(f.Mesures) && f.tmrRellotge.enabled() && TickHasWork(f));
+    };
     f.onCloseRequest = [] { platform::quitProgram(); };
     // Preparation of the mixture.
     for (int kind = 1; kind <= 6; ++kind) f.solidItem(kind).onClick = [&f, kind] { MesclaESolid_Click(f, kind); };

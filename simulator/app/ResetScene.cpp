@@ -3,6 +3,7 @@
 
 #include "simulator/drawing/Scene.h"
 #include "simulator/window/Layout.h"
+#include "simulator/window/ReadoutControls.h"
 #include "simulator/window/Separacio.h"
 
 namespace vesmora {
@@ -17,6 +18,7 @@ void resetColours(Separacio& f) {
 }
 
 void resetFlags(Separacio& f) {
+    f.TickCount = 0;
     f.DissolvedCount = 0;
     f.CrystalSeeds = 0;
     f.CrystalCellsX = 5;
@@ -97,6 +99,7 @@ void ResetScene(Separacio& f) {
     f.lblSolid.setCaption("");
     RedrawScene(f);
     PlaceTheoryPanel(f, {11000, 6700, 4700, 3500, 3800, 4500}, f.TextDissolution);
+    ClearReadings(f);
 }
 
 }  // namespace vesmora

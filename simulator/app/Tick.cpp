@@ -19,6 +19,9 @@ namespace vesmora {
 // before it did in the same tick: the landing tick releases the first
 // particle and already moves it.
 void tmrRellotge_Timer(Separacio& f) {
+    // The experiment's clock runs while something moves, as the timer does:
+    // a binding lets an idle timer sleep, and the clock reads alike then.
+    if (TickHasWork(f)) ++f.TickCount;
     if (f.SolidFalling) BlockFallStep(f, f.Solid.get());                                   // 1
     if (f.Releasing) ReleaseStep(f);                                                       // 2
     if (!f.SolidFalling && f.DissolvedCount > 0) MoveDissolvedParticles(f, f.Cercle);      // 3

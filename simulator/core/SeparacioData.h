@@ -64,6 +64,9 @@ struct SeparacioData {
     // Clock reading in seconds at the first agitation tick, 0 = not started.
     // A double: a monotonic clock counts from boot and outgrows a float's digits.
     double AgitationStart = 0;
+    // Ticks of the main timer since the reset: the experiment's own clock,
+    // which stops with the timer (frozen, dry) and reads alike in every run.
+    int32_t TickCount = 0;
     float PolarRadius = 0, PolarAngle = 0, PolarDX = 0, PolarDZ = 0;
 
     // Chronometer: clock readings at the start and at the last tick (doubles,

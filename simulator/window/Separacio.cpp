@@ -2,6 +2,7 @@
 #include "Separacio.h"
 
 #include "ControlNames.h"
+#include "ReadoutGraph.h"
 
 namespace vesmora {
 
@@ -107,8 +108,15 @@ Separacio::Separacio(World& w)
       FinTeo(mnuFinestra.add("FinTeo", "Introducció teòrica")),
       FinProp(mnuFinestra.add("FinProp", "Propostes de treball")),
       FinGuia(mnuFinestra.add("FinGuia", "Guia didàctica")),
-      mnuAjuda(menuBar().add("mnuAjuda", "A&juda")) {
+      mnuAjuda(menuBar().add("mnuAjuda", "A&juda")),
+      mnuMesures(menuBar().add("mnuMesures", "&Mesures")),
+      MesuresLectura(mnuMesures.add("MesuresLectura", "Lectura i gràfica")) {
     setCaption("Mètodes de separació");
+    for (int k = 0; k < kGraphLines; ++k) {
+        MesuresLinia[k] =
+            &mnuMesures.add("MesuresLinia" + std::to_string(k), std::string("Gràfica: ") + GraphLineName(k));
+        MesuresLinia[k]->setChecked(true);
+    }
 
     // The scene box and its shapes.
     Caja.setBorder(false);

@@ -15,6 +15,7 @@
 #include "simulator/drawing/SceneBox.h"
 #include "simulator/solid/CSolido.h"
 #include "simulator/window/Help.h"
+#include "simulator/window/ReadoutWindow.h"
 
 namespace vesmora {
 
@@ -98,12 +99,19 @@ public:
     platform::MenuItem& FinProp;
     platform::MenuItem& FinGuia;
     platform::MenuItem& mnuAjuda;
+    // The readout's menu, after the others so that they keep their places.
+    platform::MenuItem& mnuMesures;
+    platform::MenuItem& MesuresLectura;
+    // The lines the graph draws, each checked while it is drawn.
+    std::array<platform::MenuItem*, kGraphLines> MesuresLinia{};
 
     // The word processor while a report command runs, and its selection.
     std::shared_ptr<platform::WordApplication> WordApp;
     std::shared_ptr<platform::WordSelection> WordSelection;
     // The help window "Ajuda".
     frmAjuda Ajuda;
+    // The readout window "Mesures".
+    frmMesures Mesures;
 
     // The block of the current solid.
     std::unique_ptr<CSolido> Solid;

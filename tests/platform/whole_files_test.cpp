@@ -21,8 +21,10 @@
 #include "platform/system/TextFile.h"
 #include "platform/system/UserFiles.h"
 #include "platform/system/WordProcessor.h"
+#include "support/tiny_file_system.h"
 
 using namespace platform;
+using testing_support::TinyFileSystem;
 
 namespace {
 
@@ -41,33 +43,6 @@ void put(const QString& path, const QByteArray& bytes) {
 QStringList namesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
-
-// A tmpfs of `kilobytes` mounted on a new folder, for as long as it lives;
-// not mounted when this user may not mount (the test is then skipped).
-class TinyFileSystem {
-public:
-    explicit TinyFileSystem(int kilobytes) {
-        const std::string options = "size=" + std::to_string(kilobytes) + "k,mode=0777";
-        mounted_ = dir_.isValid() &&
-                   ::mount("tmpfs", QFile::encodeName(dir_.path()).constData(), "tmpfs", 0, options.c_str()) == 0;
-    }
-    ~TinyFileSystem() {
-        if (mounted_) ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    QString path(const QString& name = {}) const { return name.isEmpty() ? dir_.path() : dir_.filePath(name); }
-    // Fills what is left with one file.
-    void fill() const {
-        QFile f(dir_.filePath("filler"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        const QByteArray block(4096, 'f');
-        while (f.write(block) == block.size()) {}
-    }
-
-private:
-    QTemporaryDir dir_;
-    bool mounted_ = false;
-};
 
 }  // namespace
 

@@ -43,7 +43,7 @@ TEST(Determinism, DissolveAgitateAndFilter) {
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     const QByteArray state = finalState(r.out);
     ASSERT_FALSE(state.isEmpty());
-    EXPECT_EQ(hashOf(state), QByteArray("a2070240788d6294"))
+    EXPECT_EQ(hashOf(state), QByteArray("60611acc309c9caa"))
         << "hash " << hashOf(state).toStdString() << " of " << state.left(300).toStdString();
 }
 
@@ -60,6 +60,6 @@ TEST(Determinism, CrystallizationWithBothZooms) {
     const QByteArray state = finalState(r.out);
     ASSERT_FALSE(state.isEmpty());
     EXPECT_TRUE(QJsonDocument::fromJson(state).object()["Zoom2On"].toBool());
-    EXPECT_EQ(hashOf(state), QByteArray("91b89f39203e3ec0"))
+    EXPECT_EQ(hashOf(state), QByteArray("feada784ff1a0c1e"))
         << "hash " << hashOf(state).toStdString() << " of " << state.left(300).toStdString();
 }

@@ -33,7 +33,7 @@ TEST(MainWindowOnScreen, MenusShowTheirCaptionsStatesAndShortcuts) {
     platform::qt::WindowWidget& w = binding.bind(p->main);
     EXPECT_EQ(captionsOf(w.menuBar()->actions()),
               (QStringList{"&Arxiu", "A&ccions", "&Eines", "&Preparació de la mescla/dissolució", "&Separacio",
-                           "&Finestra", "A&juda"}));
+                           "&Finestra", "A&juda", "&Mesures"}));
     EXPECT_FALSE(w.actionFor(p->main.mnuEines)->isEnabled());
     EXPECT_FALSE(w.actionFor(p->main.mnuSeparacio)->isEnabled());
     EXPECT_FALSE(w.actionFor(p->main.MesclaDSolid)->isEnabled());

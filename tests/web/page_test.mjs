@@ -108,6 +108,22 @@ async function dissolveCopperSulphate(s, { chosen = false } = {}) {
   }
 }
 
+// The readout's numbers of each place add up to the solid's particles, and
+// its crystals are there.
+async function readoutAddsUp(s) {
+  const text = (await labelText(s.page, 'lblLectura')) || '';
+  const number = (name) => {
+    const m = text.match(new RegExp(name + ': (\\d+)'));
+    return m ? Number(m[1]) : 0;
+  };
+  const whole = text.match(/dissolt: (\d+) de (\d+) — aquest sòlid en pot dissoldre (\d+) a 100 °C/);
+  check(whole, 'the readout does not give the dissolved share at 100 °C: ' + JSON.stringify(text));
+  const places = ['Al bloc de sòlid', 'Dissolt al vas', 'Sense dissoldre al fons', 'Al cristall 1', 'Al cristall 2']
+    .reduce((sum, name) => sum + number(name), 0);
+  check(whole && places === Number(whole[2]), `the readout's places hold ${places} of ${whole && whole[2]} particles`);
+  check(number('Al cristall 1') >= 1, 'the readout has no crystal: ' + JSON.stringify(text));
+}
+
 async function restart(s) {
   await chooseMenu(s.page, 'Tornar a situació inicial', { tap });
   await sleep(300);
@@ -190,7 +206,10 @@ async function run() {
       await sleep(5000);
       await screen(s, 'evaporacio');
 
+      // The crystallization followed on the readout, opened before the solid is added.
       await restart(s);
+      await chooseMenu(s.page, 'Lectura i gràfica', { tap });
+      await waitForWindow(s.page, 'frmMesures', 15000);
       await dissolveCopperSulphate(s);
       await chooseMenu(s.page, 'Cristal·lització', { tap });
       await pressButton(s.page, 'Escalfament', { tap });
@@ -200,6 +219,22 @@ async function run() {
       await pressButton(s.page, 'Zoom cristall 1', { tap, timeout: 120000 });
       await sleep(500);
       await screen(s, 'cristal');
+      await readoutAddsUp(s);
+      await screen(s, 'mesures');
+      // Saved, the measurements are offered as a download of a CSV file.
+      await s.page.evaluate(() => {
+        const host = Brivanto.host, offer = host.offerDownload;
+        window.offeredFiles = [];
+        host.offerDownload = (path) => { window.offeredFiles.push(path); return offer.call(host, path); };
+      });
+      await pressButton(s.page, 'Desar les mesures', { tap });
+      await sleep(500);
+      const offered = await s.page.evaluate(() => window.offeredFiles);
+      check(offered.length === 1 && /\/Mesures [^/]*\.csv$/.test(offered[0]),
+        'saving the measurements offered ' + JSON.stringify(offered));
+      // Closed, it leaves the main window's controls free for what follows.
+      await s.page.click('section.bv-window[data-name="frmMesures"] .bv-close');
+      await sleep(300);
     }
 
     // Mark a particle of the block and follow it.

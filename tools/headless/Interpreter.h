@@ -37,6 +37,8 @@ public:
     bool fail(const std::string& what) const;
     void note(const std::string& what) const;
     const std::string& me() const { return me_; }
+    // The line of the command that runs now.
+    int lineNo() const { return lineNo_; }
 
 private:
     bool runLine(const std::string& line);

@@ -13,6 +13,7 @@
 #include "HeadlessSetup.h"
 #include "Interpreter.h"
 #include "Json.h"
+#include "Readings.h"
 #include "platform/model/Button.h"
 #include "platform/model/Desktop.h"
 #include "platform/model/Label.h"
@@ -23,6 +24,7 @@
 #include "platform/system/Programs.h"
 #include "platform/system/Random.h"
 #include "simulator/app/Program.h"
+#include "simulator/window/Readout.h"
 
 namespace headless {
 
@@ -47,6 +49,13 @@ Options:
   --fake-clock          a scripted clock in place of the real one: it starts at
                         1000 s and moves only on "clock +MS", so runs with the
                         agitation or the chronometer are reproducible
+  --seeds N             play the script N times (1 to 1000), with the seeds
+                        from --seed on, and write instead of the readouts, as
+                        JSON, the minimum, median and maximum of each number of
+                        each "measure" over the runs, with "runs" (in how many
+                        runs it was measured) and "words" (the range as a
+                        printed answer gives it: "entre 23 i 46"); "dump",
+                        "png" and "echo" do nothing then
 
 Commands, one a line; blank lines and lines starting with "#" are skipped.
 A NAME is a control or menu item name (MesclaESolid1, cmdEmbut) or its caption
@@ -81,6 +90,19 @@ standard error.
                         "clipboard" and "vessels" (the three vessels' frames)
   png FILE              save a picture of the main window as PNG
   echo TEXT             write TEXT to standard output
+  measure [FILE]        write the readout as JSON to FILE, or to standard
+                        output: the particles of the solid in each place that
+                        exists now ("block", "dissolved" in the main beaker,
+                        "undissolved" grains in it, "funnel", "receiver",
+                        "crystal1", "crystal2", and "inCrystals" the two
+                        together; a place that does not exist has no key),
+                        "solid", "dissolvedTotal", "dissolvable" (what
+                        the solid can dissolve at this temperature),
+                        "temperature" (°C of the water), "liquidPercent" (the
+                        main beaker's liquid, % of the start), "seconds"
+                        (the ticks since the reset in which something moved,
+                        × 0.02 s) and "text" (the readout's lines as the
+                        window shows them)
 
 Exit status: 0 when every command ran; 2 on a bad option, an unknown command
 or name, a bad argument or a file that cannot be written, with a message on
@@ -93,6 +115,7 @@ struct Options {
     uint32_t seed = 1;
     std::string input = "-";
     bool fakeClock = false;
+    int seeds = 0;  // 0: one run, readouts written
 };
 
 // The options; an empty text, or the reason they are wrong.
@@ -103,6 +126,11 @@ std::string parseOptions(const std::string& me, int argc, char** argv, Options& 
         if (a == "--help" || a == "-h") {
             std::cout << helpText(kHelp, me);
             std::exit(0);
+        } else if (a == "--seeds") {
+            if (!hasValue) return a + " needs a value";
+            const auto n = integer(argv[++i], 1, 1000);
+            if (!n) return "--seeds needs a number from 1 to 1000";
+            o.seeds = static_cast<int>(*n);
         } else if (a == "--screen" || a == "--calibration" || a == "--seed") {
             if (!hasValue) return a + " needs a value";
             const std::string v = argv[++i];
@@ -148,14 +176,19 @@ void collectMenus(platform::MenuItem& item, JsonObject& out) {
 
 class Runner {
 public:
-    Runner(vesmora::Program& p, Interpreter& script, Front& front) : p_(p), f_(p.main), script_(script), front_(front) {
+    // With `stats`, the readouts go there and nothing is written.
+    Runner(vesmora::Program& p, Interpreter& script, Front& front, SeedStatistics* stats)
+        : p_(p), f_(p.main), script_(script), front_(front), stats_(stats) {
         const std::pair<const char*, bool (Runner::*)(const std::string&)> commands[] = {
-            {"menu", &Runner::menu},   {"press", &Runner::press}, {"scroll", &Runner::scroll},
-            {"click", &Runner::click}, {"tick", &Runner::ticks},  {"tick-until-released", &Runner::tickUntilReleased},
-            {"timer", &Runner::timer}, {"dump", &Runner::dump},   {"png", &Runner::png}};
+            {"menu", &Runner::menu},     {"press", &Runner::press},
+            {"scroll", &Runner::scroll}, {"click", &Runner::click},
+            {"tick", &Runner::ticks},    {"tick-until-released", &Runner::tickUntilReleased},
+            {"timer", &Runner::timer},   {"dump", &Runner::dump},
+            {"png", &Runner::png},       {"measure", &Runner::measure}};
         for (const auto& entry : commands)
             script.add(entry.first,
                        [this, command = entry.second](const std::string& args) { return (this->*command)(args); });
+        if (stats_) script.add("echo", [](const std::string&) { return true; });
     }
 
 private:
@@ -359,29 +392,38 @@ private:
     }
 
     bool dump(const std::string& path) {
+        if (stats_) return true;
         return writeOutput(toIndentedJson(state()), path) ? true : fail("cannot write \"" + path + "\"");
     }
 
     bool png(const std::string& path) {
         if (path.empty()) return fail("png needs a file name");
+        if (stats_) return true;
         return front_.savePicture(f_, path) ? true : fail("cannot write \"" + path + "\"");
+    }
+
+    bool measure(const std::string& path) {
+        const vesmora::Measurement m = vesmora::ReadMeasurement(f_);
+        if (stats_) {
+            stats_->add(measures_++, script_.lineNo(), m);
+            return true;
+        }
+        const std::string text = toIndentedJson(readoutJson(m, vesmora::ReadoutLines(m)));
+        return writeOutput(text, path) ? true : fail("cannot write \"" + path + "\"");
     }
 
     vesmora::Program& p_;
     vesmora::Separacio& f_;
     Interpreter& script_;
     Front& front_;
+    SeedStatistics* stats_;
+    std::size_t measures_ = 0;
     long ticks_ = 0;
 };
 
-}  // namespace
-
-int runVesmora(const std::string& me, int argc, char** argv, Front& front) {
-    Options o;
-    if (const std::string wrong = parseOptions(me, argc, argv, o); !wrong.empty()) {
-        std::cerr << me << ": " << wrong << "; see --help\n";
-        return 2;
-    }
+// One run of the script from the start-up on; the exit status.
+int runOnce(const std::string& me, const Options& o, const uint32_t seed, std::istream& in, Front& front,
+            SeedStatistics* stats) {
     if (!front.setUp("Vesmora", o.width, o.height)) return 2;
     // No dialog may wait for a click: messages go to standard error.
     platform::desktop().messageBox = [me](const std::string& text, const std::string&) {
@@ -394,6 +436,55 @@ int runVesmora(const std::string& me, int argc, char** argv, Front& front) {
         std::cerr << me << ": document handed to the desktop: " << path << "\n";
     });
 
+    // The agitation takes "unset" from a start time of 0, so the scripted clock starts later.
+    platform::FakeClock scriptedClock;
+    scriptedClock.now = 1000;
+    if (o.fakeClock) platform::setClock(&scriptedClock);
+
+    platform::random().seed(seed);
+    vesmora::Program program(false, o.calibration);
+    FrontClosing closing{front};
+    front.show(program.startup);
+    front.show(program.main);
+    program.start();
+    program.startup.Timer1.fire();
+    if (!program.mainLoaded()) {
+        std::cerr << me << ": the main window did not open\n";
+        platform::setClock(nullptr);
+        return 2;
+    }
+
+    // Nothing runs between commands: the timers tick only when told.
+    Interpreter script(me, o.fakeClock ? &scriptedClock : nullptr);
+    Runner runner(program, script, front, stats);
+    const int status = script.run(in, front, [&quit](int) { return quit; });
+    platform::setClock(nullptr);
+    return status;
+}
+
+// The script played with each seed from --seed on; the statistics on standard output.
+int runSeeds(const std::string& me, const Options& o, std::istream& in, Front& front) {
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    const std::string text = whole.str();
+    SeedStatistics stats;
+    for (int k = 0; k < o.seeds; ++k) {
+        std::istringstream script(text);
+        if (const int status = runOnce(me, o, o.seed + static_cast<uint32_t>(k), script, front, &stats); status != 0)
+            return status;
+    }
+    std::cout << toIndentedJson(stats.result(o.seeds));
+    return 0;
+}
+
+}  // namespace
+
+int runVesmora(const std::string& me, int argc, char** argv, Front& front) {
+    Options o;
+    if (const std::string wrong = parseOptions(me, argc, argv, o); !wrong.empty()) {
+        std::cerr << me << ": " << wrong << "; see --help\n";
+        return 2;
+    }
     std::ifstream file;
     if (o.input != "-") {
         file.open(o.input);
@@ -403,30 +494,8 @@ int runVesmora(const std::string& me, int argc, char** argv, Front& front) {
         }
     }
     std::istream& in = o.input == "-" ? std::cin : file;
-
-    // The agitation takes "unset" from a start time of 0, so the scripted clock starts later.
-    platform::FakeClock scriptedClock;
-    scriptedClock.now = 1000;
-    if (o.fakeClock) platform::setClock(&scriptedClock);
-
-    platform::random().seed(o.seed);
-    vesmora::Program program(false, o.calibration);
-    FrontClosing closing{front};
-    front.show(program.startup);
-    front.show(program.main);
-    program.start();
-    program.startup.Timer1.fire();
-    if (!program.mainLoaded()) {
-        std::cerr << me << ": the main window did not open\n";
-        return 2;
-    }
-
-    // Nothing runs between commands: the timers tick only when told.
-    Interpreter script(me, o.fakeClock ? &scriptedClock : nullptr);
-    Runner runner(program, script, front);
-    const int status = script.run(in, front, [&quit](int) { return quit; });
-    platform::setClock(nullptr);
-    return status;
+    if (o.seeds > 0) return runSeeds(me, o, in, front);
+    return runOnce(me, o, o.seed, in, front, nullptr);
 }
 
 }  // namespace headless

@@ -4,6 +4,8 @@
 
 namespace platform::qt {
 
+// The shared colour rules (platform/view/Colours.h) on Qt's colours.
+
 // Relative luminance of a colour, 0 (black) to 1 (white), as the usual
 // contrast rules weigh the sRGB channels.
 double luminance(QColor c);

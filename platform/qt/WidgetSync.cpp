@@ -15,6 +15,9 @@
 #include "platform/model/Label.h"
 #include "platform/model/TextBox.h"
 #include "platform/model/Twips.h"
+#include "platform/view/Caption.h"
+#include "platform/view/Colours.h"
+#include "platform/view/Units.h"
 
 namespace platform::qt {
 
@@ -75,8 +78,9 @@ void syncButton(Control& c, CaptionButton& b) {
     const QString text = shownText(c.font(), c.caption());
     if (b.text() != text) b.setText(text);
     const Rgb back = c.backColor();
-    const QColor pale = mixed(QColor(back.r, back.g, back.b), Qt::white, 0.6);
-    const QColor dimmed = dimmedTextOn(pale);
+    const view::DisabledLook disabled = view::disabledLookOf(back);
+    const QColor pale(disabled.back.r, disabled.back.g, disabled.back.b);
+    const QColor dimmed(disabled.text.r, disabled.text.g, disabled.text.b);
     b.setStyleSheet(QString("QPushButton{background-color:%1;color:%2;border:1px solid rgb(100,100,100);}"
                             "QPushButton:pressed{border:2px inset rgb(80,80,80);}"
                             "QPushButton:disabled{background-color:%3;color:%4;border:1px dashed rgb(120,120,120);}")
@@ -113,7 +117,7 @@ void syncTextBox(Control& c, QWidget& w) {
 
 int shownPixels(float twips, double factor) {
     if (factor == 1.0) return twipsToPixels(twips);
-    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel * factor));
+    return static_cast<int>(std::lround(view::pixelsOf(twips) * factor));
 }
 
 QFont qtFont(const Font& f, double factor) {
@@ -127,9 +131,7 @@ QFont qtFont(const Font& f, double factor) {
 }
 
 QString shownText(const Font& f, const std::string& caption) {
-    QString text = QString::fromStdString(caption);
-    if (f.family == "Wingdings") text.replace('n', QChar(0x25A0));
-    return text;
+    return QString::fromStdString(view::shownCaption(f, caption));
 }
 
 void syncWidget(Control& c, QWidget& w, double factor, unsigned changes) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/model/Window.h"
+#include "platform/view/Layout.h"
 
 class QAction;
 class QMenu;
@@ -43,9 +44,7 @@ public:
     void fixDisplayFactor(double f);
     // The width and height in model pixels that the layout needs: every
     // control of the window, the largest it has been.
-    QSizeF layoutExtent() const { return extent_; }
-    // The factor at which a layout of `extent` model pixels fits `area`.
-    static double fitFactor(QSizeF extent, QSize area);
+    QSizeF layoutExtent() const { return QSizeF(extent_.width, extent_.height); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -115,7 +114,7 @@ private:
     std::optional<int> shortClient_;   // its client height where it is shown shorter
     std::optional<QPoint> placedAt_;   // where it was put beside the others
     bool clearCheckPending_ = false;
-    QSizeF extent_;
+    view::Extent extent_;
     FocusRing* focusRing_ = nullptr;
     Qt::WindowStates beforeMinimized_;
 };

@@ -9,6 +9,7 @@
 #include "platform/model/RasterPaint.h"
 #include "platform/model/ShapePainter.h"
 #include "platform/model/SurfaceRaster.h"
+#include "platform/view/TileRuns.h"
 
 namespace platform::web {
 
@@ -185,36 +186,15 @@ std::map<const PictureBox*, BoxState>& states() {
     return s;
 }
 
-// The dirty boxes as runs of tiles along each row of tiles: a few rectangles
-// that cover them all, however many boxes there are.
+// The dirty boxes, in device pixels, as runs of tiles along each row of
+// tiles: a few rectangles that cover them all, however many boxes there are.
 constexpr int kTile = 32;
 
 std::vector<PixelBox> tiledAreas(const std::vector<PixelBox>& boxes, double scale, int width, int height) {
-    const int tw = (width + kTile - 1) / kTile, th = (height + kTile - 1) / kTile;
-    std::vector<uint8_t> tiles(std::size_t(tw) * std::size_t(th), 0);
-    for (const PixelBox& m : boxes) {
-        const PixelBox d = deviceBoxOf(m, scale);
-        const int x0 = std::max(0, d.x), y0 = std::max(0, d.y);
-        const int x1 = std::min(width, d.x + d.w), y1 = std::min(height, d.y + d.h);
-        if (x1 <= x0 || y1 <= y0) continue;
-        for (int ty = y0 / kTile; ty <= (y1 - 1) / kTile; ++ty)
-            std::fill_n(tiles.begin() + std::ptrdiff_t(ty) * tw + x0 / kTile, (x1 - 1) / kTile - x0 / kTile + 1, 1);
-    }
-    std::vector<PixelBox> out;
-    for (int ty = 0; ty < th; ++ty) {
-        const uint8_t* t = tiles.data() + std::ptrdiff_t(ty) * tw;
-        for (int tx = 0; tx < tw;) {
-            if (!t[tx]) {
-                ++tx;
-                continue;
-            }
-            const int start = tx;
-            while (tx < tw && t[tx]) ++tx;
-            const int x = start * kTile, y = ty * kTile;
-            out.push_back({x, y, std::min(width, tx * kTile) - x, std::min(height, y + kTile) - y});
-        }
-    }
-    return out;
+    std::vector<PixelBox> device;
+    device.reserve(boxes.size());
+    for (const PixelBox& m : boxes) device.push_back(deviceBoxOf(m, scale));
+    return view::tileRuns(device, kTile, width, height);
 }
 
 // One piece of the box: the drawing at the device's resolution under the

@@ -2,7 +2,12 @@
 // Contrast, dimming and mixing: the colours every front end shows.
 #include <gtest/gtest.h>
 
+#include "platform/model/Button.h"
+#include "platform/model/Label.h"
+#include "platform/model/PictureBox.h"
+#include "platform/model/Window.h"
 #include "platform/view/Colours.h"
+#include "platform/view/ControlColours.h"
 
 using namespace platform;
 
@@ -63,4 +68,40 @@ TEST(Colours, DisabledButtonIsPaleWithACaptionThatReads) {
     const view::DisabledLook look = view::disabledLookOf({192, 192, 192});
     EXPECT_EQ(look.back, view::mixed({192, 192, 192}, {255, 255, 255}, 0.6));
     EXPECT_GE(view::contrastRatio(look.text, look.back), 4.5);
+}
+
+// A transparent label reads on what lies behind it: the box it sits in, or
+// the window when the box is transparent too.
+TEST(Colours, TextReadsOnWhatLiesBehind) {
+    struct Row {
+        bool labelTransparent, boxTransparent;
+        Rgb behind;
+    };
+    const Rgb window{0, 0, 0}, box{255, 255, 255}, label{0, 0, 128};
+    const Row rows[] = {{false, false, label}, {true, false, box}, {true, true, window}, {false, true, label}};
+    for (const Row& r : rows) {
+        Window w("Finestra");
+        w.setBackColor(window);
+        auto& b = w.add<PictureBox>("Caixa");
+        b.setBackColor(box);
+        b.setTransparent(r.boxTransparent);
+        auto& l = w.add<Label>("Text", &b);
+        l.setBackColor(label);
+        l.setForeColor({40, 40, 40});
+        l.setTransparent(r.labelTransparent);
+        EXPECT_EQ(view::backBehind(l), r.behind);
+        EXPECT_EQ(view::readableTextColourOf(l), view::readableOn({40, 40, 40}, r.behind));
+    }
+}
+
+TEST(Colours, OnlyCaptionsAreMadeReadable) {
+    Window w("Finestra");
+    w.setBackColor({0, 0, 0});
+    auto& box = w.add<PictureBox>("Caixa");
+    box.setForeColor({10, 10, 10});
+    EXPECT_EQ(view::readableTextColourOf(box), (Rgb{10, 10, 10}));
+    auto& button = w.add<Button>("Boto");
+    button.setBackColor({0, 0, 0});
+    button.setForeColor({10, 10, 10});
+    EXPECT_GE(view::contrastRatio(view::readableTextColourOf(button), {0, 0, 0}), 4.5);
 }

@@ -193,7 +193,7 @@ public:
                        [this, command = entry.second](const std::string& args) { return (this->*command)(args); });
     }
 
-    std::vector<platform::Window*> windows() { return {&p_.startup, &p_.calibration, &p_.title}; }
+    std::vector<platform::Window*> windows() { return p_.windows(); }
 
 private:
     bool fail(const std::string& what) { return script_.fail(what); }

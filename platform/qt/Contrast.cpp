@@ -12,13 +12,7 @@ QColor qColorOf(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 }  // namespace
 
-double luminance(QColor c) { return view::luminance(rgbOf(c)); }
-
 double contrastRatio(QColor a, QColor b) { return view::contrastRatio(rgbOf(a), rgbOf(b)); }
-
-QColor mixed(QColor c, QColor towards, double amount) {
-    return qColorOf(view::mixed(rgbOf(c), rgbOf(towards), amount));
-}
 
 QColor dimmedTextOn(QColor back, double ratio) { return qColorOf(view::dimmedTextOn(rgbOf(back), ratio)); }
 

@@ -482,7 +482,7 @@ int WindowWidget::menuHeight() const {
 QRect WindowWidget::restoredGeometry() const {
     const QRect area = availableArea() - frameMargins();
     const QSize room(area.width(), area.height() - menuHeight());
-    const double f = std::min(1.0, 0.9 * fitFactor(extent_, room));
+    const double f = view::restoredFactor(extent_, room.width(), room.height());
     QSize size(std::lround(extent_.width * f), std::lround(extent_.height * f) + menuHeight());
     if (extent_.empty()) size = QSize(area.width() * 3 / 4, area.height() * 3 / 4);
     size = size.boundedTo(area.size());

@@ -57,4 +57,8 @@ double fitFactor(Extent extent, double width, double height) {
     return std::min(width / extent.width, height / extent.height);
 }
 
+double restoredFactor(Extent extent, double width, double height) {
+    return std::min(1.0, 0.9 * fitFactor(extent, width, height));
+}
+
 }  // namespace platform::view

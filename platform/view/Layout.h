@@ -34,4 +34,8 @@ Extent extentOf(const Window& w);
 // pixels; 1 when either has no size.
 double fitFactor(Extent extent, double width, double height);
 
+// The factor of a window shown restored (not maximised) in such a room: the
+// largest up to 1 that leaves a tenth of the room as margin.
+double restoredFactor(Extent extent, double width, double height);
+
 }  // namespace platform::view

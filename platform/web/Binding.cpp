@@ -259,7 +259,7 @@ void Binding::fit(Shown& s) {
     double f = view::fitFactor(s.extent, roomW, roomH);
     double width = viewWidth_, height = viewHeight_ - menu;
     if (w.state() != WindowState::Maximized) {
-        f = std::min(1.0, 0.9 * f);
+        f = view::restoredFactor(s.extent, roomW, roomH);
         width = fits ? s.extent.width * f : viewWidth_ * 0.75;
         height = fits ? s.extent.height * f : roomH * 0.75;
     }

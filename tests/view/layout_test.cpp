@@ -92,3 +92,19 @@ TEST(Layout, FitFactorIsTheTighterSide) {
     for (const Row& r : rows)
         EXPECT_DOUBLE_EQ(view::fitFactor(r.extent, r.width, r.height), r.factor) << r.width << "x" << r.height;
 }
+
+// Restored, a window keeps a margin and is never shown larger than its layout.
+TEST(Layout, RestoredFactorLeavesAMarginAndNeverEnlarges) {
+    struct Row {
+        Extent extent;
+        double width, height, factor;
+    };
+    const Row rows[] = {
+        {{800, 600}, 600, 600, 0.9 * 600 / 800.0},
+        {{800, 600}, 3840, 2160, 1.0},
+        {{800, 600}, 400, 300, 0.45},
+        {{0, 0}, 400, 300, 0.9},
+    };
+    for (const Row& r : rows)
+        EXPECT_DOUBLE_EQ(view::restoredFactor(r.extent, r.width, r.height), r.factor) << r.width << "x" << r.height;
+}

@@ -10,13 +10,15 @@ namespace platform::view {
 // the page's elements, the headless runners' screen). The model never draws
 // and never waits: a binding
 // - shows a window bound to it as the model says (visible, state, caption,
-//   place), one display factor a window: fitFactor of its layout's extent
-//   (Layout.h), in pixels of 15 twips (Units.h);
+//   place), one display factor a window: fitFactor of its layout's extent,
+//   restoredFactor when not maximised (Layout.h), in pixels of 15 twips
+//   (Units.h);
 // - puts a control's changes on screen once the handler that made them has
 //   finished, repainting a picture box in the tileRuns of its dirty boxes
-//   (TileRuns.h), its shapes drawn by the shared circle stamps;
-// - shows captions as shownCaption gives them and colours as Colours.h
-//   finishes them (readable text, dimmed disabled controls);
+//   (TileRuns.h), its circles drawn with the shared stamps (CircleStamps.h);
+// - shows captions as shownCaption gives them (Caption.h) and colours as
+//   Colours.h and ControlColours.h finish them (readable text, dimmed
+//   disabled controls);
 // - runs a timer while timerRuns says so and looks at sleeping ones after
 //   every event it passes to the program (Timers.h);
 // - passes the pupil's input to the model in twips.

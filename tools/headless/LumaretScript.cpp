@@ -535,7 +535,7 @@ int runLumaret(const std::string& me, int argc, char** argv, Front& front) {
     FrontClosing closing{front};
     Interpreter script(me, o.fakeClock ? &scriptedClock : nullptr);
     Runner runner(program, script, front, started);
-    for (platform::Window* w : runner.windows()) front.show(*w);
+    platform::view::bindWindows(front, runner.windows());
     program.start();
 
     // Nothing runs between commands: the timers tick only when told.

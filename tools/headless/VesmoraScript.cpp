@@ -412,8 +412,7 @@ int runVesmora(const std::string& me, int argc, char** argv, Front& front) {
     platform::random().seed(o.seed);
     vesmora::Program program(false, o.calibration);
     FrontClosing closing{front};
-    front.show(program.startup);
-    front.show(program.main);
+    platform::view::bindWindows(front, program.windows());
     program.start();
     program.startup.Timer1.fire();
     if (!program.mainLoaded()) {

@@ -17,9 +17,7 @@ int main(int argc, char** argv) {
     // A second start brings the running launcher to the front and ends.
     lumaret::Program program("", lumaret::kSimulatorPath, true);
     platform::qt::Binding binding;
-    binding.bind(program.startup);
-    binding.bind(program.calibration);
-    binding.bind(program.title);
+    platform::view::bindWindows(binding, program.windows());
     if (!program.start()) return 0;
     return QApplication::exec();
 }

@@ -16,10 +16,7 @@ int main(int argc, char** argv) {
 
     vesmora::Program program;
     platform::qt::Binding binding;
-    binding.bind(program.startup);
-    binding.bind(program.main);
-    binding.bind(program.main.Ajuda);
-    binding.bind(program.main.Mesures);
+    platform::view::bindWindows(binding, program.windows());
     program.start();
     return QApplication::exec();
 }

@@ -49,31 +49,16 @@ std::unique_ptr<lumaret::Program> launcher;
 std::unique_ptr<vesmora::Program> simulator;
 std::string notesPath;
 
-void bindLauncher() {
-    Binding& b = Binding::instance();
-    b.bind(launcher->startup);
-    b.bind(launcher->calibration);
-    b.bind(launcher->title);
-}
-
-void bindSimulator() {
-    Binding& b = Binding::instance();
-    b.bind(simulator->startup);
-    b.bind(simulator->main);
-    b.bind(simulator->main.Ajuda);
-    b.bind(simulator->main.Mesures);
-}
-
 void startSimulator() {
     simulator = std::make_unique<vesmora::Program>(false, kCalibrationPath);
-    bindSimulator();
+    platform::view::bindWindows(Binding::instance(), simulator->windows());
     simulator->start();
     js_simulatorShown(1);
 }
 
 void startLauncher() {
     launcher = std::make_unique<lumaret::Program>(kCalibrationPath);
-    bindLauncher();
+    platform::view::bindWindows(Binding::instance(), launcher->windows());
     launcher->start();
 }
 
@@ -83,10 +68,7 @@ void startLauncher() {
 void endProgram() {
     Binding& b = Binding::instance();
     if (simulator) {
-        b.unbind(simulator->main.Mesures);
-        b.unbind(simulator->main.Ajuda);
-        b.unbind(simulator->main);
-        b.unbind(simulator->startup);
+        platform::view::releaseWindows(b, simulator->windows());
         simulator.reset();
         platform::setPointer(platform::Pointer::Default);
         js_simulatorShown(0);
@@ -97,9 +79,7 @@ void endProgram() {
         return;
     }
     if (launcher) {
-        b.unbind(launcher->title);
-        b.unbind(launcher->calibration);
-        b.unbind(launcher->startup);
+        platform::view::releaseWindows(b, launcher->windows());
         launcher.reset();
     }
     js_programEnded();

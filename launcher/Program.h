@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ControlPantalla.h"
 #include "Models.h"
@@ -30,6 +31,9 @@ public:
     ControlPantalla startup;
     Optim_Boles calibration;
     Models title;
+
+    // The windows a front end binds, in the order it binds them.
+    std::vector<platform::Window*> windows() { return {&startup, &calibration, &title}; }
 
     // Shows the start-up window; the rest follows from its first tick. False,
     // and nothing shown, when another launcher runs: that one is brought to

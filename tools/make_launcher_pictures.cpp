@@ -11,10 +11,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/model/Twips.h"
+
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
-int pixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+int pixels(double twips) { return static_cast<int>(std::lround(twips / platform::kTwipsPerPixel)); }
 
 // ---------------------------------------------------------------- water
 
@@ -126,7 +127,7 @@ QImage drawPanel(const Panel& panel, double s) {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const double base = panel.widthTwips / kTwipsPerPixel;  // layout width at scale 1
+    const double base = panel.widthTwips / platform::kTwipsPerPixel;  // layout width at scale 1
     const double k = w / base;
 
     const QColor blue(0, 0, 160), ink(30, 30, 60);

@@ -2,6 +2,7 @@
 #include "Label.h"
 
 #include "TextMetrics.h"
+#include "Twips.h"
 
 namespace platform {
 
@@ -16,7 +17,7 @@ void Label::contentChanged() {
 
 void Label::fitToText() {
     const TextExtent e = measureText(font(), caption());
-    const float frame = border() ? 2 * 15.0f : 0.0f;
+    const float frame = border() ? 2 * kTwipsPerPixel : 0.0f;
     fitting_ = true;
     setWidth(e.width + frame);
     setHeight(e.height + frame);

@@ -2,20 +2,15 @@
 #include "Accessibility.h"
 
 #include "WidgetSync.h"
+#include "platform/view/Caption.h"
 
 namespace platform::qt {
 
 namespace {
 
-// "A&juda" reads "Ajuda"; "&&" is a literal "&".
-QString withoutAccessKeys(const std::string& caption) {
-    const QString text = QString::fromStdString(caption);
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        out += text[i];
-    }
-    return out.simplified();
+// "A&juda" reads "Ajuda", without runs of spaces.
+QString withoutAccessKeys(const QString& shown) {
+    return QString::fromStdString(view::withoutAccessMarks(shown.toStdString())).simplified();
 }
 
 }  // namespace
@@ -24,7 +19,7 @@ QString accessibleNameOf(const Control& c) {
     // A label or a button is named by what it shows; the text of a text box
     // is its value, not its name.
     if (c.kind() == ControlKind::Label || c.kind() == ControlKind::Button) {
-        QString shown = withoutAccessKeys(shownText(c.font(), c.caption()).toStdString());
+        QString shown = withoutAccessKeys(shownText(c.font(), c.caption()));
         if (!shown.isEmpty()) return shown;
     }
     return QString::fromStdString(c.accessibleName());

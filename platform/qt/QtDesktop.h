@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "WindowWidget.h"
+#include "platform/view/Binding.h"
 
 namespace platform::qt {
 
@@ -14,11 +15,12 @@ void installDesktop();
 
 // Shows model windows as Qt windows: a window gets its widget the first time
 // it is bound, and the widget follows the model from then on.
-class Binding {
+class Binding : public view::Binding {
 public:
     WindowWidget& bind(Window& w);
     WindowWidget* widgetOf(const Window& w) const;
-    void release(const Window& w);
+    void show(Window& w) override { bind(w); }
+    void release(const Window& w) override;
 
 private:
     std::map<const Window*, std::unique_ptr<WindowWidget>> widgets_;

@@ -51,36 +51,15 @@ QRect ShapePainter::deviceRect(const PixelBox& b, double scale) {
 
 QRect ShapePainter::deviceRectOf(const Shape& s, double scale) { return deviceRect(PictureBox::pixelBoxOf(s), scale); }
 
-const QImage& ShapePainter::stamp(const Shape& s, int diameter) {
-    const Key key{diameter, s.fillColor().argb(), s.borderColor().argb(),
-                  static_cast<uint8_t>((s.hasBorder() ? 1 : 0) | (s.opaque() ? 2 : 0))};
-    auto it = stamps_.find(key);
-    if (it != stamps_.end()) return it->second;
-    if (stamps_.size() > 4096) stamps_.clear();
-    QImage img(diameter, diameter, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    // Round at every scale, the model's own included: the edge pixels take the part of the disc
-    // they hold, at the screen's own resolution. The model's raster keeps its aliased circles.
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    // A border as wide as a model pixel (one device pixel at least): a disc
-    // of the border colour with the inside painted over it (or cut out of it).
-    const double pen = std::max(1.0, scale_);
-    const QRectF whole(0, 0, diameter, diameter);
-    if (s.hasBorder()) {
-        p.setBrush(qtColor(s.borderColor()));
-        p.drawEllipse(whole);
-        if (!s.opaque()) p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    }
-    if (s.opaque() || s.hasBorder()) {
-        const double inset = s.hasBorder() ? pen : 0;
-        p.setBrush(s.opaque() ? qtColor(s.fillColor()) : QColor(Qt::black));
-        if (diameter > 2 * inset) p.drawEllipse(whole.adjusted(inset, inset, -inset, -inset));
-    }
-    p.end();
-    return stamps_.emplace(key, std::move(img)).first->second;
+namespace {
+
+// A stamp seen as an image without a copy, valid while the stamp lives.
+QImage imageOfStamp(const Raster& r) {
+    return QImage(reinterpret_cast<const uchar*>(r.data()), r.width(), r.height(), r.width() * 4,
+                  QImage::Format_ARGB32_Premultiplied);
 }
+
+}  // namespace
 
 void ShapePainter::markTiles(const QRegion& area, int width, int height) {
     tilesWide_ = (width + kTile - 1) / kTile;
@@ -108,10 +87,6 @@ bool ShapePainter::touches(const QRect& r0) const {
 }
 
 void ShapePainter::paint(const PictureBox& box, QPainter& p, double scale, const QRegion& area) {
-    if (scale != scale_) {
-        scale_ = scale;
-        stamps_.clear();
-    }
     const QRect bounds = area.boundingRect();
     if (bounds.isEmpty()) return;
     markTiles(area, bounds.right() + 1, bounds.bottom() + 1);
@@ -125,7 +100,7 @@ void ShapePainter::paint(const PictureBox& box, QPainter& p, double scale, const
             const int d = std::min(b.w, b.h);
             const int cx = b.x + (b.w - d) / 2, cy = b.y + (b.h - d) / 2;
             const int diameter = std::max(1, scaled(d * scale));
-            p.drawImage(scaled(cx * scale), scaled(cy * scale), stamp(*s, diameter));
+            p.drawImage(scaled(cx * scale), scaled(cy * scale), imageOfStamp(stamps_.of(*s, diameter, scale)));
             continue;
         }
         if (scale == 1.0) {

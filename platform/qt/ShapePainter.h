@@ -4,10 +4,10 @@
 #include <QPainter>
 #include <QRegion>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/model/PictureBox.h"
+#include "platform/view/CircleStamps.h"
 
 namespace platform::qt {
 
@@ -19,9 +19,10 @@ void paintPictureBox(const PictureBox& box, QPainter& painter);
 // Paints the shapes of a picture box at `scale` device pixels a model pixel,
 // in z-order, only those that touch the area being painted. Each circle is a
 // ready stamp of its size and colours, so nothing is set on the painter per
-// circle. At every scale, 1 included, a stamp is antialiased at device
-// resolution, so circles stay round however few pixels they get; it covers
-// the same square of device pixels the circle's box does.
+// circle: the shared stamps (platform/view/CircleStamps.h), the page's own.
+// At every scale, 1 included, a stamp is antialiased at device resolution,
+// so circles stay round however few pixels they get; it covers the same
+// square of device pixels the circle's box does.
 class ShapePainter {
 public:
     // Device pixels covered by a box of model pixels.
@@ -34,24 +35,11 @@ public:
     void paint(const PictureBox& box, QPainter& painter, double scale, const QRegion& area);
 
 private:
-    struct Key {
-        int diameter;
-        uint32_t fill, border;
-        uint8_t look;  // bit 0: border, bit 1: opaque
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const {
-            return (std::size_t(k.diameter) * 1000003u) ^ (std::size_t(k.fill) * 7919u) ^ (std::size_t(k.border) << 1) ^
-                   k.look;
-        }
-    };
-    const QImage& stamp(const Shape& s, int diameter);
     void markTiles(const QRegion& area, int width, int height);
     bool touches(const QRect& r) const;
 
-    double scale_ = 0;
-    std::unordered_map<Key, QImage, KeyHash> stamps_;
+    // Premultiplied, as the painter draws them without converting.
+    view::CircleStamps stamps_{view::StampFormat{.canvasOrder = false, .premultiplied = true}};
     // The area as tiles of kTile device pixels, for a quick test per shape.
     static constexpr int kTile = 16;
     int tilesWide_ = 0, tilesHigh_ = 0;

@@ -10,6 +10,7 @@
 
 #include "RasterImage.h"
 #include "platform/model/Twips.h"
+#include "platform/view/TileRuns.h"
 
 namespace platform::qt {
 
@@ -27,30 +28,10 @@ MouseButton modelButton(Qt::MouseButtons b) {
 // joining the boxes one by one into a region costs the square of their number.
 constexpr int kTile = 8;
 
-QRegion tiledRegion(const std::vector<QRect>& rects, const QRect& bounds) {
-    const int tw = (bounds.width() + kTile - 1) / kTile, th = (bounds.height() + kTile - 1) / kTile;
-    if (tw <= 0 || th <= 0) return {};
-    std::vector<uint8_t> tiles(static_cast<std::size_t>(tw) * th, 0);
-    for (const QRect& r0 : rects) {
-        const QRect r = r0 & bounds;
-        if (r.isEmpty()) continue;
-        for (int ty = r.top() / kTile; ty <= r.bottom() / kTile; ++ty)
-            std::fill_n(tiles.begin() + static_cast<std::ptrdiff_t>(ty) * tw + r.left() / kTile,
-                        r.right() / kTile - r.left() / kTile + 1, 1);
-    }
+QRegion tiledRegion(const std::vector<PixelBox>& boxes, const QSize& size) {
     std::vector<QRect> runs;
-    for (int ty = 0; ty < th; ++ty) {
-        const uint8_t* t = tiles.data() + static_cast<std::ptrdiff_t>(ty) * tw;
-        for (int tx = 0; tx < tw;) {
-            if (!t[tx]) {
-                ++tx;
-                continue;
-            }
-            const int start = tx;
-            while (tx < tw && t[tx]) ++tx;
-            runs.push_back(QRect(start * kTile, ty * kTile, (tx - start) * kTile, kTile) & bounds);
-        }
-    }
+    for (const PixelBox& r : view::tileRuns(boxes, kTile, size.width(), size.height()))
+        runs.emplace_back(r.x, r.y, r.w, r.h);
     QRegion region;
     // Rows sorted by top then left, equal heights in a row, none touching
     // sideways: what a region is made of.
@@ -93,21 +74,21 @@ void SurfaceWidget::flushChanges() {
         update();
     } else if (!box_.dirtyBoxes().empty()) {
         const double scale = deviceScale(), dpr = devicePixelRatioF();
-        std::vector<QRect> rects;
+        std::vector<PixelBox> rects;
         rects.reserve(box_.dirtyBoxes().size());
         for (const PixelBox& b : box_.dirtyBoxes()) {
             const QRect d = ShapePainter::deviceRect(b, scale);
             if (dpr == 1.0) {
-                rects.push_back(d);
+                rects.push_back({d.x(), d.y(), d.width(), d.height()});
             } else {
                 const int x0 = static_cast<int>(std::floor(d.left() / dpr)),
                           y0 = static_cast<int>(std::floor(d.top() / dpr));
                 const int x1 = static_cast<int>(std::ceil((d.right() + 1) / dpr)),
                           y1 = static_cast<int>(std::ceil((d.bottom() + 1) / dpr));
-                rects.emplace_back(x0, y0, x1 - x0, y1 - y0);
+                rects.push_back({x0, y0, x1 - x0, y1 - y0});
             }
         }
-        update(tiledRegion(rects, rect()));
+        update(tiledRegion(rects, size()));
     }
     box_.repainted();
 }

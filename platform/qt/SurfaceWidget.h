@@ -5,6 +5,7 @@
 #include "ShapePainter.h"
 #include "platform/model/PictureBox.h"
 #include "platform/model/SurfaceRaster.h"
+#include "platform/view/Units.h"
 
 namespace platform::qt {
 
@@ -33,8 +34,8 @@ public:
     bool hasPendingChanges() const { return pending_; }
 
     // Twips inside the box of a point in this widget.
-    float twipsX(double x) const { return static_cast<float>(x / factor_ * 15.0); }
-    float twipsY(double y) const { return static_cast<float>(y / factor_ * 15.0); }
+    float twipsX(double x) const { return view::twipsOf(x / factor_); }
+    float twipsY(double y) const { return view::twipsOf(y / factor_); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

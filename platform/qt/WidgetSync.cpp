@@ -15,10 +15,13 @@
 #include <cmath>
 
 #include "platform/model/Label.h"
-#include "platform/model/Readable.h"
 #include "platform/model/TextBox.h"
 #include "platform/model/TextMetrics.h"
 #include "platform/model/Twips.h"
+#include "platform/view/Caption.h"
+#include "platform/view/Colours.h"
+#include "platform/view/ControlColours.h"
+#include "platform/view/Units.h"
 
 namespace platform::qt {
 
@@ -96,19 +99,12 @@ void syncGeometry(Control& c, QWidget& w, double factor) {
     if (w.geometry() != r) w.setGeometry(r);
 }
 
-// The colour a control's text lies on: its own, or, where it is
-// transparent, that of the first box or window behind it.
-Rgb backBehind(const Control& c) {
-    if (!c.transparent() || !c.parent()) return c.backColor();
-    return backBehind(*c.parent());
-}
-
 void syncLabel(Control& c, QLabel& l) {
     const QString text = shownText(c.font(), c.caption());
     if (l.text() != text) l.setText(text);
     l.setWordWrap(!static_cast<Label&>(c).autoSize());
     l.setAlignment(qtAlign(c.alignment()) | Qt::AlignTop);
-    QString style = QString("color:%1;").arg(css(readableOn(c.foreColor(), backBehind(c))));
+    QString style = QString("color:%1;").arg(css(view::readableTextColourOf(c)));
     style += c.transparent() ? "background:transparent;" : QString("background-color:%1;").arg(css(c.backColor()));
     if (c.border()) style += "border:1px solid black;";
     l.setStyleSheet(QString("QLabel{%1}").arg(style));
@@ -120,13 +116,14 @@ void syncButton(Control& c, CaptionButton& b) {
     const QString text = shownText(c.font(), c.caption());
     if (b.text() != text) b.setText(text);
     const Rgb back = c.backColor();
-    const QColor pale = mixed(QColor(back.r, back.g, back.b), Qt::white, 0.6);
-    const QColor dimmed = dimmedTextOn(pale);
+    const view::DisabledLook disabled = view::disabledLookOf(back);
+    const QColor pale(disabled.back.r, disabled.back.g, disabled.back.b);
+    const QColor dimmed(disabled.text.r, disabled.text.g, disabled.text.b);
     b.setStyleSheet(QString("QPushButton{background-color:%1;color:%2;border:1px solid rgb(100,100,100);}"
                             "QPushButton:pressed{border:2px inset rgb(80,80,80);}"
                             "QPushButton:disabled{background-color:%3;color:%4;border:1px dashed rgb(120,120,120);}")
-                        .arg(css(back), css(readableOn(c.foreColor(), back)), pale.name(), dimmed.name()));
-    const Rgb fore = readableOn(c.foreColor(), back);
+                        .arg(css(back), css(view::readableOn(c.foreColor(), back)), pale.name(), dimmed.name()));
+    const Rgb fore = view::readableOn(c.foreColor(), back);
     b.setCaptionColours(QColor(fore.r, fore.g, fore.b), dimmed);
     b.setSymbol(static_cast<const Button&>(c).symbol());
 }
@@ -159,7 +156,7 @@ void syncTextBox(Control& c, QWidget& w) {
 
 int shownPixels(float twips, double factor) {
     if (factor == 1.0) return twipsToPixels(twips);
-    return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel * factor));
+    return static_cast<int>(std::lround(view::pixelsOf(twips) * factor));
 }
 
 QFont qtFont(const Font& f, double factor) {
@@ -173,9 +170,7 @@ QFont qtFont(const Font& f, double factor) {
 }
 
 QString shownText(const Font& f, const std::string& caption) {
-    QString text = QString::fromStdString(caption);
-    if (f.family == "Wingdings") text.replace('n', QChar(0x25A0));
-    return text;
+    return QString::fromStdString(view::shownCaption(f, caption));
 }
 
 void syncWidget(Control& c, QWidget& w, double factor, unsigned changes) {

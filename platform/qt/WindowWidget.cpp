@@ -44,6 +44,8 @@
 #include "platform/model/TextBox.h"
 #include "platform/model/TextFit.h"
 #include "platform/model/Twips.h"
+#include "platform/view/Timers.h"
+#include "platform/view/Units.h"
 
 namespace platform::qt {
 
@@ -97,7 +99,7 @@ protected:
         const QPointF at = e->position();
         const double f = owner_.displayFactor();
         if (window_.onMouseMove && !childAt(at.toPoint()))
-            window_.onMouseMove(static_cast<float>(at.x() / f * 15), static_cast<float>(at.y() / f * 15));
+            window_.onMouseMove(view::twipsOf(at.x() / f), view::twipsOf(at.y() / f));
     }
 
 private:
@@ -126,8 +128,7 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* e) override {
         if (!label_.onMouseMove || !label_.enabled()) return QLabel::mouseMoveEvent(e);
-        label_.onMouseMove(static_cast<float>(e->position().x() / factor_ * 15),
-                           static_cast<float>(e->position().y() / factor_ * 15));
+        label_.onMouseMove(view::twipsOf(e->position().x() / factor_), view::twipsOf(e->position().y() / factor_));
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (!label_.onClick) QLabel::mousePressEvent(e);
@@ -285,44 +286,19 @@ bool WindowWidget::sizedToText(const Control& c) {
     return c.kind() == ControlKind::Label && static_cast<const Label&>(c).autoSize();
 }
 
-// The part of the window a control needs. A borderless picture box in the
-// window's own colour shows nothing of itself: only its controls count.
-static QRectF neededRect(const Control& c, const Window& w) {
-    const QRectF own(c.left() / 15.0, c.top() / 15.0, c.width() / 15.0, c.height() / 15.0);
-    if (c.kind() != ControlKind::PictureBox || c.border() || !(c.backColor() == w.backColor())) return own;
-    QRectF inner;
-    for (const Control* child : static_cast<const Container&>(c).children()) {
-        // The box cuts what reaches beyond it.
-        const QRectF r = QRectF(own.left() + child->left() / 15.0, own.top() + child->top() / 15.0,
-                                child->width() / 15.0, child->height() / 15.0) &
-                         own;
-        if (r.width() > 0 && r.height() > 0) inner = inner.isNull() ? r : inner.united(r);
-    }
-    return inner;
-}
-
 // The layout as the window is first shown: what the program set up while
 // loading it does not count, only where its controls are then.
-void WindowWidget::measureExtent() {
-    extent_ = QSizeF();
-    for (const Control* c : window_.children()) growExtent(*c);
-}
+void WindowWidget::measureExtent() { extent_ = view::extentOf(window_); }
 
 bool WindowWidget::growExtent(const Control& c, double widthShare) {
-    if (c.width() <= 0 || c.height() <= 0) return false;
-    QRectF r = neededRect(c, window_);
-    r.setWidth(r.width() * widthShare);
-    if (r.isNull()) return false;
-    const QSizeF grown(std::max(extent_.width(), r.right()), std::max(extent_.height(), r.bottom()));
-    if (grown == extent_) return false;
-    extent_ = grown;
-    return true;
+    return view::growExtent(extent_, c, window_, widthShare);
 }
 
-double WindowWidget::fitFactor(QSizeF extent, QSize area) {
-    if (extent.width() <= 0 || extent.height() <= 0 || area.width() <= 0 || area.height() <= 0) return 1.0;
-    return std::min(area.width() / extent.width(), area.height() / extent.height());
-}
+namespace {
+
+double fitFactor(view::Extent extent, QSize area) { return view::fitFactor(extent, area.width(), area.height()); }
+
+}  // namespace
 
 void WindowWidget::fixDisplayFactor(double f) {
     fixedFactor_ = f;
@@ -335,12 +311,12 @@ void WindowWidget::clientResized() {
     else if (ownFactor_)
         applyFactor(*ownFactor_);
     else
-        applyFactor(fitFactor(extent_ + edgeRoom(), client_->size()));
+        applyFactor(fitFactor(withEdgeRoom(extent_), client_->size()));
 }
 
-QSizeF WindowWidget::edgeRoom() const {
+view::Extent WindowWidget::withEdgeRoom(view::Extent e) const {
     const double m = window_.edgeMargin() / kTwipsPerPixel;
-    return QSizeF(m, m);
+    return {e.width + m, e.height + m};
 }
 
 void WindowWidget::applyFactor(double f) {
@@ -466,7 +442,7 @@ void WindowWidget::bindTimers() {
         connect(q, &QTimer::timeout, this, [model, q] {
             model->fire();
             // Nothing left to do: asleep until something changes.
-            if (!model->wouldWork()) q->stop();
+            if (!view::timerRuns(*model)) q->stop();
         });
         auto sync = [this, q](Timer& m) { syncTimer(m, *q); };
         model->setObserver(sync);
@@ -480,7 +456,7 @@ void WindowWidget::bindTimers() {
 
 void WindowWidget::syncTimer(Timer& m, QTimer& q) {
     q.setInterval(m.interval());
-    if (m.enabled() && m.interval() > 0 && m.wouldWork()) {
+    if (view::timerRuns(m)) {
         if (!q.isActive()) q.start();
     } else {
         q.stop();
@@ -504,7 +480,7 @@ void WindowWidget::wakeTimersLater() {
 bool WindowWidget::anyTimerAsleep() const {
     const auto& models = window_.timers();
     for (std::size_t i = 0; i < models.size() && i < timers_.size(); ++i)
-        if (models[i]->enabled() && models[i]->interval() > 0 && !timers_[i]->isActive()) return true;
+        if (view::timerAsleep(*models[i], timers_[i]->isActive())) return true;
     return false;
 }
 
@@ -541,9 +517,9 @@ int WindowWidget::menuHeight() const {
 QRect WindowWidget::restoredGeometry() const {
     const QRect area = availableArea() - frameMargins();
     const QSize room(area.width(), area.height() - menuHeight());
-    const double f = std::min(1.0, 0.9 * fitFactor(extent_, room));
-    QSize size(std::lround(extent_.width() * f), std::lround(extent_.height() * f) + menuHeight());
-    if (extent_.isEmpty()) size = QSize(area.width() * 3 / 4, area.height() * 3 / 4);
+    const double f = view::restoredFactor(extent_, room.width(), room.height());
+    QSize size(std::lround(extent_.width * f), std::lround(extent_.height * f) + menuHeight());
+    if (extent_.empty()) size = QSize(area.width() * 3 / 4, area.height() * 3 / 4);
     size = size.boundedTo(area.size());
     QRect r(QPoint(0, 0), size);
     r.moveCenter(area.center());
@@ -571,10 +547,11 @@ void WindowWidget::keepRestoredGeometry() {
 // (besideOthers), shorter where there is no room for all of it.
 void WindowWidget::placeOwnGeometry() {
     const QRect area = availableArea();
-    const QSizeF design((window_.left() + window_.width()) / 15.0, (window_.top() + window_.height()) / 15.0);
+    const view::Extent design{view::pixelsOf(window_.left() + window_.width()),
+                              view::pixelsOf(window_.top() + window_.height())};
     const double fit = fixedFactor_ ? *fixedFactor_ : fitFactor(design, area.size());
-    QPoint place(area.left() + std::lround(window_.left() / 15.0 * fit),
-                 area.top() + std::lround(window_.top() / 15.0 * fit));
+    QPoint place(area.left() + std::lround(view::pixelsOf(window_.left()) * fit),
+                 area.top() + std::lround(view::pixelsOf(window_.top()) * fit));
     double f = fit;
     std::optional<int> clientHeight;
     if (!fixedFactor_) {

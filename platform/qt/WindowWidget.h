@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/model/Window.h"
+#include "platform/view/Layout.h"
 
 class QAction;
 class QMenu;
@@ -43,9 +44,7 @@ public:
     void fixDisplayFactor(double f);
     // The width and height in model pixels that the layout needs: every
     // control of the window, the largest it has been.
-    QSizeF layoutExtent() const { return extent_; }
-    // The factor at which a layout of `extent` model pixels fits `area`.
-    static double fitFactor(QSizeF extent, QSize area);
+    QSizeF layoutExtent() const { return QSizeF(extent_.width, extent_.height); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -71,7 +70,8 @@ private:
     // Grows the layout to take `c`, counting that share of its width.
     bool growExtent(const Control& c, double widthShare = 1.0);
     static bool sizedToText(const Control& c);
-    QSizeF edgeRoom() const;
+    // The layout with the room the window keeps at its right and bottom edges.
+    view::Extent withEdgeRoom(view::Extent e) const;
     void checkExtentLater();
     void measureExtent();
     void applyFactor(double f);
@@ -121,7 +121,7 @@ private:
     std::optional<int> shortClient_;   // its client height where it is shown shorter
     std::optional<QPoint> placedAt_;   // where it was put beside the others
     bool clearCheckPending_ = false;
-    QSizeF extent_;
+    view::Extent extent_;
     FocusRing* focusRing_ = nullptr;
     Qt::WindowStates beforeMinimized_;
 };

@@ -11,12 +11,16 @@
 #include "platform/model/Screen.h"
 #include "platform/model/ScrollBar.h"
 #include "platform/model/TextBox.h"
+#include "platform/view/Caption.h"
+#include "platform/view/ControlColours.h"
+#include "platform/view/Layout.h"
+#include "platform/view/Timers.h"
+#include "platform/view/Units.h"
 
 namespace platform::web {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
 constexpr double kMenuBarHeight = 26.0;  // CSS pixels, as the page's style draws it
 
 dom::Kind domKind(ControlKind k) {
@@ -37,33 +41,6 @@ bool hasMenus(Window& w) {
     return false;
 }
 
-// The part of the window a control needs, model pixels. A borderless picture
-// box in the window's own colour shows nothing of itself: only its controls count.
-struct Box {
-    double left = 0, top = 0, right = 0, bottom = 0;
-    bool empty() const { return right <= left || bottom <= top; }
-};
-Box neededBox(const Control& c, const Window& w) {
-    const Box own{c.left() / kTwipsPerPixel, c.top() / kTwipsPerPixel, (c.left() + c.width()) / kTwipsPerPixel,
-                  (c.top() + c.height()) / kTwipsPerPixel};
-    if (c.kind() != ControlKind::PictureBox || c.border() || !(c.backColor() == w.backColor())) return own;
-    Box inner;
-    bool any = false;
-    for (const Control* child : static_cast<const Container&>(c).children()) {
-        Box r{own.left + child->left() / kTwipsPerPixel, own.top + child->top() / kTwipsPerPixel,
-              own.left + (child->left() + child->width()) / kTwipsPerPixel,
-              own.top + (child->top() + child->height()) / kTwipsPerPixel};
-        r = {std::max(r.left, own.left), std::max(r.top, own.top), std::min(r.right, own.right),
-             std::min(r.bottom, own.bottom)};
-        if (r.empty()) continue;
-        inner = any ? Box{std::min(inner.left, r.left), std::min(inner.top, r.top), std::max(inner.right, r.right),
-                          std::max(inner.bottom, r.bottom)}
-                    : r;
-        any = true;
-    }
-    return inner;
-}
-
 }  // namespace
 
 Binding& Binding::instance() {
@@ -71,10 +48,11 @@ Binding& Binding::instance() {
     return b;
 }
 
-void Binding::bind(Window& w) {
+void Binding::show(Window& w) {
     auto* s = new Shown;  // lives as long as the page
     s->window = &w;
     s->id = newId();
+    s->back = w.backColor();
     windows_.push_back(s);
     dom::createWindow(s->id, w.name(), w.state() == WindowState::Maximized, w.controlBox());
     for (const auto& item : w.menuBar().items()) buildMenu(*s, *item, 0);
@@ -83,8 +61,8 @@ void Binding::bind(Window& w) {
         const int id = newId();
         timers_[id] = t.get();
         timerIds_[&w].push_back(id);
-        t->setObserver([id](Timer& timer) { dom::setTimer(id, timer.interval(), timer.enabled()); });
-        dom::setTimer(id, t->interval(), t->enabled());
+        t->setObserver([this, id](Timer& timer) { syncTimer(id, timer); });
+        syncTimer(id, *t);
     }
     controlIds_[&w] = s->id;
     windowOf_[&w] = s;
@@ -95,12 +73,14 @@ void Binding::bind(Window& w) {
     if (w.visible() && w.lastRequest() == Window::Request::Show) pendingWindows_.insert(s);
 }
 
-void Binding::unbind(Window& w) {
-    Shown* s = shownOf(w);
+void Binding::release(const Window& window) {
+    Shown* s = shownOf(window);
     if (!s) return;
+    Window& w = *s->window;
     for (int id : timerIds_[&w]) {
         timers_[id]->setObserver({});
         timers_.erase(id);
+        toldTimers_.erase(id);
         dom::removeTimer(id);
     }
     timerIds_.erase(&w);
@@ -208,8 +188,8 @@ void Binding::syncControl(Control& c, unsigned changes) {
         }
     }
     if (changes & kGeometry)
-        dom::setGeometry(id, c.left() / kTwipsPerPixel * f, c.top() / kTwipsPerPixel * f,
-                         std::max(0.0, c.width() / kTwipsPerPixel * f), std::max(0.0, c.height() / kTwipsPerPixel * f));
+        dom::setGeometry(id, view::pixelsOf(c.left()) * f, view::pixelsOf(c.top()) * f,
+                         std::max(0.0, view::pixelsOf(c.width()) * f), std::max(0.0, view::pixelsOf(c.height()) * f));
     if (changes & kEnabled) dom::setEnabled(id, c.enabled());
     if (changes & kFont) {
         const Font& font = c.font();
@@ -219,14 +199,12 @@ void Binding::syncControl(Control& c, unsigned changes) {
     if (changes & kPointer) dom::setPointer(id, static_cast<int>(c.pointer()));
     if (changes & (kColours | kContent)) {
         const bool wrap = c.kind() == ControlKind::Label && !static_cast<Label&>(c).autoSize();
-        dom::setLook(id, rgb(c.backColor()), rgb(c.foreColor()), c.transparent(), c.border(),
-                     static_cast<int>(c.alignment()), wrap);
+        const view::DisabledLook disabled = view::disabledLookOf(c.backColor());
+        dom::setLook(id, rgb(c.backColor()), rgb(view::readableTextColourOf(c)), c.transparent(), c.border(),
+                     static_cast<int>(c.alignment()), wrap, rgb(disabled.back), rgb(disabled.text));
     }
     if (changes & (kCaption | kFont)) {
-        std::string text = c.caption();
-        if (c.font().family == "Wingdings")
-            for (std::size_t i = 0; (i = text.find('n', i)) != std::string::npos;) text.replace(i, 1, "\u25A0");
-        dom::setText(id, text, c.accessibleName());
+        dom::setText(id, view::shownCaption(c.font(), c.caption()), c.accessibleName());
     }
     if (changes & kContent) {
         if (c.kind() == ControlKind::ScrollBar) {
@@ -238,7 +216,7 @@ void Binding::syncControl(Control& c, unsigned changes) {
         }
     }
     if (changes & kVisible) dom::setVisible(id, c.visible());
-    if ((changes & kGeometry) && c.parent() == s.window && s.shown && growExtent(s, c)) fit(s);
+    if ((changes & kGeometry) && c.parent() == s.window && s.shown && view::growExtent(s.extent, c, *s.window)) fit(s);
 }
 
 void Binding::syncMenu(MenuItem& m) {
@@ -251,12 +229,16 @@ void Binding::syncWindow(Shown& s) {
     Window& w = *s.window;
     const bool maximized = w.state() == WindowState::Maximized;
     dom::setWindow(s.id, w.caption(), rgb(w.backColor()), w.picture(), maximized);
+    if (!(s.back == w.backColor())) {
+        s.back = w.backColor();
+        relook(w);
+    }
     const bool shown = w.visible() && w.loaded();
     const bool front = w.lastRequest() == Window::Request::Activate || (shown && !s.shown);
     if (shown && !s.shown) {
         s.shown = true;
         s.maximized = maximized;
-        measureExtent(s);
+        s.extent = view::extentOf(w);
         fit(s);
     } else if (shown && maximized != s.maximized) {
         s.maximized = maximized;
@@ -266,22 +248,6 @@ void Binding::syncWindow(Shown& s) {
     dom::showWindow(s.id, shown, front);
 }
 
-void Binding::measureExtent(Shown& s) {
-    s.extentWidth = s.extentHeight = 0;
-    for (const Control* c : s.window->children()) growExtent(s, *c);
-}
-
-bool Binding::growExtent(Shown& s, const Control& c) {
-    if (c.width() <= 0 || c.height() <= 0) return false;
-    const Box r = neededBox(c, *s.window);
-    if (r.empty()) return false;
-    const double w = std::max(s.extentWidth, r.right), h = std::max(s.extentHeight, r.bottom);
-    if (w == s.extentWidth && h == s.extentHeight) return false;
-    s.extentWidth = w;
-    s.extentHeight = h;
-    return true;
-}
-
 // A maximised window fills the viewport at the factor that fits its layout in
 // it; another keeps its layout at the largest factor up to 1 that leaves a
 // margin, in the middle of the viewport, as a restored window on the desktop.
@@ -289,20 +255,20 @@ void Binding::fit(Shown& s) {
     Window& w = *s.window;
     const double menu = hasMenus(w) ? kMenuBarHeight : 0.0;
     const double roomW = viewWidth_, roomH = std::max(1.0, viewHeight_ - menu);
-    const bool fits = s.extentWidth > 0 && s.extentHeight > 0;
-    double f = fits ? std::min(roomW / s.extentWidth, roomH / s.extentHeight) : 1.0;
+    const bool fits = !s.extent.empty();
+    double f = view::fitFactor(s.extent, roomW, roomH);
     double width = viewWidth_, height = viewHeight_ - menu;
     if (w.state() != WindowState::Maximized) {
-        f = std::min(1.0, 0.9 * f);
-        width = fits ? s.extentWidth * f : viewWidth_ * 0.75;
-        height = fits ? s.extentHeight * f : roomH * 0.75;
+        f = view::restoredFactor(s.extent, roomW, roomH);
+        width = fits ? s.extent.width * f : viewWidth_ * 0.75;
+        height = fits ? s.extent.height * f : roomH * 0.75;
     }
     double x = (viewWidth_ - width) / 2, y = (viewHeight_ - menu - height) / 2;
     // A window placed by the program (the help beside the main window) keeps
     // its place, inside the viewport.
     if (w.state() != WindowState::Maximized && (w.left() > 0 || w.top() > 0)) {
-        x = std::min(w.left() / kTwipsPerPixel, viewWidth_ - width);
-        y = std::min(w.top() / kTwipsPerPixel, viewHeight_ - menu - height);
+        x = std::min(view::pixelsOf(w.left()), viewWidth_ - width);
+        y = std::min(view::pixelsOf(w.top()), viewHeight_ - menu - height);
     }
     if (f != s.factor) {
         s.factor = f;
@@ -319,13 +285,23 @@ void Binding::relayout(Shown& s, Container& container) {
     }
 }
 
+// The text of transparent controls reads on the window's colour: a new one
+// gives them their colours again.
+void Binding::relook(Container& container) {
+    for (Control* c : container.children()) {
+        if (!controlIds_.count(c)) continue;
+        syncControl(*c, change::kColours);
+        if (c->kind() == ControlKind::PictureBox) relook(static_cast<Container&>(*c));
+    }
+}
+
 void Binding::viewport(double width, double height, double pixelRatio) {
     const bool ratioChanged = pixelRatio != pixelRatio_;
     viewWidth_ = std::max(1.0, width);
     viewHeight_ = std::max(1.0, height);
     pixelRatio_ = pixelRatio > 0 ? pixelRatio : 1;
-    screen().widthTwips = static_cast<float>(std::round(viewWidth_) * kTwipsPerPixel);
-    screen().heightTwips = static_cast<float>(std::round(viewHeight_) * kTwipsPerPixel);
+    screen().widthTwips = view::twipsOf(std::round(viewWidth_));
+    screen().heightTwips = view::twipsOf(std::round(viewHeight_));
     for (Shown* s : windows_) {
         if (!s->shown) continue;
         const double before = s->factor;
@@ -335,6 +311,11 @@ void Binding::viewport(double width, double height, double pixelRatio) {
 }
 
 void Binding::flush() {
+    flushChanges();
+    syncTimers();
+}
+
+void Binding::flushChanges() {
     // Handlers that a sync or a task runs may change more: go on until
     // nothing is left (a program that keeps asking stops after a few rounds,
     // and the rest waits for the next event).
@@ -418,8 +399,7 @@ void Binding::mouse(int id, int kind, int button, double x, double y) {
     if (auto it = controls_.find(id); it != controls_.end()) c = it->second;
     Shown* s = c ? windowOf_[c] : shownOfId(id);
     if (!s) return;
-    const float tx = static_cast<float>(x / s->factor * kTwipsPerPixel),
-                ty = static_cast<float>(y / s->factor * kTwipsPerPixel);
+    const float tx = view::twipsOf(x / s->factor), ty = view::twipsOf(y / s->factor);
     if (!c) {
         if (kind == 1 && s->window->onMouseMove) s->window->onMouseMove(tx, ty);
         return;
@@ -443,6 +423,22 @@ void Binding::closeRequest(int windowId) {
         s->window->onCloseRequest();
     else
         s->window->unload();
+}
+
+// The page runs a timer while it has work (the view's rule); it is told
+// only when what it should do changes, so a running timer keeps its beat.
+void Binding::syncTimer(int id, const Timer& t) {
+    const TimerState now{t.interval(), view::timerRuns(t)};
+    auto told = toldTimers_.find(id);
+    if (told != toldTimers_.end() && told->second == now) return;
+    toldTimers_[id] = now;
+    dom::setTimer(id, now.interval, now.runs);
+}
+
+// After every event: a timer whose tick found nothing to do sleeps, one that
+// has work again wakes.
+void Binding::syncTimers() {
+    for (const auto& [id, timer] : timers_) syncTimer(id, *timer);
 }
 
 void Binding::fireTimer(int id) {

@@ -10,6 +10,8 @@
 #include "BoxImage.h"
 #include "platform/model/PictureBox.h"
 #include "platform/model/Window.h"
+#include "platform/view/Binding.h"
+#include "platform/view/Layout.h"
 
 namespace platform::web {
 
@@ -23,14 +25,15 @@ namespace platform::web {
 // As on the desktop, each window has one display factor, CSS pixels a model
 // pixel, at which its layout fits the viewport; picture boxes are drawn at the
 // factor times the device's pixel ratio.
-class Binding {
+class Binding : public view::Binding {
 public:
     static Binding& instance();
 
-    void bind(Window& w);
+    void show(Window& w) override;
     // Takes a window off the page before it goes (a program that ends).
-    void unbind(Window& w);
-    // Puts the pending changes on the page; called after every event.
+    void release(const Window& w) override;
+    // Puts the pending changes on the page and lets timers without work
+    // sleep (waking those that have work again); called after every event.
     void flush();
     // Runs `task` once the current event is over and its changes are on the
     // page (ending a program from inside its own handler).
@@ -56,20 +59,28 @@ private:
         Window* window = nullptr;
         int id = 0;
         double factor = 1;
-        double extentWidth = 0, extentHeight = 0;  // model pixels
+        view::Extent extent;  // model pixels
         bool shown = false;
         bool maximized = false;
+        Rgb back;  // the window's colour its controls' text was made readable on
+    };
+    struct TimerState {
+        int interval = 0;
+        bool runs = false;
+        bool operator==(const TimerState&) const = default;
     };
     int newId() { return nextId_++; }
+    void flushChanges();
+    void syncTimer(int id, const Timer& t);
+    void syncTimers();
     void buildControls(Shown& s, Container& container, int parentId);
     void buildMenu(Shown& s, MenuItem& item, int parentId);
     void syncControl(Control& c, unsigned changes);
     void syncWindow(Shown& s);
     void syncMenu(MenuItem& m);
-    void measureExtent(Shown& s);
-    bool growExtent(Shown& s, const Control& c);
     void fit(Shown& s);
     void relayout(Shown& s, Container& container);
+    void relook(Container& container);
     void paintBox(PictureBox& box);
     void forgetControls(Container& container);
     Shown* shownOf(const Window& w);
@@ -83,6 +94,7 @@ private:
     std::map<const MenuItem*, int> menuIds_;
     std::map<int, Timer*> timers_;
     std::map<const Window*, std::vector<int>> timerIds_;
+    std::map<int, TimerState> toldTimers_;  // what the page was last told
     std::vector<Shown*> windows_;
     std::set<Control*> pending_;
     std::set<MenuItem*> pendingMenus_;

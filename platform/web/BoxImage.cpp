@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <unordered_map>
 
 #include "platform/model/RasterPaint.h"
 #include "platform/model/ShapePainter.h"
 #include "platform/model/SurfaceRaster.h"
+#include "platform/view/CircleStamps.h"
+#include "platform/view/TileRuns.h"
 
 namespace platform::web {
 
@@ -22,91 +23,10 @@ uint32_t canvasWord(uint32_t argb) {
     return 0xFF000000u | ((argb & 0xFFu) << 16) | (argb & 0xFF00u) | ((argb >> 16) & 0xFFu);
 }
 
-// The part of the pixel (x, y) inside a disc `d` pixels wide whose box
-// starts at `inset`, from a grid of samples across the pixel.
-double coverage(int x, int y, double d, double inset) {
-    constexpr int kSamples = 8;
-    if (d <= 0) return 0;
-    const double c = inset + d / 2, r2 = d * d / 4;
-    int in = 0;
-    for (int j = 0; j < kSamples; ++j) {
-        const double dy = y + (j + 0.5) / kSamples - c;
-        for (int i = 0; i < kSamples; ++i) {
-            const double dx = x + (i + 0.5) / kSamples - c;
-            if (dx * dx + dy * dy <= r2) ++in;
-        }
-    }
-    return double(in) / (kSamples * kSamples);
-}
-
-// A colour word with the alpha `a` (0 to 1) in its top byte.
-uint32_t withAlpha(uint32_t word, double a) {
-    return (word & 0x00FFFFFFu) | (uint32_t(std::lround(std::clamp(a, 0.0, 1.0) * 255)) << 24);
-}
-
-// The mix of two colour words, `t` of the second.
-uint32_t mix(uint32_t a, uint32_t b, double t) {
-    uint32_t out = 0;
-    for (int shift : {16, 8, 0}) {
-        const double v = ((a >> shift) & 255) * (1 - t) + ((b >> shift) & 255) * t;
-        out |= uint32_t(std::lround(v)) << shift;
-    }
-    return out;
-}
-
-// A circle drawn at a scale: a stamp of its size and colours, round and
-// antialiased at the device's resolution (each edge pixel holds the part of
-// the disc it covers), with a border as wide as a model pixel.
-class Stamps {
-public:
-    const Raster& of(const Shape& s, int diameter, double scale) {
-        if (scale != scale_) {
-            scale_ = scale;
-            stamps_.clear();
-        }
-        const Key key{diameter, s.fillColor().argb(), s.borderColor().argb(),
-                      static_cast<uint8_t>((s.hasBorder() ? 1 : 0) | (s.opaque() ? 2 : 0))};
-        auto it = stamps_.find(key);
-        if (it != stamps_.end()) return it->second;
-        if (stamps_.size() > 4096) stamps_.clear();
-        Raster r(diameter, diameter, Rgb{0, 0, 0});
-        const uint32_t border = canvasWord(s.borderColor().argb()), fill = canvasWord(s.fillColor().argb());
-        const double inset = s.hasBorder() ? std::max(1.0, scale) : 0;
-        const double inner = diameter - 2 * inset;
-        for (int y = 0; y < diameter; ++y) {
-            uint32_t* row = r.row(y);
-            for (int x = 0; x < diameter; ++x) {
-                const double whole = coverage(x, y, diameter, 0);
-                const double in = inset > 0 ? coverage(x, y, inner, inset) : whole;
-                const double ring = std::max(0.0, whole - in);
-                if (!s.opaque()) {
-                    row[x] = s.hasBorder() ? withAlpha(border, ring) : 0u;
-                } else if (!s.hasBorder()) {
-                    row[x] = withAlpha(fill, whole);
-                } else {
-                    row[x] = withAlpha(whole > 0 ? mix(border, fill, in / whole) : fill, whole);
-                }
-            }
-        }
-        return stamps_.emplace(key, std::move(r)).first->second;
-    }
-
-private:
-    struct Key {
-        int diameter;
-        uint32_t fill, border;
-        uint8_t look;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const {
-            return (std::size_t(k.diameter) * 1000003u) ^ (std::size_t(k.fill) * 7919u) ^ (std::size_t(k.border) << 1) ^
-                   k.look;
-        }
-    };
-    double scale_ = 0;
-    std::unordered_map<Key, Raster, KeyHash> stamps_;
-};
+// A circle drawn at a scale: the shared stamp of its size and colours, in
+// the canvas's byte order, laid over the piece with its alpha.
+using Stamps = view::CircleStamps;
+constexpr view::StampFormat kCanvasStamps{.canvasOrder = true, .premultiplied = false};
 
 // A rectangle: at scale 1 as the model paints it (the fill one pixel short
 // of the border's last row and column), larger with a border a model pixel wide.
@@ -175,7 +95,7 @@ void paintShapesIn(const PictureBox& box, double scale, Stamps& stamps, const Pi
 
 struct BoxState {
     ScaledSurface surface;
-    Stamps stamps;
+    Stamps stamps{kCanvasStamps};
     double scale = 0;
     int width = -1, height = -1;
 };
@@ -185,36 +105,15 @@ std::map<const PictureBox*, BoxState>& states() {
     return s;
 }
 
-// The dirty boxes as runs of tiles along each row of tiles: a few rectangles
-// that cover them all, however many boxes there are.
+// The dirty boxes, in device pixels, as runs of tiles along each row of
+// tiles: a few rectangles that cover them all, however many boxes there are.
 constexpr int kTile = 32;
 
 std::vector<PixelBox> tiledAreas(const std::vector<PixelBox>& boxes, double scale, int width, int height) {
-    const int tw = (width + kTile - 1) / kTile, th = (height + kTile - 1) / kTile;
-    std::vector<uint8_t> tiles(std::size_t(tw) * std::size_t(th), 0);
-    for (const PixelBox& m : boxes) {
-        const PixelBox d = deviceBoxOf(m, scale);
-        const int x0 = std::max(0, d.x), y0 = std::max(0, d.y);
-        const int x1 = std::min(width, d.x + d.w), y1 = std::min(height, d.y + d.h);
-        if (x1 <= x0 || y1 <= y0) continue;
-        for (int ty = y0 / kTile; ty <= (y1 - 1) / kTile; ++ty)
-            std::fill_n(tiles.begin() + std::ptrdiff_t(ty) * tw + x0 / kTile, (x1 - 1) / kTile - x0 / kTile + 1, 1);
-    }
-    std::vector<PixelBox> out;
-    for (int ty = 0; ty < th; ++ty) {
-        const uint8_t* t = tiles.data() + std::ptrdiff_t(ty) * tw;
-        for (int tx = 0; tx < tw;) {
-            if (!t[tx]) {
-                ++tx;
-                continue;
-            }
-            const int start = tx;
-            while (tx < tw && t[tx]) ++tx;
-            const int x = start * kTile, y = ty * kTile;
-            out.push_back({x, y, std::min(width, tx * kTile) - x, std::min(height, y + kTile) - y});
-        }
-    }
-    return out;
+    std::vector<PixelBox> device;
+    device.reserve(boxes.size());
+    for (const PixelBox& m : boxes) device.push_back(deviceBoxOf(m, scale));
+    return view::tileRuns(device, kTile, width, height);
 }
 
 // One piece of the box: the drawing at the device's resolution under the

@@ -28,8 +28,11 @@ EM_JS(void, js_setVisible, (int id, int v), { Brivanto.dom.setVisible(id, !!v); 
 EM_JS(void, js_setEnabled, (int id, int v), { Brivanto.dom.setEnabled(id, !!v); });
 EM_JS(void, js_setText, (int id, const char* text, const char* accessible),
       { Brivanto.dom.setText(id, UTF8ToString(text), UTF8ToString(accessible)); });
-EM_JS(void, js_setLook, (int id, int back, int fore, int transparent, int border, int align, int wrap),
-      { Brivanto.dom.setLook(id, back >>> 0, fore >>> 0, !!transparent, !!border, align, !!wrap); });
+EM_JS(void, js_setLook,
+      (int id, int back, int fore, int transparent, int border, int align, int wrap, int pale, int dimmed), {
+          Brivanto.dom.setLook(id, back >>> 0, fore >>> 0, !!transparent, !!border, align, !!wrap, pale >>> 0,
+                               dimmed >>> 0);
+      });
 EM_JS(void, js_setFont, (int id, const char* family, double px, int bold, int italic),
       { Brivanto.dom.setFont(id, UTF8ToString(family), px, !!bold, !!italic); });
 EM_JS(void, js_setPointer, (int id, int p), { Brivanto.dom.setPointer(id, p); });
@@ -78,8 +81,10 @@ void setEnabled(int id, bool v) { js_setEnabled(id, v); }
 void setText(int id, const std::string& text, const std::string& accessibleName) {
     js_setText(id, text.c_str(), accessibleName.c_str());
 }
-void setLook(int id, uint32_t back, uint32_t fore, bool transparent, bool border, int align, bool wrap) {
-    js_setLook(id, static_cast<int>(back), static_cast<int>(fore), transparent, border, align, wrap);
+void setLook(int id, uint32_t back, uint32_t fore, bool transparent, bool border, int align, bool wrap, uint32_t pale,
+             uint32_t dimmed) {
+    js_setLook(id, static_cast<int>(back), static_cast<int>(fore), transparent, border, align, wrap,
+               static_cast<int>(pale), static_cast<int>(dimmed));
 }
 void setFont(int id, const std::string& family, double pixels, bool bold, bool italic) {
     js_setFont(id, family.c_str(), pixels, bold, italic);

@@ -31,7 +31,10 @@ void setVisible(int id, bool v);
 void setEnabled(int id, bool v);
 void setText(int id, const std::string& text, const std::string& accessibleName);
 // `wrap`: the text wraps at word boundaries inside the box (a label that does not size itself).
-void setLook(int id, uint32_t back, uint32_t fore, bool transparent, bool border, int align, bool wrap);
+// The colours come finished: `fore` as the text is shown, `pale` and `dimmed`
+// the back and caption of a disabled button.
+void setLook(int id, uint32_t back, uint32_t fore, bool transparent, bool border, int align, bool wrap, uint32_t pale,
+             uint32_t dimmed);
 void setFont(int id, const std::string& family, double pixels, bool bold, bool italic);
 void setPointer(int id, int pointer);
 void setTabIndex(int id, int index);

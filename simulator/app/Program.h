@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/system/WindowFunctions.h"
 #include "simulator/app/ControlPantalla.h"
@@ -20,6 +21,9 @@ public:
     World world;
     ControlPantalla startup;
     Separacio main;
+
+    // The windows a front end binds, in the order it binds them.
+    std::vector<platform::Window*> windows() { return {&startup, &main, &main.Ajuda, &main.Mesures}; }
 
     // Shows the start-up window; its first tick opens the main window.
     void start();

@@ -17,7 +17,6 @@
 #include "platform/model/Button.h"
 #include "platform/model/Label.h"
 #include "platform/model/PictureBox.h"
-#include "platform/model/Readable.h"
 #include "platform/model/TextBox.h"
 #include "platform/model/Timer.h"
 #include "platform/model/Window.h"
@@ -26,6 +25,7 @@
 #include "platform/qt/FocusRing.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
+#include "platform/view/Colours.h"
 
 using namespace platform;
 
@@ -279,15 +279,15 @@ TEST(ReadableColours, ATextColourIsKeptOrMovedInItsHueUntilItReads) {
         {{128, 128, 128}, {128, 128, 128}, false},
     };
     for (const auto& c : cases) {
-        const Rgb shown = readableOn(c.fore, c.back);
+        const Rgb shown = view::readableOn(c.fore, c.back);
         SCOPED_TRACE(testing::Message() << c.fore.r << "," << c.fore.g << "," << c.fore.b);
-        EXPECT_GE(contrastRatio(shown, c.back), 4.5);
+        EXPECT_GE(view::contrastRatio(shown, c.back), 4.5);
         EXPECT_EQ(shown == c.fore, c.kept);
         // The same hue: the channels keep their order.
         EXPECT_EQ(shown.r >= shown.g, c.fore.r >= c.fore.g);
         EXPECT_EQ(shown.g >= shown.b, c.fore.g >= c.fore.b);
     }
-    EXPECT_NEAR(contrastRatio({255, 0, 0}, {220, 255, 255}), 3.77, 0.01);
+    EXPECT_NEAR(view::contrastRatio({255, 0, 0}, {220, 255, 255}), 3.77, 0.01);
 }
 
 // A label's text is drawn in the readable colour against what lies behind it.
@@ -309,7 +309,10 @@ TEST(ReadableColours, ALabelsTextReadsOnTheWindowBehindIt) {
     QColor darkest = Qt::white;
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)
-            if (const QColor c = shot.pixelColor(x, y); qt::luminance(c) < qt::luminance(darkest)) darkest = c;
+            if (const QColor c = shot.pixelColor(x, y);
+                view::luminance({c.red(), c.green(), c.blue()}) <
+                view::luminance({darkest.red(), darkest.green(), darkest.blue()}))
+                darkest = c;
     EXPECT_GE(qt::contrastRatio(darkest, QColor(220, 255, 255)), 4.5);
     EXPECT_GT(darkest.red(), 3 * std::max(darkest.green(), darkest.blue()) + 40);  // still red
 }

@@ -436,9 +436,12 @@ TEST(DisplayFactor, ParticlesAreRoundAtEveryFactor) {
             // Two device pixels a side hold no curve to show.
             if (d < 3) continue;
             const auto blueness = [&](int x, int y) { return 255 - qRed(shot.pixel(x, y)); };
+            // Three pixels a side: a corner pixel holds a little more than half
+            // the disc, yet less than the middle of a side does.
+            const int cornerLimit = d == 3 ? blueness(x0 + 1, x0) : 128;
             for (const QPoint corner :
                  {QPoint(x0, x0), QPoint(x0 + d - 1, x0), QPoint(x0, x0 + d - 1), QPoint(x0 + d - 1, x0 + d - 1)})
-                EXPECT_LT(blueness(corner.x(), corner.y()), 128) << corner.x() << "," << corner.y();
+                EXPECT_LT(blueness(corner.x(), corner.y()), cornerLimit) << corner.x() << "," << corner.y();
             EXPECT_EQ(QColor(shot.pixel(x0 + d / 2, x0 + d / 2)), fill);
             int blended = 0;
             for (int y = x0; y < x0 + d; ++y)

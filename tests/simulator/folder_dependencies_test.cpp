@@ -3,8 +3,8 @@
 // rank; a file may include its own folder and folders of lower rank only:
 //
 //   platform/model  <-  platform/system  <-  platform/desktop
-//   platform/model  <-  platform/qt
-//   platform/model  <-  platform/system  <-  platform/web
+//   platform/model  <-  platform/view  <-  platform/qt
+//   platform/model  <-  platform/system, platform/view  <-  platform/web
 //   simulator/core  <-  drawing, solid  <-  processes  <-  window  <-  app
 //   launcher/ uses the platform alone
 //
@@ -34,8 +34,9 @@ const std::map<std::string, std::set<std::string>>& allowedFolders() {
         {"platform/model", {}},
         {"platform/system", {"platform/model"}},
         {"platform/desktop", {"platform/model", "platform/system"}},
-        {"platform/qt", {"platform/model"}},
-        {"platform/web", {"platform/model", "platform/system"}},
+        {"platform/view", {"platform/model"}},
+        {"platform/qt", {"platform/model", "platform/view"}},
+        {"platform/web", {"platform/model", "platform/system", "platform/view"}},
         {"simulator/core", {"platform/model", "platform/system"}},
         {"simulator/drawing", {"platform/model", "platform/system", "simulator/core"}},
         {"simulator/solid", {"platform/model", "platform/system", "simulator/core"}},
@@ -126,6 +127,11 @@ TEST(FolderDependencies, RuleTellsForbiddenDirections) {
         {"platform/system/WindowFunctions.cpp", "platform/model/Window.h", true},
         {"platform/qt/QtDesktop.cpp", "platform/system/Programs.h", false},
         {"platform/desktop/QtPrograms.cpp", "platform/system/Programs.h", true},
+        {"platform/view/Layout.cpp", "platform/model/Window.h", true},
+        {"platform/view/Layout.cpp", "platform/system/Clock.h", false},
+        {"platform/view/Layout.cpp", "platform/qt/WindowWidget.h", false},
+        {"platform/qt/WindowWidget.cpp", "platform/view/Layout.h", true},
+        {"platform/model/Window.cpp", "platform/view/Layout.h", false},
         {"platform/system/Programs.cpp", "platform/desktop/QtPrograms.h", false},
         {"launcher/Models.cpp", "simulator/Program.h", false},
     };
@@ -169,6 +175,7 @@ TEST(FolderDependencies, QtStaysInsideThePlatform) {
     scan("simulator", false, true);
     scan("launcher", false, true);
     scan("platform/system", false, true);
+    scan("platform/view", false, true);
     EXPECT_TRUE(wrong.empty()) << [&] {
         std::string all;
         for (const std::string& w : wrong) all += "\n  " + w;

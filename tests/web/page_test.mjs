@@ -157,6 +157,10 @@ async function run() {
     await waitForWindow(s.page, 'Separacio', 30000);
     await sleep(500);
     await screen(s, 'simulador');
+    // With nothing moving, the simulator's clock sleeps: the page runs no timer
+    // until the pupil does something.
+    const running = await s.page.evaluate(() => [...Brivanto.timers.values()].filter((t) => t.enabled).length);
+    check(running === 0, `a still page keeps ${running} timers running`);
 
     // Turned on its side and back, the layout fits the viewport again each time.
     const sceneWidth = async () => (await canvasColours(s.page, 'Caja')).cssWidth;

@@ -6,22 +6,21 @@
 // picture tool on the Qt binding, for the real program's look.
 #include <string>
 
-namespace platform {
-class Window;
-}
+#include "platform/view/Binding.h"
 
 namespace headless {
 
-class Front {
+class Front : public platform::view::Binding {
 public:
-    virtual ~Front() = default;
     // A screen of that size in pixels and the desktop under the model, for
     // the program of that name; false, told on standard error, when it
     // cannot be had.
     virtual bool setUp(const std::string& program, int width, int height) = 0;
     // Shows one of the program's windows, one pixel a model pixel, before
     // the program starts.
-    virtual void show(platform::Window& w) = 0;
+    void show(platform::Window& w) override = 0;
+    // Every window is let go of at once, by close().
+    void release(const platform::Window&) override {}
     // Saves a picture of the window as PNG; false when it cannot be written.
     virtual bool savePicture(const platform::Window& w, const std::string& path) = 0;
     // Runs what the command left for after it, as an event loop would

@@ -193,7 +193,7 @@ public:
                        [this, command = entry.second](const std::string& args) { return (this->*command)(args); });
     }
 
-    std::vector<platform::Window*> windows() { return {&p_.startup, &p_.calibration, &p_.title}; }
+    std::vector<platform::Window*> windows() { return p_.windows(); }
 
 private:
     bool fail(const std::string& what) { return script_.fail(what); }
@@ -535,7 +535,7 @@ int runLumaret(const std::string& me, int argc, char** argv, Front& front) {
     FrontClosing closing{front};
     Interpreter script(me, o.fakeClock ? &scriptedClock : nullptr);
     Runner runner(program, script, front, started);
-    for (platform::Window* w : runner.windows()) front.show(*w);
+    platform::view::bindWindows(front, runner.windows());
     program.start();
 
     // Nothing runs between commands: the timers tick only when told.

@@ -444,8 +444,7 @@ int runOnce(const std::string& me, const Options& o, const uint32_t seed, std::i
     platform::random().seed(seed);
     vesmora::Program program(false, o.calibration);
     FrontClosing closing{front};
-    front.show(program.startup);
-    front.show(program.main);
+    platform::view::bindWindows(front, program.windows());
     program.start();
     program.startup.Timer1.fire();
     if (!program.mainLoaded()) {

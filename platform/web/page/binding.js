@@ -62,60 +62,15 @@ var Brivanto = (function () {
     return '"Brivanto Sans", sans-serif';
   }
 
-  // Contrast as the accessibility guidelines count it, and a text colour of
-  // the same hue darkened (or lightened) until it reads at 4.5:1 on its
-  // background: the page keeps the program's colours wherever they read.
-  function luminance(rgb) {
-    const f = (v) => { v /= 255; return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * f((rgb >> 16) & 255) + 0.7152 * f((rgb >> 8) & 255) + 0.0722 * f(rgb & 255);
-  }
-  function contrast(a, b) {
-    const la = luminance(a), lb = luminance(b);
-    return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05);
-  }
-  function readable(fore, back) {
-    const towardsBlack = luminance(back) > 0.18;
-    let c = fore >>> 0;
-    for (let i = 0; i < 40 && contrast(c, back) < 4.5; i++) {
-      const ch = [(c >> 16) & 255, (c >> 8) & 255, c & 255].map((v) => towardsBlack ? Math.floor(v * 0.9) : Math.ceil(v + (255 - v) * 0.1));
-      c = (ch[0] << 16) | (ch[1] << 8) | ch[2];
-    }
-    return c;
-  }
-  // The colour behind a control: its own, or that of the first container behind it that has one.
-  function backBehind(c) {
-    if (!c.transparent) return c.back;
-    const parent = controls.get(c.parentId);
-    if (parent) return backBehind(parent);
-    return windows.get(c.windowId).back;
-  }
-
-  // A colour mixed with another: `amount` of the way towards it.
-  function mixed(c, towards, amount) {
-    const ch = (shift) => Math.round(((c >> shift) & 255) + (((towards >> shift) & 255) - ((c >> shift) & 255)) * amount);
-    return (ch(16) << 16) | (ch(8) << 8) | ch(0);
-  }
-  // The grey, from the middle one towards black (or white), that reads at
-  // `ratio` on a background.
-  function dimmedTextOn(back, ratio = 4.5) {
-    const light = luminance(back) > 0.18;
-    for (let step = 0; step <= 128; step++) {
-      const v = light ? 128 - step : 128 + Math.min(127, step);
-      const grey = (v << 16) | (v << 8) | v;
-      if (contrast(grey, back) >= ratio) return grey;
-    }
-    return light ? 0 : 0xffffff;
-  }
-
+  // The colours come finished from the program's side: the text as it reads
+  // on what lies behind it, and a disabled button paler than its colour with a
+  // grey caption that still reads on it (4.5:1) and a dashed border (the
+  // stylesheet's).
   function recolour(c) {
-    const text = c.kind === KIND.label || c.kind === KIND.button;
-    c.el.style.color = css(text ? readable(c.fore, backBehind(c)) : c.fore);
+    c.el.style.color = css(c.fore);
     if (c.kind === KIND.button) {
-      // A disabled button: paler than its colour, with a grey caption that
-      // still reads on it (4.5:1) and a dashed border (the stylesheet's).
-      const pale = mixed(c.back, 0xffffff, 0.6);
-      c.el.style.setProperty('--bv-pale', css(pale));
-      c.el.style.setProperty('--bv-dimmed', css(dimmedTextOn(pale)));
+      c.el.style.setProperty('--bv-pale', css(c.pale));
+      c.el.style.setProperty('--bv-dimmed', css(c.dimmed));
     }
   }
 
@@ -192,7 +147,7 @@ var Brivanto = (function () {
       });
       panel.append(bar, menubar, client);
       root.append(panel);
-      windows.set(id, { id, panel, bar, title, menubar, client, maximized, picture: '', factor: 1, back: 0xc0c0c0 });
+      windows.set(id, { id, panel, bar, title, menubar, client, maximized, picture: '', factor: 1 });
     },
 
     removeWindow(id) {
@@ -212,10 +167,6 @@ var Brivanto = (function () {
       w.title.textContent = caption;
       w.panel.setAttribute('aria-label', caption || w.panel.dataset.name);
       w.client.style.backgroundColor = css(back);
-      if (w.back !== back) {
-        w.back = back;
-        for (const c of controls.values()) if (c.windowId === id) recolour(c);
-      }
       if (picture !== w.picture) {
         w.picture = picture;
         if (w.pictureUrl) URL.revokeObjectURL(w.pictureUrl);
@@ -258,7 +209,7 @@ var Brivanto = (function () {
     createControl(id, windowId, parentId, kind, name) {
       const parent = controls.has(parentId) ? controls.get(parentId).el : windowOf(windowId).client;
       let el;
-      const c = { id, kind, windowId, parentId, name, back: 0xffffff, fore: 0, transparent: false };
+      const c = { id, kind, windowId, parentId, name, fore: 0, pale: 0xe8e8e8, dimmed: 0x6d6d6d };
       switch (kind) {
         case KIND.box: {
           el = document.createElement('div');
@@ -367,12 +318,12 @@ var Brivanto = (function () {
       }
     },
 
-    setLook(id, back, fore, transparent, border, align, wrap) {
+    setLook(id, back, fore, transparent, border, align, wrap, pale, dimmed) {
       const c = controls.get(id);
       const s = c.el.style;
-      c.back = back;
       c.fore = fore;
-      c.transparent = transparent;
+      c.pale = pale;
+      c.dimmed = dimmed;
       recolour(c);
       s.backgroundColor = transparent ? 'transparent' : css(back);
       s.borderStyle = border ? 'solid' : 'none';

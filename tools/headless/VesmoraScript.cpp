@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -23,6 +24,9 @@
 #include "platform/system/Programs.h"
 #include "platform/system/Random.h"
 #include "simulator/app/Program.h"
+#include "simulator/experiment/CleanStart.h"
+#include "simulator/experiment/ExperimentFile.h"
+#include "simulator/experiment/Rehearsal.h"
 
 namespace headless {
 
@@ -80,6 +84,10 @@ standard error.
                         shortcut) and timer; "shapes", "helpText",
                         "clipboard" and "vessels" (the three vessels' frames)
   png FILE              save a picture of the main window as PNG
+  experiment FILE       open an experiment file (.brivanto): the window put
+                        back as at the start with the file's block size, its
+                        seed, then every step; a file that cannot be done
+                        (checked on an unseen copy first) changes nothing
   echo TEXT             write TEXT to standard output
 
 Exit status: 0 when every command ran; 2 on a bad option, an unknown command
@@ -149,16 +157,21 @@ void collectMenus(platform::MenuItem& item, JsonObject& out) {
 class Runner {
 public:
     Runner(vesmora::Program& p, Interpreter& script, Front& front) : p_(p), f_(p.main), script_(script), front_(front) {
-        const std::pair<const char*, bool (Runner::*)(const std::string&)> commands[] = {
-            {"menu", &Runner::menu},   {"press", &Runner::press}, {"scroll", &Runner::scroll},
-            {"click", &Runner::click}, {"tick", &Runner::ticks},  {"tick-until-released", &Runner::tickUntilReleased},
-            {"timer", &Runner::timer}, {"dump", &Runner::dump},   {"png", &Runner::png}};
-        for (const auto& entry : commands)
-            script.add(entry.first,
-                       [this, command = entry.second](const std::string& args) { return (this->*command)(args); });
+        for (const auto& [name, command] : commands())
+            script.add(name, [this, command = command](const std::string& args) { return (this->*command)(args); });
+        script.add("experiment", [this](const std::string& path) { return experiment(path); });
     }
 
 private:
+    using Command = bool (Runner::*)(const std::string&);
+    static const std::map<std::string, Command>& commands() {
+        static const std::map<std::string, Command> table = {
+            {"menu", &Runner::menu},   {"press", &Runner::press}, {"scroll", &Runner::scroll},
+            {"click", &Runner::click}, {"tick", &Runner::ticks},  {"tick-until-released", &Runner::tickUntilReleased},
+            {"timer", &Runner::timer}, {"dump", &Runner::dump},   {"png", &Runner::png}};
+        return table;
+    }
+
     bool fail(const std::string& what) { return script_.fail(what); }
     void note(const std::string& what) { script_.note(what); }
 
@@ -360,6 +373,26 @@ private:
 
     bool dump(const std::string& path) {
         return writeOutput(toIndentedJson(state()), path) ? true : fail("cannot write \"" + path + "\"");
+    }
+
+    // The file's steps run through the commands a script has, so that its
+    // dump is the script's; the rehearsal has made sure that none is refused.
+    bool experiment(const std::string& path) {
+        if (path.empty()) return fail("experiment needs a file name");
+        const vesmora::ExperimentReading read = vesmora::readExperimentFile(path);
+        if (!read.experiment) return fail(read.message);
+        const vesmora::Experiment& e = *read.experiment;
+        const int all = static_cast<int>(e.steps.size());
+        if (const std::string why = vesmora::RehearseExperiment(e, all); !why.empty()) return fail(why);
+        vesmora::StartClean(f_, e.particlesPerSide);
+        platform::random().seed(e.seed);
+        ticks_ = 0;
+        for (const vesmora::ExperimentStep& step : e.steps)
+            for (const vesmora::StepCommand& c : step.commands) {
+                if (!(this->*commands().at(c.word))(c.args)) return false;
+                front_.afterCommand();
+            }
+        return true;
     }
 
     bool png(const std::string& path) {

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "OpenExperiment.h"
+
+#include "CleanStart.h"
+#include "ExperimentSteps.h"
+#include "Rehearsal.h"
+#include "platform/system/Random.h"
+
+namespace vesmora {
+
+std::string OpenExperiment(Separacio& f, const Experiment& e, int steps) {
+    if (const std::string why = RehearseExperiment(e, steps); !why.empty()) return why;
+    StartClean(f, e.particlesPerSide);
+    platform::random().seed(e.seed);
+    for (int k = 0; k < steps && k < static_cast<int>(e.steps.size()); ++k)
+        for (const StepCommand& c : e.steps[k].commands)
+            if (const std::string why = doStepCommand(f, c); !why.empty()) return StepFailure(k + 1, c, why);
+    return {};
+}
+
+}  // namespace vesmora

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Opening an experiment on the simulator the pupil sees: rehearsed first, so
+// that a file that cannot be done leaves everything as it was; then the clean
+// start with the file's block size and seed, and its first steps.
+#include <string>
+
+#include "ExperimentFile.h"
+
+namespace vesmora {
+
+class Separacio;
+
+// Opens `e` on `f` with its first `steps` steps done (its set-up for a ready
+// opening, none for a demonstration). An empty text, or the message that says
+// why nothing was done.
+std::string OpenExperiment(Separacio& f, const Experiment& e, int steps);
+
+}  // namespace vesmora

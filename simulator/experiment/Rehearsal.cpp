@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Rehearsal.h"
+
+#include "CleanStart.h"
+#include "ExperimentSteps.h"
+#include "platform/model/Desktop.h"
+#include "platform/system/Random.h"
+#include "simulator/app/Program.h"
+
+namespace vesmora {
+
+namespace {
+
+// Puts back the generator's state and the desktop's services on leaving.
+class Untouched {
+public:
+    Untouched() : random_(platform::random().state()), desktop_(platform::desktop()) { platform::resetDesktop(); }
+    ~Untouched() {
+        platform::random().restore(random_);
+        platform::desktop() = desktop_;
+    }
+    Untouched(const Untouched&) = delete;
+    Untouched& operator=(const Untouched&) = delete;
+
+private:
+    std::mt19937 random_;
+    platform::Desktop desktop_;
+};
+
+}  // namespace
+
+std::string StepFailure(int step, const StepCommand& c, const std::string& why) {
+    return "Pas " + std::to_string(step) + " (línia " + std::to_string(c.line) + "): " + why;
+}
+
+std::string RehearseExperiment(const Experiment& e, int steps) {
+    Untouched untouched;
+    Program rehearsal(false, "/nonexistent/Optim_boles.txt");
+    rehearsal.start();
+    rehearsal.startup.Timer1.fire();
+    if (!rehearsal.mainLoaded()) return "No s'ha pogut preparar l'experiment. Torna-ho a provar.";
+    StartClean(rehearsal.main, e.particlesPerSide);
+    platform::random().seed(e.seed);
+    for (int k = 0; k < steps && k < static_cast<int>(e.steps.size()); ++k)
+        for (const StepCommand& c : e.steps[k].commands)
+            if (const std::string why = doStepCommand(rehearsal.main, c); !why.empty())
+                return StepFailure(k + 1, c, why);
+    return {};
+}
+
+}  // namespace vesmora

@@ -98,6 +98,11 @@ long ticksOf(const StepCommand& c, std::string& wrong) {
             return need("el nom d'una barra i un valor enter");
         return 0;
     }
+    if (c.word == "clock") {
+        if (c.args.size() < 2 || c.args[0] != '+' || !wholeNumber(c.args.substr(1), 0, kMostCommandCount))
+            return need("un pas de rellotge, +MIL·LISEGONS (per exemple +2000)");
+        return 0;
+    }
     if (c.word == "click") {
         float x = 0, y = 0;
         std::string extra;
@@ -108,7 +113,7 @@ long ticksOf(const StepCommand& c, std::string& wrong) {
     }
     wrong = "«" + c.word +
             "» no és cap ordre que es pugui fer en un experiment. Les ordres són menu, press, scroll, click, tick, "
-            "tick-until-released i timer: corregeix la línia o esborra-la.";
+            "tick-until-released, timer i clock: corregeix la línia o esborra-la.";
     return -1;
 }
 

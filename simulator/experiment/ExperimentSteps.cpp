@@ -63,7 +63,7 @@ long countOr(const std::string& text, long fallback) {
 
 void tickOnce(Separacio& f) { f.tmrRellotge.fire(); }
 
-std::string menu(Separacio& f, const StepCommand& c) {
+std::string menu(Separacio& f, const StepCommand& c, StepClock&) {
     platform::MenuItem* m = sceneMenuItem(f, c.args);
     if (!m) return missing("opció dels menús Accions, Eines, Preparació o Separació", c.args);
     if (!m->reachable()) return disabled(c);
@@ -71,7 +71,7 @@ std::string menu(Separacio& f, const StepCommand& c) {
     return {};
 }
 
-std::string press(Separacio& f, const StepCommand& c) {
+std::string press(Separacio& f, const StepCommand& c, StepClock&) {
     auto* b = static_cast<platform::Button*>(controlNamed(f, platform::ControlKind::Button, c.args));
     if (!b) return missing("botó", c.args);
     if (!reachable(*b)) return disabled(c);
@@ -79,7 +79,7 @@ std::string press(Separacio& f, const StepCommand& c) {
     return {};
 }
 
-std::string scroll(Separacio& f, const StepCommand& c) {
+std::string scroll(Separacio& f, const StepCommand& c, StepClock&) {
     const auto space = c.args.find_last_of(' ');
     const std::string name = trimmed(c.args.substr(0, space));
     auto* s = static_cast<platform::ScrollBar*>(controlNamed(f, platform::ControlKind::ScrollBar, name));
@@ -94,7 +94,7 @@ std::string scroll(Separacio& f, const StepCommand& c) {
     return {};
 }
 
-std::string click(Separacio& f, const StepCommand& c) {
+std::string click(Separacio& f, const StepCommand& c, StepClock&) {
     std::istringstream in(c.args);
     float x = 0, y = 0;
     in >> x >> y;
@@ -105,18 +105,18 @@ std::string click(Separacio& f, const StepCommand& c) {
     return {};
 }
 
-std::string tick(Separacio& f, const StepCommand& c) {
+std::string tick(Separacio& f, const StepCommand& c, StepClock&) {
     for (long i = countOr(c.args, 1); i > 0; --i) tickOnce(f);
     return {};
 }
 
-std::string tickUntilReleased(Separacio& f, const StepCommand& c) {
+std::string tickUntilReleased(Separacio& f, const StepCommand& c, StepClock&) {
     const long limit = countOr(c.args, 10000);
     for (long n = 0; (f.SolidFalling || f.Releasing) && n < limit && f.tmrRellotge.enabled(); ++n) tickOnce(f);
     return {};
 }
 
-std::string timer(Separacio& f, const StepCommand& c) {
+std::string timer(Separacio& f, const StepCommand& c, StepClock&) {
     std::istringstream in(c.args);
     std::string name, n;
     in >> name >> n;
@@ -126,16 +126,28 @@ std::string timer(Separacio& f, const StepCommand& c) {
     return {};
 }
 
+std::string advanceClock(Separacio&, const StepCommand& c, StepClock& clock) {
+    clock.advance(static_cast<double>(*wholeNumber(c.args.substr(1), 0, kMostCommandCount)) / 1000.0);
+    return {};
+}
+
 }  // namespace
 
-std::string doStepCommand(Separacio& f, const StepCommand& c) {
-    using Doer = std::string (*)(Separacio&, const StepCommand&);
+StepClock::StepClock() : before_(platform::clock()) {
+    scripted_.now = before_.seconds();
+    platform::setClock(&scripted_);
+}
+
+StepClock::~StepClock() { platform::setClock(&before_); }
+
+std::string doStepCommand(Separacio& f, const StepCommand& c, StepClock& clock) {
+    using Doer = std::string (*)(Separacio&, const StepCommand&, StepClock&);
     const std::pair<const char*, Doer> doers[] = {{"menu", menu},     {"press", press},
                                                   {"scroll", scroll}, {"click", click},
                                                   {"tick", tick},     {"tick-until-released", tickUntilReleased},
-                                                  {"timer", timer}};
+                                                  {"timer", timer},   {"clock", advanceClock}};
     for (const auto& [word, doer] : doers)
-        if (c.word == word) return doer(f, c);
+        if (c.word == word) return doer(f, c, clock);
     return "«" + c.word + "» no és cap ordre d'un experiment.";
 }
 

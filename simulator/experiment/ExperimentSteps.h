@@ -8,12 +8,29 @@
 #include <string>
 
 #include "ExperimentFile.h"
+#include "platform/system/Clock.h"
 
 namespace vesmora {
 
 class Separacio;
 
+// The clock the steps run on while it lives: it starts at the time of the
+// clock in place and moves only on "clock +MS", so that a replay times the
+// agitation as the file says; the clock in place is put back at its end.
+class StepClock {
+public:
+    StepClock();
+    ~StepClock();
+    StepClock(const StepClock&) = delete;
+    StepClock& operator=(const StepClock&) = delete;
+    void advance(double seconds) { scripted_.advance(seconds); }
+
+private:
+    platform::Clock& before_;
+    platform::FakeClock scripted_;
+};
+
 // An empty text when the command was done; else, in Catalan, why it could not be.
-std::string doStepCommand(Separacio& f, const StepCommand& c);
+std::string doStepCommand(Separacio& f, const StepCommand& c, StepClock& clock);
 
 }  // namespace vesmora

@@ -4,9 +4,9 @@
 namespace vesmora {
 
 std::string trimmed(const std::string& s) {
-    const auto first = s.find_first_not_of(" \t\r\f");
+    const auto first = s.find_first_not_of(" \t\r\n\f");
     if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(" \t\r\f") - first + 1);
+    return s.substr(first, s.find_last_not_of(" \t\r\n\f") - first + 1);
 }
 
 std::optional<long long> wholeNumber(const std::string& text, long long lo, long long hi) {

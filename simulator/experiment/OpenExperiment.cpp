@@ -12,9 +12,10 @@ std::string OpenExperiment(Separacio& f, const Experiment& e, int steps) {
     if (const std::string why = RehearseExperiment(e, steps); !why.empty()) return why;
     StartClean(f, e.particlesPerSide);
     platform::random().seed(e.seed);
+    StepClock clock;
     for (int k = 0; k < steps && k < static_cast<int>(e.steps.size()); ++k)
         for (const StepCommand& c : e.steps[k].commands)
-            if (const std::string why = doStepCommand(f, c); !why.empty()) return StepFailure(k + 1, c, why);
+            if (const std::string why = doStepCommand(f, c, clock); !why.empty()) return StepFailure(k + 1, c, why);
     return {};
 }
 

@@ -41,9 +41,10 @@ std::string RehearseExperiment(const Experiment& e, int steps) {
     if (!rehearsal.mainLoaded()) return "No s'ha pogut preparar l'experiment. Torna-ho a provar.";
     StartClean(rehearsal.main, e.particlesPerSide);
     platform::random().seed(e.seed);
+    StepClock clock;
     for (int k = 0; k < steps && k < static_cast<int>(e.steps.size()); ++k)
         for (const StepCommand& c : e.steps[k].commands)
-            if (const std::string why = doStepCommand(rehearsal.main, c); !why.empty())
+            if (const std::string why = doStepCommand(rehearsal.main, c, clock); !why.empty())
                 return StepFailure(k + 1, c, why);
     return {};
 }

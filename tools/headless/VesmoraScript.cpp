@@ -389,7 +389,7 @@ private:
         ticks_ = 0;
         for (const vesmora::ExperimentStep& step : e.steps)
             for (const vesmora::StepCommand& c : step.commands) {
-                if (!(this->*commands().at(c.word))(c.args)) return false;
+                if (!script_.command(c.word, c.args)) return false;
                 front_.afterCommand();
             }
         return true;

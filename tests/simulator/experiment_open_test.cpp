@@ -12,8 +12,10 @@
 
 #include "headless_support.h"
 #include "platform/system/Random.h"
+#include "simulator/experiment/BuiltInExperiments.h"
 #include "simulator/experiment/ExperimentFile.h"
 #include "simulator/experiment/OpenExperiment.h"
+#include "simulator/experiment/Rehearsal.h"
 #include "startup_support.h"
 
 using namespace testing_support;
@@ -101,5 +103,21 @@ TEST(ExperimentOpen, AFileThatCannotBeDoneLeavesTheOpenExperimentUntouched) {
         EXPECT_EQ(f.DissolvedCount, dissolved);
         EXPECT_TRUE(f.world.PosX == x);
         EXPECT_EQ(platform::random().next(), before.next());
+    }
+}
+
+// The list the simulator opens the proposals from: the nine shipped files,
+// each of which can be done from a clean start to its end.
+TEST(ExperimentOpen, TheBuiltInListHoldsTheNineProposalsAndEachCanBeDone) {
+    const auto& all = vesmora::BuiltInExperiments();
+    ASSERT_EQ(all.size(), 9u);
+    for (const vesmora::BuiltInExperiment& b : all) {
+        SCOPED_TRACE(b.id);
+        QFile shipped(kProposals + "/" + b.id + ".brivanto");
+        ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+        EXPECT_EQ(shipped.readAll().toStdString(), b.text);
+        const vesmora::ExperimentReading r = vesmora::parseExperiment(b.text);
+        ASSERT_TRUE(r.experiment) << r.message;
+        EXPECT_EQ(vesmora::RehearseExperiment(*r.experiment, static_cast<int>(r.experiment->steps.size())), "");
     }
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Vesmora, the simulator: builds the program on the model and shows it with Qt.
 #include <QApplication>
+#include <string>
 
 #include "platform/desktop/DesktopServices.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/system/Programs.h"
 #include "simulator/app/Program.h"
+#include "simulator/experiment/OpenExperiment.h"
 
 int main(int argc, char** argv) {
     platform::ensureRuntimeFolder();
@@ -15,6 +17,10 @@ int main(int argc, char** argv) {
     platform::desktop::installServices();
 
     vesmora::Program program;
+    // An experiment file given on the command line (a double click on it) opens ready.
+    const std::string experiment = argc > 1 ? argv[1] : "";
+    if (!experiment.empty())
+        program.afterMainShown = [&program, experiment] { vesmora::OpenExperimentFileReady(program.main, experiment); };
     platform::qt::Binding binding;
     binding.bind(program.startup);
     binding.bind(program.main);

@@ -15,7 +15,9 @@ Program::Program(bool singleInstance, std::string calibrationPath)
     main.onLoad = [this] { mainLoaded_ = LoadSeparacio(main, guard_.get()); };
     startup.showMainWindow = [this] {
         main.load();
-        if (mainLoaded_) main.showWindow();
+        if (!mainLoaded_) return;
+        main.showWindow();
+        if (afterMainShown) afterMainShown();
     };
 }
 

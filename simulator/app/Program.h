@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ public:
 
     // Shows the start-up window; its first tick opens the main window.
     void start();
+    // Runs once the main window is shown (an experiment file given to the program opens there).
+    std::function<void()> afterMainShown;
     // Whether the main window's load ran to its end (false for a second copy).
     bool mainLoaded() const { return mainLoaded_; }
 

@@ -16,4 +16,9 @@ class Separacio;
 // why nothing was done.
 std::string OpenExperiment(Separacio& f, const Experiment& e, int steps);
 
+// Opens the file at `path` ready, as a double click on it does: its set-up
+// done and its question shown in a message box; or, when it cannot be, the
+// message that says why, and nothing changed.
+void OpenExperimentFileReady(Separacio& f, const std::string& path);
+
 }  // namespace vesmora

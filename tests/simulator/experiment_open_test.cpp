@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "headless_support.h"
+#include "platform/model/Desktop.h"
 #include "platform/system/Random.h"
 #include "simulator/experiment/BuiltInExperiments.h"
 #include "simulator/experiment/ExperimentFile.h"
@@ -120,4 +121,33 @@ TEST(ExperimentOpen, TheBuiltInListHoldsTheNineProposalsAndEachCanBeDone) {
         ASSERT_TRUE(r.experiment) << r.message;
         EXPECT_EQ(vesmora::RehearseExperiment(*r.experiment, static_cast<int>(r.experiment->steps.size())), "");
     }
+}
+
+// The simulator given a file (a double click on it): ready, with its set-up
+// done and its question in a message box; a bad file only says why.
+TEST(ExperimentOpen, AFileGivenToTheSimulatorOpensReadyWithItsQuestionShown) {
+    platform::resetDesktop();
+    auto p = startedSimulator();
+    vesmora::Separacio& f = p->main;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preparat.brivanto");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "brivanto-experiment 1\ntitle: Guix gran\nquestion: Se'n dissoldrà més?\nparticles-per-side: 5\n"
+        "seed: 3\nready-steps: 1\nstep: Tria el guix\n    menu Pols de guix\nstep: Afegeix-lo\n"
+        "    menu Afegir sòlid\n");
+    file.close();
+    vesmora::OpenExperimentFileReady(f, path.toStdString());
+    ASSERT_EQ(platform::desktop().record.messages.size(), 1u);
+    EXPECT_EQ(platform::desktop().record.messages[0], "Guix gran\n\nSe'n dissoldrà més?");
+    EXPECT_EQ(f.world.SolidCount, 125);
+    EXPECT_EQ(f.lblSolid.caption(), "Pols de guix i aigua");
+    EXPECT_FALSE(f.SolidFalling);  // the second step is the pupil's
+
+    vesmora::OpenExperimentFileReady(f, dir.filePath("no-hi-és.brivanto").toStdString());
+    ASSERT_EQ(platform::desktop().record.messages.size(), 2u);
+    EXPECT_NE(platform::desktop().record.messages[1].find("No es pot llegir"), std::string::npos);
+    EXPECT_EQ(f.world.SolidCount, 125);
+    platform::resetDesktop();
 }

@@ -7,7 +7,7 @@
 #include "platform/qt/QtDesktop.h"
 #include "platform/system/Programs.h"
 #include "simulator/app/Program.h"
-#include "simulator/experiment/OpenExperiment.h"
+#include "simulator/experiment/ExperimentsMenu.h"
 
 int main(int argc, char** argv) {
     platform::ensureRuntimeFolder();
@@ -17,14 +17,18 @@ int main(int argc, char** argv) {
     platform::desktop::installServices();
 
     vesmora::Program program;
+    vesmora::ExperimentsMenu experiments(program, {});
     // An experiment file given on the command line (a double click on it) opens ready.
     const std::string experiment = argc > 1 ? argv[1] : "";
-    if (!experiment.empty())
-        program.afterMainShown = [&program, experiment] { vesmora::OpenExperimentFileReady(program.main, experiment); };
+    program.afterMainShown = [&experiments, experiment] {
+        experiments.programStarted();
+        if (!experiment.empty()) experiments.openFileReady(experiment);
+    };
     platform::qt::Binding binding;
     binding.bind(program.startup);
     binding.bind(program.main);
     binding.bind(program.main.Ajuda);
+    binding.bind(experiments.demoWindow());
     program.start();
     return QApplication::exec();
 }

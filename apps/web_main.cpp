@@ -22,6 +22,7 @@
 #include "platform/web/Services.h"
 #include "simulator/app/Program.h"
 #include "simulator/app/Tick.h"
+#include "simulator/experiment/ExperimentsMenu.h"
 #include "simulator/window/Documents.h"
 
 // The bodies are JavaScript, which the C++ formatter would break.
@@ -50,6 +51,7 @@ const char* const kNoPrograms = "Des del navegador no es poden obrir altres prog
 
 std::unique_ptr<lumaret::Program> launcher;
 std::unique_ptr<vesmora::Program> simulator;
+std::unique_ptr<vesmora::ExperimentsMenu> experiments;
 std::string notesPath;
 
 void bindLauncher() {
@@ -64,10 +66,15 @@ void bindSimulator() {
     b.bind(simulator->startup);
     b.bind(simulator->main);
     b.bind(simulator->main.Ajuda);
+    b.bind(experiments->demoWindow());
 }
 
 void startSimulator() {
     simulator = std::make_unique<vesmora::Program>(false, kCalibrationPath);
+    // A saved experiment is offered as a download.
+    experiments = std::make_unique<vesmora::ExperimentsMenu>(
+        *simulator, [](const std::string& path) { platform::web::offerDownload(path); });
+    simulator->afterMainShown = [] { experiments->programStarted(); };
     bindSimulator();
     simulator->start();
     js_simulatorShown(1);
@@ -85,9 +92,11 @@ void startLauncher() {
 void endProgram() {
     Binding& b = Binding::instance();
     if (simulator) {
+        b.unbind(experiments->demoWindow());
         b.unbind(simulator->main.Ajuda);
         b.unbind(simulator->main);
         b.unbind(simulator->startup);
+        experiments.reset();
         simulator.reset();
         platform::setPointer(platform::Pointer::Default);
         js_simulatorShown(0);

@@ -245,8 +245,10 @@ AutomationFactory& factory() {
     return f;
 }
 
+}  // namespace
+
 // The local date and time as the new documents' names give it.
-std::string timeStamp() {
+static std::string timeStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -269,8 +271,6 @@ bool writeNewFile(const std::string& folder, const std::string& base, const std:
     }
     return false;
 }
-
-}  // namespace
 
 std::shared_ptr<WordApplication> createAutomationObject(const std::string& identifier) { return factory()(identifier); }
 

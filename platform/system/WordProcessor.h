@@ -62,6 +62,13 @@ void setAutomationFactory(AutomationFactory factory);
 // The folder where this system's word processor puts the documents it makes:
 // "Mètodes de separació" in the user's documents folder.
 std::string newDocumentsFolder();
+
+// Writes `bytes` whole as a new file in `folder` named after `base` with the
+// local date and time ("BASE 2027-01-04 10.30.00.SUFFIX"), and a counter when
+// that name is taken: a file already there is never opened nor replaced.
+// Its path, or false with `error` saying what failed.
+bool writeNewFile(const std::string& folder, const std::string& base, const std::string& suffix,
+                  const std::string& bytes, std::string& path, FileError& error);
 inline const char* const kNewDocumentsFolderName = "Mètodes de separació";
 
 // The word processor of this system: the desktop's application for the

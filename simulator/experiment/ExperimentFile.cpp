@@ -190,7 +190,7 @@ ExperimentReading parseExperiment(const std::string& bytes) {
             ticks += t;
             if (ticks > kMostTicks)
                 return refusal(atLine(n,
-                                      "l'experiment demana més de 100000 tics en total, massa per obrir-lo "
+                                      "l'experiment demana més de 200000 tics en total, massa per obrir-lo "
                                       "d'un cop. Escurça els passos o divideix-lo en dos experiments."));
             e.steps.back().commands.push_back(c);
             continue;

@@ -33,7 +33,7 @@ inline constexpr std::size_t kMostLineBytes = 64u << 10;
 // The particles a side a clean start can have, as the calibration gives them.
 inline constexpr int kFewestPerSide = 4, kMostPerSide = 6;
 // The most ticks a file may ask for in all, so that opening one never hangs.
-inline constexpr long kMostTicks = 100000;
+inline constexpr long kMostTicks = 200000;
 
 // One command of a step: its word and the rest of its line.
 struct StepCommand {

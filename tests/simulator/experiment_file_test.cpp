@@ -64,7 +64,7 @@ TEST(ExperimentFile, BadFilesAreRefusedWithAMessageThatSaysWhy) {
         {"field after the steps", kHeader + "step: Pas\nseed: 4\n", "després dels passos"},
         {"block too big", "brivanto-experiment 1\ntitle: T\nseed: 1\nparticles-per-side: 9\n", "del 4 al 6"},
         {"no title", "brivanto-experiment 1\nseed: 1\nparticles-per-side: 4\n", "«title»"},
-        {"too much work", kHeader + "step: Pas\n    tick 60000\n    tick 60000\n", "100000 tics"},
+        {"too much work", kHeader + "step: Pas\n    tick 150000\n    tick 150000\n", "200000 tics"},
         {"ready past the end", kHeader + "ready-steps: 3\nstep: Pas\n", "l'experiment en té 1"},
         {"ten-megabyte line", kHeader + "title: " + std::string(10u << 20, 'a') + "\n", "massa llarga"},
     };

@@ -62,11 +62,13 @@ void Demonstration::play() {
     if (!active_) return;
     w_.tmrDemo.setEnabled(true);
     w_.cmdReproduir.setCaption("Pausa");
+    if (onStateChange) onStateChange();
 }
 
 void Demonstration::pause() {
     w_.tmrDemo.setEnabled(false);
     w_.cmdReproduir.setCaption("Reproduir");
+    if (onStateChange) onStateChange();
 }
 
 void Demonstration::oneStep() {
@@ -77,8 +79,8 @@ void Demonstration::oneStep() {
 }
 
 void Demonstration::stop() {
-    pause();
     active_ = false;
+    pause();
     clock_.reset();
     w_.hideWindow();
 }
@@ -143,8 +145,8 @@ void Demonstration::showStep() {
 }
 
 void Demonstration::finish(const std::string& text) {
-    pause();
     active_ = false;
+    pause();
     clock_.reset();
     w_.lblPas.setCaption(text);
 }

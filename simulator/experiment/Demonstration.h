@@ -6,6 +6,7 @@
 // replayed shown in that window. It can be paused, played one step at a
 // time, and stopped at any moment; the scene's own timer does not tick on
 // its own meanwhile, so what is shown is exactly what the file says.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,8 @@ public:
     void stop();
     bool active() const { return active_; }
     bool playing() const { return active_ && w_.tmrDemo.enabled(); }
+    // Told whenever it starts, plays, pauses or ends, of itself or when asked.
+    std::function<void()> onStateChange;
 
 private:
     void fire();

@@ -65,27 +65,11 @@ void ExperimentsMenu::addDemonstrationCommands() {
     pause_ = &menu_.add("ExperimentsPausa", "P&ausa");
     step_ = &menu_.add("ExperimentsPas", "&Un pas");
     stop_ = &menu_.add("ExperimentsAturar", "A&turar la demostració");
-    play_->onClick = [this] {
-        demonstration_.play();
-        updateCommands();
-    };
-    pause_->onClick = [this] {
-        demonstration_.pause();
-        updateCommands();
-    };
-    step_->onClick = [this] {
-        demonstration_.oneStep();
-        updateCommands();
-    };
-    stop_->onClick = [this] {
-        demonstration_.stop();
-        updateCommands();
-    };
-    for (platform::Button* b : {&demo_.cmdReproduir, &demo_.cmdPas, &demo_.cmdAturar})
-        b->onClick = [this, b, done = b->onClick] {
-            done();
-            updateCommands();
-        };
+    play_->onClick = [this] { demonstration_.play(); };
+    pause_->onClick = [this] { demonstration_.pause(); };
+    step_->onClick = [this] { demonstration_.oneStep(); };
+    stop_->onClick = [this] { demonstration_.stop(); };
+    demonstration_.onStateChange = [this] { updateCommands(); };
 }
 
 void ExperimentsMenu::updateCommands() {

@@ -86,13 +86,13 @@ void Recorder::wrapControls() {
                 --depth_;
             };
         } else if (c->kind() == platform::ControlKind::ScrollBar) {
+            // A bar without a handler (the liquid level) is read later by a button: its moves count too.
             auto* s = static_cast<platform::ScrollBar*>(c.get());
-            if (!s->onChange) continue;
             s->onChange = [this, s, done = s->onChange] {
                 action("Mou la barra fins a " + std::to_string(s->value()) + ".", "scroll",
                        s->name() + " " + std::to_string(s->value()));
                 ++depth_;
-                done();
+                if (done) done();
                 --depth_;
             };
         }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -33,6 +34,9 @@ EM_JS(double, js_pixelRatio, (), { return Brivanto.dom.pixelRatio(); });
 EM_JS(int, js_startsWithSimulator, (), { return Brivanto.host.startsWithSimulator() ? 1 : 0; });
 EM_JS(void, js_programEnded, (), { Brivanto.host.programEnded(); });
 EM_JS(void, js_simulatorShown, (int shown), { Brivanto.host.simulatorShown(!!shown); });
+EM_JS(void, js_simulatorReady, (), { BrivantoExperiments.simulatorReady(); });
+EM_JS(void, js_pickExperiment, (), { BrivantoExperiments.pick(); });
+EM_JS(void, js_copyExperimentLink, (const char* path), { BrivantoExperiments.copyLink(UTF8ToString(path)); });
 // clang-format on
 
 namespace {
@@ -69,12 +73,27 @@ void bindSimulator() {
     b.bind(experiments->demoWindow());
 }
 
+// The experiment's text goes to the page through a file of the module.
+const char* const kExperimentPath = "/tmp/experiment.brivanto";
+
+void copyExperimentLink(const std::string& text) {
+    if (FILE* f = std::fopen(kExperimentPath, "wb")) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+        js_copyExperimentLink(kExperimentPath);
+    }
+}
+
 void startSimulator() {
     simulator = std::make_unique<vesmora::Program>(false, kCalibrationPath);
-    // A saved experiment is offered as a download.
+    // A saved experiment is offered as a download; the page picks files and copies links.
     experiments = std::make_unique<vesmora::ExperimentsMenu>(
-        *simulator, [](const std::string& path) { platform::web::offerDownload(path); });
-    simulator->afterMainShown = [] { experiments->programStarted(); };
+        *simulator, [](const std::string& path) { platform::web::offerDownload(path); },
+        vesmora::ExperimentsMenu::PageCommands{js_pickExperiment, copyExperimentLink});
+    simulator->afterMainShown = [] {
+        experiments->programStarted();
+        js_simulatorReady();
+    };
     bindSimulator();
     simulator->start();
     js_simulatorShown(1);
@@ -114,6 +133,27 @@ void endProgram() {
     }
     js_programEnded();
 }
+
+// What the page sends: a file picked or dropped, or the experiment of a link,
+// written to kExperimentPath (nothing when the file is too big to be one).
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void brivanto_open_experiment(double declaredBytes) {
+    if (!experiments) return;
+    std::string text;
+    if (declaredBytes <= static_cast<double>(vesmora::kMostExperimentBytes))
+        platform::web::readWholeFile(kExperimentPath, text);
+    experiments->openTextReady(text, declaredBytes);
+    Binding::instance().flush();
+}
+
+EMSCRIPTEN_KEEPALIVE void brivanto_broken_experiment_link() {
+    if (!experiments) return;
+    experiments->tellBrokenLink();
+    Binding::instance().flush();
+}
+
+}  // extern "C"
 
 bool startByPath(const std::string& path, std::string* error) {
     if (path.size() >= 7 && path.compare(path.size() - 7, 7, "Vesmora") == 0 && !simulator) {

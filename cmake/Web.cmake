@@ -58,7 +58,7 @@ set_target_properties(brivanto-web PROPERTIES OUTPUT_NAME brivanto SUFFIX .js)
 # copies the whole heap, a pause the pupil would see.
 target_link_options(brivanto-web PRIVATE -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sINITIAL_MEMORY=160MB
   -sEXPORTED_RUNTIME_METHODS=[FS,callMain,addRunDependency,removeRunDependency,UTF8ToString,stringToUTF8,lengthBytesUTF8]
-  -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_brivanto_click,_brivanto_menu,_brivanto_scroll,_brivanto_text,_brivanto_mouse,_brivanto_close,_brivanto_timer,_brivanto_viewport,_brivanto_frame,_brivanto_file_changed,_brivanto_bench_tick])
+  -sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_brivanto_click,_brivanto_menu,_brivanto_scroll,_brivanto_text,_brivanto_mouse,_brivanto_close,_brivanto_timer,_brivanto_viewport,_brivanto_frame,_brivanto_file_changed,_brivanto_bench_tick,_brivanto_open_experiment,_brivanto_broken_experiment_link])
 
 # dist-web/brivanto.html and dist-web/site/: the script, the binding's own
 # script and style and the page put together by tools/web/pack.mjs.
@@ -77,8 +77,9 @@ add_custom_command(
           --script $<TARGET_FILE:brivanto-web>
           --wasm $<TARGET_FILE_DIR:brivanto-web>/brivanto.wasm
           --page ${CMAKE_SOURCE_DIR}/platform/web/page
-          --out ${BRIVANTO_DIST_WEB} ${icon_option} ${web_files}
+          --out ${BRIVANTO_DIST_WEB} --experiments ${CMAKE_SOURCE_DIR}/documents/experiments ${icon_option} ${web_files}
   DEPENDS brivanto-web ${web_page_sources} ${CMAKE_SOURCE_DIR}/tools/web/pack.mjs ${web_fonts} ${shipped_files} ${icon_files}
+          ${brivanto_experiments}
   COMMENT "Putting the page together in ${BRIVANTO_DIST_WEB}")
 add_custom_target(web-page ALL DEPENDS ${BRIVANTO_DIST_WEB}/brivanto.html)
 

@@ -227,6 +227,11 @@ ExperimentReading parseExperiment(const std::string& bytes) {
     return {std::move(e), {}};
 }
 
+std::string ExperimentTooBig(std::uintmax_t bytes) {
+    return "El fitxer és massa gran per ser un experiment (" + std::to_string(bytes >> 20) +
+           " MB; com a molt 16 MB). " + kOpenOther;
+}
+
 ExperimentReading readExperimentFile(const std::string& path) {
     const std::string cannot = "No es pot llegir el fitxer «" + path +
                                "». Comprova que existeix, que és un fitxer i que tens permís per llegir-lo.";
@@ -234,9 +239,7 @@ ExperimentReading readExperimentFile(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, error)) return refusal(cannot);
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) return refusal(cannot);
-    if (size > kMostExperimentBytes)
-        return refusal("El fitxer és massa gran per ser un experiment (" + std::to_string(size >> 20) +
-                       " MB; com a molt 16 MB). " + kOpenOther);
+    if (size > kMostExperimentBytes) return refusal(ExperimentTooBig(size));
     std::ifstream in(path, std::ios::binary);
     std::string bytes(static_cast<std::size_t>(size), '\0');
     if (!in || !in.read(bytes.data(), static_cast<std::streamsize>(size))) return refusal(cannot);

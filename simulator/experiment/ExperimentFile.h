@@ -64,6 +64,8 @@ struct ExperimentReading {
 
 // Reads the text of an experiment file.
 ExperimentReading parseExperiment(const std::string& bytes);
+// The refusal of a file of `bytes` over kMostExperimentBytes.
+std::string ExperimentTooBig(std::uintmax_t bytes);
 // Reads the file at `path`, refusing one too big before reading it.
 ExperimentReading readExperimentFile(const std::string& path);
 

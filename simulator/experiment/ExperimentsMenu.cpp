@@ -27,16 +27,22 @@ std::string captionOf(const BuiltInExperiment& b, const Experiment& e) {
 
 }  // namespace
 
-ExperimentsMenu::ExperimentsMenu(Program& p, Saved saved)
+ExperimentsMenu::ExperimentsMenu(Program& p, Saved saved, PageCommands page)
     : p_(p),
       saved_(std::move(saved)),
+      page_(std::move(page)),
       recorder_(p.main),
       demonstration_(p.main, demo_),
       menu_(p.main.menuBar().add("mnuExperiments", "E&xperiments")) {
     addProposals();
     addDemonstrationCommands();
+    if (page_.openFile) menu_.add("ExperimentsObrir", "&Obrir un fitxer...").onClick = page_.openFile;
     platform::MenuItem& save = menu_.add("ExperimentsDesar", "&Desar el que s'ha fet");
     save.onClick = [this] { this->save(); };
+    if (page_.copyLink)
+        menu_.add("ExperimentsEnllac", "Copiar l'&enllaç del que s'ha fet").onClick = [this] {
+            page_.copyLink(experimentText(recorder_.recorded()));
+        };
     updateCommands();
 }
 
@@ -96,6 +102,24 @@ void ExperimentsMenu::openFileReady(const std::string& path) {
     if (!read.experiment) return platform::messageBox(read.message, "Obrir un experiment");
     const Experiment e = *read.experiment;
     OpenExperimentReady(p_.main, e, [this, e] { cleanStartOf(e); });
+}
+
+void ExperimentsMenu::openTextReady(const std::string& text, double declaredBytes) {
+    const ExperimentReading read =
+        declaredBytes > static_cast<double>(kMostExperimentBytes)
+            ? ExperimentReading{std::nullopt, ExperimentTooBig(static_cast<std::uintmax_t>(declaredBytes))}
+            : parseExperiment(text);
+    if (!read.experiment) return platform::messageBox(read.message, "Obrir un experiment");
+    demonstration_.stop();
+    const Experiment e = *read.experiment;
+    OpenExperimentReady(p_.main, e, [this, e] { cleanStartOf(e); });
+}
+
+void ExperimentsMenu::tellBrokenLink() {
+    platform::messageBox(
+        "L'enllaç de l'experiment està tallat o alterat i no es pot obrir. Demana'n una còpia "
+        "sencera a qui te l'ha enviat o copia'l de nou.",
+        "Obrir un experiment");
 }
 
 std::string ExperimentsMenu::save() {

@@ -23,8 +23,15 @@ public:
     // as a download); without it a message says where it is.
     using Saved = std::function<void(const std::string& path)>;
 
+    // What only the page has: opening a file the pupil picks, and copying a
+    // link that holds the experiment (its text given to it).
+    struct PageCommands {
+        std::function<void()> openFile;
+        std::function<void(const std::string& text)> copyLink;
+    };
+
     // Adds the menu to the main window of `p`, before it is bound.
-    ExperimentsMenu(Program& p, Saved saved);
+    ExperimentsMenu(Program& p, Saved saved, PageCommands page = {});
 
     // The demonstration's window, for the binding.
     DemoWindow& demoWindow() { return demo_; }
@@ -33,6 +40,11 @@ public:
     void programStarted();
     // Opens a file ready (given on the command line).
     void openFileReady(const std::string& path);
+    // Opens the text of a file or a link ready; a file of `declaredBytes`
+    // over the most an experiment has is refused without its text.
+    void openTextReady(const std::string& text, double declaredBytes);
+    // A link whose experiment was cut or altered: says so, and nothing changes.
+    void tellBrokenLink();
     // Saves what was recorded in the reports' folder; the path, or empty when it could not be written.
     std::string save();
 
@@ -44,6 +56,7 @@ private:
 
     Program& p_;
     Saved saved_;
+    PageCommands page_;
     DemoWindow demo_;
     Recorder recorder_;
     Demonstration demonstration_;

@@ -155,3 +155,20 @@ TEST(ExperimentRecord, ADemonstrationCanBeStoppedAtAnyTime) {
     ticks(f, 5);
     EXPECT_FALSE(stateOf(f) == stopped);
 }
+
+// Every proposal replayed as a demonstration ends where the file done at once ends.
+TEST(ExperimentRecord, EachProposalsDemonstrationEndsWhereTheFileDoneAtOnceEnds) {
+    int n = 0;
+    for (const vesmora::BuiltInExperiment& b : vesmora::BuiltInExperiments()) {
+        SCOPED_TRACE(b.id);
+        const vesmora::Experiment e = *vesmora::parseExperiment(b.text).experiment;
+        Simulator shown;
+        item(shown.p->main, "ExperimentsDemo" + std::to_string(++n)).click();
+        for (int i = 0; i < 100000 && shown.menu.demoWindow().tmrDemo.enabled(); ++i)
+            shown.menu.demoWindow().tmrDemo.fire();
+        EXPECT_EQ(shown.menu.demoWindow().lblPas.caption(), "Fi de la demostració.");
+        Simulator opened;
+        ASSERT_EQ(vesmora::OpenExperiment(opened.p->main, e, static_cast<int>(e.steps.size())), "");
+        EXPECT_TRUE(stateOf(opened.p->main) == stateOf(shown.p->main));
+    }
+}

@@ -4,6 +4,8 @@
 # order of their names, for the list the simulator opens them from.
 file(GLOB brivanto_experiments CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/documents/experiments/*.brivanto)
 list(SORT brivanto_experiments)
+# A file's new text configures the build again, so that the program holds it.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${brivanto_experiments})
 set(brivanto_experiment_entries "")
 foreach(path ${brivanto_experiments})
   get_filename_component(id ${path} NAME_WE)

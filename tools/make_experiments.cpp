@@ -3,7 +3,9 @@
 // documents/experiments/*.exp, so that the simulator can open it ready or as
 // a demonstration. The run written is the one the printed proposal pictures
 // (else its first value); the pictures and the dump are left out, since they
-// are no part of what the pupil does. Run by hand; the results are committed.
+// are no part of what the pupil does, and each button is waited for before it
+// is pressed, so that the file can be done on every screen. Run by hand; the
+// results are committed.
 //
 // usage: make-experiments SOURCES OUTDIR
 #include <QDir>
@@ -46,6 +48,10 @@ vesmora::Experiment experimentOf(const documents::Experiment& source) {
         for (const QString& line : step.script) {
             const auto command = commandOf(line, value);
             if (!command) continue;
+            // A button pressed again after a process (a pour) is waited for: the
+            // ticks a process takes depend on the screen.
+            if (command->startsWith("press "))
+                s.commands.push_back({0, "tick-until-enabled", command->mid(6).trimmed().toStdString()});
             const qsizetype space = command->indexOf(' ');
             s.commands.push_back({0, command->left(space).toStdString(),
                                   space < 0 ? std::string() : command->mid(space + 1).trimmed().toStdString()});

@@ -122,7 +122,11 @@ bool Demonstration::doUnit() {
                f_.tmrRellotge.enabled()) {
         f_.tmrRellotge.fire();
         ++done_;
-    } else if (c.word == "tick" || c.word == "tick-until-released") {
+    } else if (c.word == "tick-until-enabled" && ButtonWaitsForAProcess(f_, c.args) && done_ < kMostWaitTicks &&
+               f_.tmrRellotge.enabled()) {
+        f_.tmrRellotge.fire();
+        ++done_;
+    } else if (c.word == "tick" || c.word == "tick-until-released" || c.word == "tick-until-enabled") {
         nextCommand();
         shown = false;
     } else {

@@ -81,6 +81,7 @@ long ticksOf(const StepCommand& c, std::string& wrong) {
         return -1L;
     };
     if (c.word == "menu" || c.word == "press") return c.args.empty() ? need("un nom") : 0;
+    if (c.word == "tick-until-enabled") return c.args.empty() ? need("el nom d'un botó") : kMostWaitTicks;
     if (c.word == "tick" || c.word == "tick-until-released") {
         if (words.empty()) return c.word == "tick" ? 1 : 10000;
         const auto n = wholeNumber(c.args, 0, kMostCommandCount);
@@ -113,7 +114,7 @@ long ticksOf(const StepCommand& c, std::string& wrong) {
     }
     wrong = "«" + c.word +
             "» no és cap ordre que es pugui fer en un experiment. Les ordres són menu, press, scroll, click, tick, "
-            "tick-until-released, timer i clock: corregeix la línia o esborra-la.";
+            "tick-until-released, tick-until-enabled, timer i clock: corregeix la línia o esborra-la.";
     return -1;
 }
 

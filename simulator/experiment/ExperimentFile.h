@@ -3,7 +3,9 @@
 // An experiment file (.brivanto): UTF-8 text whose first line names the format
 // and its version, then a header (title, question, particles a side, seed,
 // screen, how many steps make the set-up) and the steps, each a printed text
-// followed by indented commands of the headless runner's language:
+// followed by indented commands of the headless runner's language (menu,
+// press, scroll, click, tick, tick-until-released, tick-until-enabled, timer,
+// clock):
 //
 //   brivanto-experiment 1
 //   title: Es dissol més sòlid si n'hi posem més?
@@ -34,6 +36,8 @@ inline constexpr std::size_t kMostLineBytes = 64u << 10;
 inline constexpr int kFewestPerSide = 4, kMostPerSide = 6;
 // The most ticks a file may ask for in all, so that opening one never hangs.
 inline constexpr long kMostTicks = 200000;
+// The most ticks "tick-until-enabled" waits for a button.
+inline constexpr long kMostWaitTicks = 10000;
 
 // One command of a step: its word and the rest of its line.
 struct StepCommand {

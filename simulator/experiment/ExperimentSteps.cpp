@@ -116,6 +116,15 @@ std::string tickUntilReleased(Separacio& f, const StepCommand& c, StepClock&) {
     return {};
 }
 
+// Waits, ticking, for a button a process keeps disabled (a pour into the
+// funnel), as long as it takes on this screen.
+std::string tickUntilEnabled(Separacio& f, const StepCommand& c, StepClock&) {
+    platform::Control* b = controlNamed(f, platform::ControlKind::Button, c.args);
+    if (!b) return missing("botó", c.args);
+    for (long n = 0; !reachable(*b) && n < kMostWaitTicks && f.tmrRellotge.enabled(); ++n) tickOnce(f);
+    return {};
+}
+
 std::string timer(Separacio& f, const StepCommand& c, StepClock&) {
     std::istringstream in(c.args);
     std::string name, n;
@@ -133,6 +142,11 @@ std::string advanceClock(Separacio&, const StepCommand& c, StepClock& clock) {
 
 }  // namespace
 
+bool ButtonWaitsForAProcess(Separacio& f, const std::string& name) {
+    platform::Control* b = controlNamed(f, platform::ControlKind::Button, name);
+    return b && !reachable(*b);
+}
+
 StepClock::StepClock() : before_(platform::clock()) {
     scripted_.now = before_.seconds();
     platform::setClock(&scripted_);
@@ -142,10 +156,10 @@ StepClock::~StepClock() { platform::setClock(&before_); }
 
 std::string doStepCommand(Separacio& f, const StepCommand& c, StepClock& clock) {
     using Doer = std::string (*)(Separacio&, const StepCommand&, StepClock&);
-    const std::pair<const char*, Doer> doers[] = {{"menu", menu},     {"press", press},
-                                                  {"scroll", scroll}, {"click", click},
-                                                  {"tick", tick},     {"tick-until-released", tickUntilReleased},
-                                                  {"timer", timer},   {"clock", advanceClock}};
+    const std::pair<const char*, Doer> doers[] = {
+        {"menu", menu},   {"press", press},        {"scroll", scroll},
+        {"click", click}, {"tick", tick},          {"tick-until-released", tickUntilReleased},
+        {"timer", timer}, {"clock", advanceClock}, {"tick-until-enabled", tickUntilEnabled}};
     for (const auto& [word, doer] : doers)
         if (c.word == word) return doer(f, c, clock);
     return "«" + c.word + "» no és cap ordre d'un experiment.";

@@ -30,6 +30,10 @@ private:
     platform::FakeClock scripted_;
 };
 
+// Whether the button of that name is there and still disabled or hidden
+// ("tick-until-enabled" ticks while it is).
+bool ButtonWaitsForAProcess(Separacio& f, const std::string& name);
+
 // An empty text when the command was done; else, in Catalan, why it could not be.
 std::string doStepCommand(Separacio& f, const StepCommand& c, StepClock& clock);
 

@@ -151,3 +151,20 @@ TEST(ExperimentOpen, AFileGivenToTheSimulatorOpensReadyWithItsQuestionShown) {
     EXPECT_EQ(f.world.SolidCount, 125);
     platform::resetDesktop();
 }
+
+// The proposals wait for a process's button before they press it again, so
+// they can be done on every screen, whose size sets how long a pour takes.
+TEST(ExperimentOpen, TheProposalsCanBeDoneOnEveryScreen) {
+    const platform::ScreenInfo before = platform::screen();
+    for (const auto& [width, height] : {std::pair{800, 600}, {1366, 768}, {1920, 1080}, {3840, 2160}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        platform::screen().widthTwips = static_cast<float>(width * 15);
+        platform::screen().heightTwips = static_cast<float>(height * 15);
+        for (const vesmora::BuiltInExperiment& b : vesmora::BuiltInExperiments()) {
+            SCOPED_TRACE(b.id);
+            const vesmora::Experiment e = *vesmora::parseExperiment(b.text).experiment;
+            EXPECT_EQ(vesmora::RehearseExperiment(e, static_cast<int>(e.steps.size())), "");
+        }
+    }
+    platform::screen() = before;
+}

@@ -69,6 +69,9 @@ standard error.
   tick-until-released [MAX]
                         run ticks while the block falls or particles pass into
                         solution, at most MAX (default 10000)
+  tick-until-enabled NAME
+                        run ticks while the button NAME is disabled or hidden
+                        (a process still running), at most 10000
   timer NAME [N]        fire another timer of the main window N times (Crono)
   seed N                seed the random generator again
   clock +MS             move the scripted clock MS milliseconds on (needs
@@ -165,10 +168,16 @@ public:
 private:
     using Command = bool (Runner::*)(const std::string&);
     static const std::map<std::string, Command>& commands() {
-        static const std::map<std::string, Command> table = {
-            {"menu", &Runner::menu},   {"press", &Runner::press}, {"scroll", &Runner::scroll},
-            {"click", &Runner::click}, {"tick", &Runner::ticks},  {"tick-until-released", &Runner::tickUntilReleased},
-            {"timer", &Runner::timer}, {"dump", &Runner::dump},   {"png", &Runner::png}};
+        static const std::map<std::string, Command> table = {{"menu", &Runner::menu},
+                                                             {"press", &Runner::press},
+                                                             {"scroll", &Runner::scroll},
+                                                             {"click", &Runner::click},
+                                                             {"tick", &Runner::ticks},
+                                                             {"tick-until-released", &Runner::tickUntilReleased},
+                                                             {"tick-until-enabled", &Runner::tickUntilEnabled},
+                                                             {"timer", &Runner::timer},
+                                                             {"dump", &Runner::dump},
+                                                             {"png", &Runner::png}};
         return table;
     }
 
@@ -247,6 +256,18 @@ private:
             ++n;
         }
         if (f_.SolidFalling || f_.Releasing) note("release not ended after " + std::to_string(n) + " ticks");
+        return true;
+    }
+
+    bool tickUntilEnabled(const std::string& name) {
+        auto* b = findControl<platform::Button>(f_, platform::ControlKind::Button, name);
+        if (!b) return fail("no button \"" + name + "\"");
+        long n = 0;
+        while (!reachable(*b) && n < 10000 && f_.tmrRellotge.enabled()) {
+            tick();
+            ++n;
+        }
+        if (!reachable(*b)) note("button \"" + name + "\" still disabled after " + std::to_string(n) + " ticks");
         return true;
     }
 

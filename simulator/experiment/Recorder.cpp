@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/model/Button.h"
+#include "platform/model/Screen.h"
 #include "platform/model/ScrollBar.h"
 #include "platform/system/Clock.h"
 #include "simulator/window/Separacio.h"
@@ -43,6 +44,9 @@ void Recorder::startClean(int perSide, uint32_t seed, const std::string& title, 
     e_.question = question;
     e_.particlesPerSide = perSide;
     e_.seed = seed;
+    // The screen the ticks are counted on: its size sets how long a process takes.
+    e_.screenWidth = static_cast<int>(platform::screen().widthTwips / 15);
+    e_.screenHeight = static_cast<int>(platform::screen().heightTwips / 15);
     pendingTicks_ = 0;
     clockNoted_ = platform::clock().seconds();
 }

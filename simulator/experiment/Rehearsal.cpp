@@ -4,6 +4,7 @@
 #include "CleanStart.h"
 #include "ExperimentSteps.h"
 #include "platform/model/Desktop.h"
+#include "platform/model/Screen.h"
 #include "platform/system/Random.h"
 #include "simulator/app/Program.h"
 
@@ -27,6 +28,17 @@ private:
     platform::Desktop desktop_;
 };
 
+// Said when the file was made on a screen of another size, where the
+// processes take another number of ticks.
+std::string otherScreen(const Experiment& e) {
+    const int width = static_cast<int>(platform::screen().widthTwips / 15),
+              height = static_cast<int>(platform::screen().heightTwips / 15);
+    if (width == e.screenWidth && height == e.screenHeight) return {};
+    return " L'experiment es va fer en una pantalla de " + std::to_string(e.screenWidth) + "x" +
+           std::to_string(e.screenHeight) + " i aquesta és de " + std::to_string(width) + "x" + std::to_string(height) +
+           ": s'hi poden haver de fer els passos a mà.";
+}
+
 }  // namespace
 
 std::string StepFailure(int step, const StepCommand& c, const std::string& why) {
@@ -45,7 +57,7 @@ std::string RehearseExperiment(const Experiment& e, int steps) {
     for (int k = 0; k < steps && k < static_cast<int>(e.steps.size()); ++k)
         for (const StepCommand& c : e.steps[k].commands)
             if (const std::string why = doStepCommand(rehearsal.main, c, clock); !why.empty())
-                return StepFailure(k + 1, c, why);
+                return StepFailure(k + 1, c, why) + otherScreen(e);
     return {};
 }
 

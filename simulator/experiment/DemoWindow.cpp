@@ -7,13 +7,14 @@ namespace vesmora {
 
 namespace {
 
-constexpr float kWidth = 4200, kHeight = 3900;  // twips
+constexpr float kWidth = 4200, kHeight = 2900;  // twips
+constexpr float kBelowMenu = 500;
 constexpr platform::Rgb kBack{255, 255, 220}, kButton{224, 224, 224};
 
 void placeButton(platform::Button& b, const char* caption, float left) {
     b.setCaption(caption);
     b.setBackColor(kButton);
-    b.move(left, 3000, 1250, 420);
+    b.move(left, kHeight - 900, 1250, 420);
     b.setFontSize(8.25f);
     b.show();
 }
@@ -33,7 +34,7 @@ DemoWindow::DemoWindow()
     lblPas.setBackColor(kBack);
     lblPas.setForeColor({0, 0, 128});
     lblPas.setFontSize(10);
-    lblPas.move(120, 120, kWidth - 240, 2760);
+    lblPas.move(120, 120, kWidth - 240, kHeight - 1140);
     lblPas.show();
     placeButton(cmdReproduir, "Pausa", 120);
     placeButton(cmdPas, "Un pas", 1475);
@@ -41,8 +42,8 @@ DemoWindow::DemoWindow()
 }
 
 void DemoWindow::showBeside() {
-    const float screenWidth = platform::screen().widthTwips, screenHeight = platform::screen().heightTwips;
-    move(screenWidth - kWidth - 120, screenHeight - kHeight - 1200, kWidth, kHeight);
+    const float screenWidth = platform::screen().widthTwips;
+    move(screenWidth - kWidth - 120, kBelowMenu, kWidth, kHeight);
     showWindow();
 }
 

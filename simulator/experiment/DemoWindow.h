@@ -2,7 +2,8 @@
 #pragma once
 // The small window of a demonstration: the printed text of the step being
 // replayed, and the buttons to play or pause it, to play one step and to stop
-// it. It stands at the right edge of the screen, beside the scene's controls.
+// it. It stands at the top right of the screen, over the theory text, where
+// none of the scene's controls lie.
 #include "platform/model/Button.h"
 #include "platform/model/Label.h"
 #include "platform/model/Timer.h"

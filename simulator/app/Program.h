@@ -26,6 +26,11 @@ public:
     void start();
     // Runs once the main window is shown (an experiment file given to the program opens there).
     std::function<void()> afterMainShown;
+    // Runs when the load found a copy already running, before this one ends
+    // (a file given to this copy is handed on to it).
+    std::function<void()> whenAnotherRuns;
+    // The single-instance guard of the first copy; null without the check.
+    platform::InstanceGuard* guard() { return guard_.get(); }
     // Whether the main window's load ran to its end (false for a second copy).
     bool mainLoaded() const { return mainLoaded_; }
 

@@ -13,6 +13,7 @@
 #include "headless_support.h"
 #include "platform/model/Desktop.h"
 #include "platform/system/Random.h"
+#include "platform/system/WindowFunctions.h"
 #include "simulator/experiment/BuiltInExperiments.h"
 #include "simulator/experiment/ExperimentFile.h"
 #include "simulator/experiment/OpenExperiment.h"
@@ -167,4 +168,20 @@ TEST(ExperimentOpen, TheProposalsCanBeDoneOnEveryScreen) {
         }
     }
     platform::screen() = before;
+}
+
+// A file given to a second copy of the simulator is handed to the first,
+// which takes it ("OPEN PATH" on the single-instance channel).
+TEST(ExperimentOpen, TheFirstCopyTakesAFileASecondOneWasGiven) {
+    platform::InstanceGuard guard("ProvaExperiment");
+    EXPECT_EQ(guard.answer("OPEN /tmp/un experiment.brivanto"), "0");  // nobody takes it yet
+    std::string taken;
+    guard.onOpenFile = [&taken](const std::string& path) {
+        taken = path;
+        return true;
+    };
+    EXPECT_EQ(guard.answer("OPEN /tmp/un experiment.brivanto"), "1");
+    EXPECT_EQ(taken, "/tmp/un experiment.brivanto");
+    EXPECT_EQ(guard.answer("OPEN"), "0");
+    EXPECT_FALSE(platform::HandFileToInstance("ProvaExperiment", "/tmp/a\nFOREGROUND 1"));
 }

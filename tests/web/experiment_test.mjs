@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Experiments in the page, in headless Chromium: a link that holds a work
 // proposal opens it ready with its question; a link cut or altered only says
-// so; what the pupil did goes into a link that opens it again; a file picked
+// so; what the pupil did is saved as a download and goes into a link that
+// opens it again; a file picked
 // or dropped on the page opens, a bad one is refused with the reason.
 //
 // usage: node experiment_test.mjs --page dist-web/brivanto.html --experiments documents/experiments [--shots DIR]
@@ -92,6 +93,10 @@ await run('what was done goes into a link that opens it again', async () => {
     await message(s.page);
     await closeMessage(s.page);
     await chooseMenu(s.page, 'Pols de guix');
+    // Saved: offered as a download of a new file.
+    await chooseMenu(s.page, 'Desar el que s\'ha fet');
+    const saved = await s.page.evaluate(() => Brivanto.downloads.slice());
+    check(saved.length === 1 && /^Experiment .*\.brivanto$/.test(saved[0]), 'the downloads are ' + saved.join(', '));
     await chooseMenu(s.page, 'Copiar l\'enllaç del que s\'ha fet');
     await message(s.page);
     link = await s.page.evaluate(() => Brivanto.lastExperimentLink);

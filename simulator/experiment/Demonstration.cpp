@@ -43,9 +43,9 @@ Demonstration::Demonstration(Separacio& f, DemoWindow& w) : f_(f), w_(w) {
 }
 
 std::string Demonstration::start(const Experiment& e, const std::function<void()>& cleaned) {
-    if (const std::string why = RehearseExperiment(e, static_cast<int>(e.steps.size())); !why.empty()) return why;
+    if (std::string why = RehearseExperiment(e, static_cast<int>(e.steps.size())); !why.empty()) return why;
     stop();
-    if (const std::string why = OpenExperiment(f_, e, 0, cleaned); !why.empty()) return why;
+    if (std::string why = OpenExperiment(f_, e, 0, cleaned); !why.empty()) return why;
     e_ = e;
     clock_ = std::make_unique<StepClock>();
     step_ = command_ = wait_ = 0;

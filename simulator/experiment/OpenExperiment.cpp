@@ -10,7 +10,7 @@
 namespace vesmora {
 
 std::string OpenExperiment(Separacio& f, const Experiment& e, int steps, const std::function<void()>& cleaned) {
-    if (const std::string why = RehearseExperiment(e, steps); !why.empty()) return why;
+    if (std::string why = RehearseExperiment(e, steps); !why.empty()) return why;
     StartClean(f, e.particlesPerSide);
     platform::random().seed(e.seed);
     if (cleaned) cleaned();

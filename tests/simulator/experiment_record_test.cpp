@@ -74,6 +74,7 @@ TEST(ExperimentRecord, ASavedSessionOpensToTheSameState) {
     {
         Simulator s;
         vesmora::Separacio& f = s.p->main;
+        ticks(f, 90);                     // the pupil looks before choosing
         item(f, "EinesPsolidA").click();  // disabled before a solid: not done, not recorded
         f.solidItem(3).click();
         ticks(f, 7);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@
 #include "platform/web/Binding.h"
 #include "platform/web/Services.h"
 #include "simulator/app/Program.h"
+#include "simulator/app/Tick.h"
+#include "simulator/experiment/ExperimentsMenu.h"
 #include "simulator/window/Documents.h"
 
 // The bodies are JavaScript, which the C++ formatter would break.
@@ -29,6 +32,9 @@ EM_JS(double, js_pixelRatio, (), { return Brivanto.dom.pixelRatio(); });
 EM_JS(int, js_startsWithSimulator, (), { return Brivanto.host.startsWithSimulator() ? 1 : 0; });
 EM_JS(void, js_programEnded, (), { Brivanto.host.programEnded(); });
 EM_JS(void, js_simulatorShown, (int shown), { Brivanto.host.simulatorShown(!!shown); });
+EM_JS(void, js_simulatorReady, (), { BrivantoExperiments.simulatorReady(); });
+EM_JS(void, js_pickExperiment, (), { BrivantoExperiments.pick(); });
+EM_JS(void, js_copyExperimentLink, (const char* path), { BrivantoExperiments.copyLink(UTF8ToString(path)); });
 // clang-format on
 
 namespace {
@@ -47,11 +53,33 @@ const char* const kNoPrograms = "Des del navegador no es poden obrir altres prog
 
 std::unique_ptr<lumaret::Program> launcher;
 std::unique_ptr<vesmora::Program> simulator;
+std::unique_ptr<vesmora::ExperimentsMenu> experiments;
 std::string notesPath;
+
+// The experiment's text goes to the page through a file of the module.
+const char* const kExperimentPath = "/tmp/experiment.brivanto";
+
+void copyExperimentLink(const std::string& text) {
+    if (FILE* f = std::fopen(kExperimentPath, "wb")) {
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+        js_copyExperimentLink(kExperimentPath);
+    }
+}
 
 void startSimulator() {
     simulator = std::make_unique<vesmora::Program>(false, kCalibrationPath);
-    platform::view::bindWindows(Binding::instance(), simulator->windows());
+    // A saved experiment is offered as a download; the page picks files and copies links.
+    experiments = std::make_unique<vesmora::ExperimentsMenu>(
+        *simulator, [](const std::string& path) { platform::web::offerDownload(path); },
+        vesmora::ExperimentsMenu::PageCommands{js_pickExperiment, copyExperimentLink});
+    simulator->afterMainShown = [] {
+        experiments->programStarted();
+        js_simulatorReady();
+    };
+    Binding& b = Binding::instance();
+    platform::view::bindWindows(b, simulator->windows());
+    b.show(experiments->demoWindow());
     simulator->start();
     js_simulatorShown(1);
 }
@@ -68,7 +96,9 @@ void startLauncher() {
 void endProgram() {
     Binding& b = Binding::instance();
     if (simulator) {
+        b.release(experiments->demoWindow());
         platform::view::releaseWindows(b, simulator->windows());
+        experiments.reset();
         simulator.reset();
         platform::setPointer(platform::Pointer::Default);
         js_simulatorShown(0);
@@ -84,6 +114,27 @@ void endProgram() {
     }
     js_programEnded();
 }
+
+// What the page sends: a file picked or dropped, or the experiment of a link,
+// written to kExperimentPath (nothing when the file is too big to be one).
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void brivanto_open_experiment(double declaredBytes) {
+    if (!experiments) return;
+    std::string text;
+    if (declaredBytes <= static_cast<double>(vesmora::kMostExperimentBytes))
+        platform::web::readWholeFile(kExperimentPath, text);
+    experiments->openTextReady(text, declaredBytes);
+    Binding::instance().flush();
+}
+
+EMSCRIPTEN_KEEPALIVE void brivanto_broken_experiment_link() {
+    if (!experiments) return;
+    experiments->tellBrokenLink();
+    Binding::instance().flush();
+}
+
+}  // extern "C"
 
 bool startByPath(const std::string& path, std::string* error) {
     if (path.size() >= 7 && path.compare(path.size() - 7, 7, "Vesmora") == 0 && !simulator) {

@@ -22,7 +22,7 @@ foreach(font ${web_fonts})
 endforeach()
 
 # What the page's script calls in the module.
-set(web_exports _main,_malloc,_free,_brivanto_click,_brivanto_menu,_brivanto_scroll,_brivanto_text,_brivanto_mouse,_brivanto_close,_brivanto_timer,_brivanto_viewport,_brivanto_frame,_brivanto_file_changed)
+set(web_exports _main,_malloc,_free,_brivanto_click,_brivanto_menu,_brivanto_scroll,_brivanto_text,_brivanto_mouse,_brivanto_close,_brivanto_timer,_brivanto_viewport,_brivanto_frame,_brivanto_file_changed,_brivanto_open_experiment,_brivanto_broken_experiment_link)
 
 # The page's program: launcher and simulator in one module, brivanto.js and
 # brivanto.wasm in the folder `output_dir`, with `exports` callable from the
@@ -60,8 +60,9 @@ function(brivanto_web_page module_target out icon_dir)
             --script $<TARGET_FILE:${module_target}>
             --wasm $<TARGET_FILE_DIR:${module_target}>/brivanto.wasm
             --page ${CMAKE_SOURCE_DIR}/platform/web/page
-            --out ${out} ${icon_option} ${web_files}
+            --out ${out} --experiments ${CMAKE_SOURCE_DIR}/documents/experiments ${icon_option} ${web_files}
     DEPENDS ${module_target} ${web_page_sources} ${CMAKE_SOURCE_DIR}/tools/web/pack.mjs ${web_fonts} ${shipped_files} ${icon_files}
+            ${brivanto_experiments}
     COMMENT "Putting the page together in ${out}")
 endfunction()
 

@@ -71,6 +71,7 @@ std::string InstanceGuard::answer(const std::string& line) {
     const std::string verb = line.substr(0, space);
     const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
     if (verb == "ALIVE") return "1";
+    if (verb == "OPEN") return !rest.empty() && onOpenFile && onOpenFile(rest) ? "1" : "0";
     if (verb == "FIND") {
         std::string reply = "0";
         for (std::size_t i = 0; i < windows_.size(); ++i)
@@ -119,6 +120,11 @@ WindowHandle FindWindowA(const std::string& className, const std::string& captio
     const WindowHandle h = reply.empty() ? 0 : std::strtoll(reply.c_str(), nullptr, 10);
     if (h != 0) handleClasses()[h] = className;
     return h;
+}
+
+bool HandFileToInstance(const std::string& className, const std::string& path) {
+    if (path.empty() || path.find_first_of("\r\n") != std::string::npos) return false;
+    return ask(className, "OPEN " + path) == "1";
 }
 
 bool IsIconic(WindowHandle h) { return askAbout(h, "ISICONIC") == "1"; }

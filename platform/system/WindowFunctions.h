@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,8 +33,12 @@ public:
     void registerWindow(Window& w);
 
     // The reply to one request of a later instance: "ALIVE", "FIND CAPTION",
-    // "ISICONIC N", "RESTORE N" or "FOREGROUND N", N being a window handle.
+    // "ISICONIC N", "RESTORE N" or "FOREGROUND N", N being a window handle,
+    // or "OPEN PATH", a file the later instance was given (onOpenFile).
     std::string answer(const std::string& request);
+    // What the first instance does with a file a later one hands on; true
+    // when it takes it. The reply must not wait: the work is left for later.
+    std::function<bool(const std::string& path)> onOpenFile;
 
 private:
     std::string className_;
@@ -41,6 +46,10 @@ private:
     std::vector<Window*> windows_;
     int decided_ = -1;
 };
+
+// Hands a file to the running instance of `className` ("OPEN PATH"): true
+// when it took it. A path with a line end cannot be handed on.
+bool HandFileToInstance(const std::string& className, const std::string& path);
 
 // A window of another instance: 0 when none was found.
 using WindowHandle = int64_t;

@@ -62,13 +62,15 @@ void setAutomationFactory(AutomationFactory factory);
 // The folder where this system's word processor puts the documents it makes:
 // "Mètodes de separació" in the user's documents folder.
 std::string newDocumentsFolder();
+
 inline const char* const kNewDocumentsFolderName = "Mètodes de separació";
 
 // Writes `bytes` whole (writeFileWhole) as a new file in `folder` named after
-// `base`, with the local date and time and a counter when that name is
-// taken: a file already there is never opened nor replaced, whoever made it.
-// Its path in `path`; false, with the reason in `error`, when it cannot be
-// written, and then nothing is left under any of the names tried.
+// `base` with the local date and time ("BASE 2027-01-04 10.30.00.SUFFIX"),
+// and a counter when that name is taken: a file already there is never
+// opened nor replaced, whoever made it. Its path in `path`; false, with the
+// reason in `error`, when it cannot be written, and then nothing is left
+// under any of the names tried.
 bool writeNewFile(const std::string& folder, const std::string& base, const std::string& suffix,
                   const std::string& bytes, std::string& path, FileError& error);
 

@@ -12,10 +12,15 @@ Program::Program(bool singleInstance, std::string calibrationPath)
       main(world) {
     if (singleInstance) guard_ = std::make_unique<platform::InstanceGuard>("Vesmora");
     ConnectCommands(main);
-    main.onLoad = [this] { mainLoaded_ = LoadSeparacio(main, guard_.get()); };
+    main.onLoad = [this] {
+        mainLoaded_ = LoadSeparacio(main, guard_.get());
+        if (!mainLoaded_ && whenAnotherRuns) whenAnotherRuns();
+    };
     startup.showMainWindow = [this] {
         main.load();
-        if (mainLoaded_) main.showWindow();
+        if (!mainLoaded_) return;
+        main.showWindow();
+        if (afterMainShown) afterMainShown();
     };
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,13 @@ public:
 
     // Shows the start-up window; its first tick opens the main window.
     void start();
+    // Runs once the main window is shown (an experiment file given to the program opens there).
+    std::function<void()> afterMainShown;
+    // Runs when the load found a copy already running, before this one ends
+    // (a file given to this copy is handed on to it).
+    std::function<void()> whenAnotherRuns;
+    // The single-instance guard of the first copy; null without the check.
+    platform::InstanceGuard* guard() { return guard_.get(); }
     // Whether the main window's load ran to its end (false for a second copy).
     bool mainLoaded() const { return mainLoaded_; }
 

@@ -3,8 +3,9 @@
 # `make install` into a staging folder (DESTDIR) with the package's prefix:
 # the installed command starts the launcher in the installed folder from any
 # working folder, the launcher writes its calibration file in the user's
-# private cache folder when there is no session runtime folder, and the
-# uninstall removes every file the install put in place.
+# private cache folder when there is no session runtime folder, an experiment
+# file given to it starts the simulator on it, and the uninstall removes every
+# file the install put in place.
 set -euo pipefail
 build=$1 source=$2
 work=$(mktemp -d)
@@ -40,6 +41,23 @@ for _ in $(seq 600); do [ -s "$calibration" ] && break; sleep 0.2; done
   echo "the launcher works in $(readlink "/proc/$launcher/cwd")"; exit 1; }
 [ "$(stat -c %a "$work/home/.cache/$id")" = 700 ] || { echo "the calibration folder is not private"; exit 1; }
 if grep -q 'XDG_RUNTIME_DIR' "$work/launcher.log"; then cat "$work/launcher.log"; echo "Qt fell back to its own runtime folder"; exit 1; fi
+kill "$launcher"
+wait "$launcher" 2> /dev/null || true
+launcher=
+
+# An experiment file given by a relative path (a double click gives one too):
+# the simulator itself starts, in the installed folder, with the file's absolute path.
+cp "$source/documents/experiments/2_quantitat.brivanto" "$work/elsewhere/preparat.brivanto"
+(cd "$work/elsewhere" && exec env -u XDG_RUNTIME_DIR HOME="$work/home" QT_QPA_PLATFORM=offscreen \
+  "$stage/usr/bin/brivanto" preparat.brivanto > "$work/simulator.log" 2>&1) &
+launcher=$!
+for _ in $(seq 100); do [ "$(readlink "/proc/$launcher/exe")" = "$stage/usr/lib/brivanto/Arxius_models/Vesmora" ] && break; sleep 0.1; done
+[ "$(readlink "/proc/$launcher/exe")" = "$stage/usr/lib/brivanto/Arxius_models/Vesmora" ] || {
+  cat "$work/simulator.log"; echo "brivanto FILE started $(readlink "/proc/$launcher/exe")"; exit 1; }
+[ "$(readlink "/proc/$launcher/cwd")" = "$stage/usr/lib/brivanto" ] || {
+  echo "the simulator works in $(readlink "/proc/$launcher/cwd")"; exit 1; }
+tr '\0' '\n' < "/proc/$launcher/cmdline" | grep -qx "$work/elsewhere/preparat.brivanto" || {
+  echo "the simulator was given $(tr '\0' ' ' < "/proc/$launcher/cmdline")"; exit 1; }
 kill "$launcher"
 wait "$launcher" 2> /dev/null || true
 launcher=

@@ -43,6 +43,7 @@ dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort >
   echo "usr/share/icons/hicolor/scalable/apps/$id.svg"
   echo usr/share/lintian/overrides/brivanto
   echo usr/share/man/man1/brivanto.1.gz
+  echo "usr/share/mime/packages/$id.xml"
   echo "usr/share/metainfo/$id.metainfo.xml"
 } | sort > "$work/expected"
 diff -u "$work/expected" "$work/files" || { echo "the package's files differ from the installed layout"; exit 1; }
@@ -55,6 +56,11 @@ desktop-file-validate "$desktop"
 grep -qx 'Name=Mètodes de separació de mescles' "$desktop"
 grep -qx 'Categories=Education;Science;Chemistry;' "$desktop"
 grep -qx "Icon=$id" "$desktop"
+# A double click on an experiment file opens it.
+grep -qx 'Exec=brivanto %f' "$desktop"
+grep -qx 'MimeType=application/x-brivanto-experiment;' "$desktop"
+grep -q '<mime-type type="application/x-brivanto-experiment">' "$work/root/usr/share/mime/packages/$id.xml"
+grep -q '<glob pattern="\*.brivanto"/>' "$work/root/usr/share/mime/packages/$id.xml"
 # Errors, warnings and pedantic notes fail; infos are shown.
 appstreamcli validate --no-net --pedantic --explain "$metainfo" | tee "$work/appstream"
 if grep -E '^[EWP]:' "$work/appstream"; then echo "appstreamcli: $metainfo is not clean"; exit 1; fi

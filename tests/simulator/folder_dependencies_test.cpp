@@ -5,11 +5,12 @@
 //   platform/model  <-  platform/system  <-  platform/desktop
 //   platform/model  <-  platform/view  <-  platform/qt
 //   platform/model  <-  platform/system, platform/view  <-  platform/web
-//   simulator/core  <-  drawing, solid  <-  processes  <-  window  <-  app
+//   simulator/core  <-  drawing, solid  <-  processes  <-  window  <-  app  <-  experiment
 //   launcher/ uses the platform alone
 //
 // There are no exceptions: what ties every floor together (the tick, the
-// start-up, the reset, the commands, the program) is the top floor, app.
+// start-up, the reset, the commands, the program) is app; only the experiments,
+// which open on the whole program, stand above it.
 // Every folder that holds sources has a rule. Qt headers stay in the
 // platform's sources.
 #include <gtest/gtest.h>
@@ -48,6 +49,9 @@ const std::map<std::string, std::set<std::string>>& allowedFolders() {
         {"simulator/app",
          {"platform/model", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid",
           "simulator/processes", "simulator/window"}},
+        {"simulator/experiment",
+         {"platform/model", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid",
+          "simulator/processes", "simulator/window", "simulator/app"}},
         {"launcher", {"platform/model", "platform/system"}},
     };
     return rules;

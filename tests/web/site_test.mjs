@@ -56,6 +56,10 @@ try {
     return (await c.keys()).map((r) => new URL(r.url).pathname);
   });
   check(cached.includes('/index.html') && cached.includes('/manifest.webmanifest'), 'the cache holds ' + cached.join(', '));
+  // The work proposals are served as links that open them ready.
+  const html = await (await fetch(origin + '/experiments.html')).text();
+  const links = [...html.matchAll(/<a href="([^"]*)"/g)].map((m) => m[1]);
+  check(links.length === 9 && links.every((l) => l.startsWith('./#experiment=1.')), 'the proposals\' links: ' + links.join(' '));
   await new Promise((r) => server.close(r));
   server.closeAllConnections && server.closeAllConnections();
   await page.setOfflineMode(true);

@@ -47,6 +47,12 @@ bool Interpreter::runLine(const std::string& line) {
     return it->second(rest);
 }
 
+bool Interpreter::command(const std::string& name, const std::string& args) {
+    const auto it = commands_.find(name);
+    if (it == commands_.end()) return fail("unknown command \"" + name + "\"");
+    return it->second(args);
+}
+
 bool Interpreter::fail(const std::string& what) const {
     note(what);
     return false;

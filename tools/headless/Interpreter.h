@@ -27,6 +27,8 @@ public:
     Interpreter(std::string me, platform::FakeClock* clock);
 
     void add(const std::string& name, Command command);
+    // Runs one command as a line of the script would; false when it is unknown or fails.
+    bool command(const std::string& name, const std::string& args);
 
     // Runs the script to its end, or until `stop` says so before a command;
     // after each command the front runs what it left. The exit status: 0, or

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -24,6 +25,9 @@
 #include "platform/system/Programs.h"
 #include "platform/system/Random.h"
 #include "simulator/app/Program.h"
+#include "simulator/experiment/CleanStart.h"
+#include "simulator/experiment/ExperimentFile.h"
+#include "simulator/experiment/Rehearsal.h"
 #include "simulator/window/Readout.h"
 
 namespace headless {
@@ -74,6 +78,9 @@ standard error.
   tick-until-released [MAX]
                         run ticks while the block falls or particles pass into
                         solution, at most MAX (default 10000)
+  tick-until-enabled NAME
+                        run ticks while the button NAME is disabled or hidden
+                        (a process still running), at most 10000
   timer NAME [N]        fire another timer of the main window N times (Crono)
   seed N                seed the random generator again
   clock +MS             move the scripted clock MS milliseconds on (needs
@@ -89,6 +96,10 @@ standard error.
                         shortcut) and timer; "shapes", "helpText",
                         "clipboard" and "vessels" (the three vessels' frames)
   png FILE              save a picture of the main window as PNG
+  experiment FILE       open an experiment file (.brivanto): the window put
+                        back as at the start with the file's block size, its
+                        seed, then every step; a file that cannot be done
+                        (checked on an unseen copy first) changes nothing
   echo TEXT             write TEXT to standard output
   measure [FILE]        write the readout as JSON to FILE, or to standard
                         output: the particles of the solid in each place that
@@ -179,19 +190,29 @@ public:
     // With `stats`, the readouts go there and nothing is written.
     Runner(vesmora::Program& p, Interpreter& script, Front& front, SeedStatistics* stats)
         : p_(p), f_(p.main), script_(script), front_(front), stats_(stats) {
-        const std::pair<const char*, bool (Runner::*)(const std::string&)> commands[] = {
-            {"menu", &Runner::menu},     {"press", &Runner::press},
-            {"scroll", &Runner::scroll}, {"click", &Runner::click},
-            {"tick", &Runner::ticks},    {"tick-until-released", &Runner::tickUntilReleased},
-            {"timer", &Runner::timer},   {"dump", &Runner::dump},
-            {"png", &Runner::png},       {"measure", &Runner::measure}};
-        for (const auto& entry : commands)
-            script.add(entry.first,
-                       [this, command = entry.second](const std::string& args) { return (this->*command)(args); });
+        for (const auto& [name, command] : commands())
+            script.add(name, [this, command = command](const std::string& args) { return (this->*command)(args); });
+        script.add("experiment", [this](const std::string& path) { return experiment(path); });
         if (stats_) script.add("echo", [](const std::string&) { return true; });
     }
 
 private:
+    using Command = bool (Runner::*)(const std::string&);
+    static const std::map<std::string, Command>& commands() {
+        static const std::map<std::string, Command> table = {{"menu", &Runner::menu},
+                                                             {"press", &Runner::press},
+                                                             {"scroll", &Runner::scroll},
+                                                             {"click", &Runner::click},
+                                                             {"tick", &Runner::ticks},
+                                                             {"tick-until-released", &Runner::tickUntilReleased},
+                                                             {"tick-until-enabled", &Runner::tickUntilEnabled},
+                                                             {"timer", &Runner::timer},
+                                                             {"dump", &Runner::dump},
+                                                             {"png", &Runner::png},
+                                                             {"measure", &Runner::measure}};
+        return table;
+    }
+
     bool fail(const std::string& what) { return script_.fail(what); }
     void note(const std::string& what) { script_.note(what); }
 
@@ -267,6 +288,18 @@ private:
             ++n;
         }
         if (f_.SolidFalling || f_.Releasing) note("release not ended after " + std::to_string(n) + " ticks");
+        return true;
+    }
+
+    bool tickUntilEnabled(const std::string& name) {
+        auto* b = findControl<platform::Button>(f_, platform::ControlKind::Button, name);
+        if (!b) return fail("no button \"" + name + "\"");
+        long n = 0;
+        while (!reachable(*b) && n < 10000 && f_.tmrRellotge.enabled()) {
+            tick();
+            ++n;
+        }
+        if (!reachable(*b)) note("button \"" + name + "\" still disabled after " + std::to_string(n) + " ticks");
         return true;
     }
 
@@ -394,6 +427,26 @@ private:
     bool dump(const std::string& path) {
         if (stats_) return true;
         return writeOutput(toIndentedJson(state()), path) ? true : fail("cannot write \"" + path + "\"");
+    }
+
+    // The file's steps run through the commands a script has, so that its
+    // dump is the script's; the rehearsal has made sure that none is refused.
+    bool experiment(const std::string& path) {
+        if (path.empty()) return fail("experiment needs a file name");
+        const vesmora::ExperimentReading read = vesmora::readExperimentFile(path);
+        if (!read.experiment) return fail(read.message);
+        const vesmora::Experiment& e = *read.experiment;
+        const int all = static_cast<int>(e.steps.size());
+        if (const std::string why = vesmora::RehearseExperiment(e, all); !why.empty()) return fail(why);
+        vesmora::StartClean(f_, e.particlesPerSide);
+        platform::random().seed(e.seed);
+        ticks_ = 0;
+        for (const vesmora::ExperimentStep& step : e.steps)
+            for (const vesmora::StepCommand& c : step.commands) {
+                if (!script_.command(c.word, c.args)) return false;
+                front_.afterCommand();
+            }
+        return true;
     }
 
     bool png(const std::string& path) {

@@ -13,7 +13,7 @@
 import { createHash } from 'node:crypto';
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { deflateRawSync, gzipSync } from 'node:zlib';
 
 function options(argv) {
   const o = { file: [], folder: [] };
@@ -154,6 +154,7 @@ const template = readFileSync(join(o.page, 'index.html'), 'utf8');
 const parts = {
   '/*style*/': readFileSync(join(o.page, 'page.css'), 'utf8'),
   '/*binding*/': inlineScript(readFileSync(join(o.page, 'binding.js'), 'utf8')),
+  '/*experiments*/': inlineScript(readFileSync(join(o.page, 'experiments.js'), 'utf8')),
   '/*start*/': inlineScript(readFileSync(join(o.page, 'start.js'), 'utf8')),
   '/*program*/': inlineScript(readFileSync(o.script, 'utf8')),
   '/*files*/': bundle(readFileSync(o.wasm), collect(o)),
@@ -203,7 +204,43 @@ const register = '<link rel="manifest" href="manifest.webmanifest">\n' +
   'navigator.serviceWorker.register(\'sw.js\').catch(() => {});</script>';
 const index = fill(template, { ...parts, '<!--manifest-->': register });
 writeFileSync(join(site, 'index.html'), index);
-const files = ['./', 'index.html', 'manifest.webmanifest', ...icons.map((i) => i.src)];
+// The work proposals as links that open them ready (experiments.js reads
+// them back: version, FNV-1a checksum of the text, its deflate in base64url).
+const experimentLinks = [];
+if (o.experiments) {
+  const fnv = (bytes) => {
+    let h = 0x811c9dc5;
+    for (const b of bytes) h = Math.imul(h ^ b, 0x01000193) >>> 0;
+    return h.toString(16).padStart(8, '0');
+  };
+  const escape = (t) => t.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+  for (const name of readdirSync(o.experiments).filter((n) => n.endsWith('.brivanto')).sort()) {
+    const bytes = readFileSync(join(o.experiments, name));
+    const title = /^title: (.*)$/m.exec(bytes.toString('utf8'))?.[1] ?? name;
+    const fragment = '1.' + fnv(bytes) + '.' + deflateRawSync(bytes).toString('base64url');
+    experimentLinks.push(`<li><a href="./#experiment=${fragment}">${escape(name.split('_')[0] + '. ' + title)}</a></li>`);
+  }
+  writeFileSync(join(site, 'experiments.html'), `<!DOCTYPE html>
+<html lang="ca">
+<head>
+<meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; style-src 'unsafe-inline'">
+<title>Propostes de treball: experiments preparats</title>
+<style>body { font-family: sans-serif; max-width: 48em; margin: 2em auto; padding: 0 1em; line-height: 1.5; }</style>
+</head>
+<body>
+<h1>Propostes de treball: experiments preparats</h1>
+<p>Cada enllaç obre el simulador amb l'experiment preparat: la mida del bloc de la proposta, el simulador com en començar i la pregunta a la vista. L'experiment va dins de l'enllaç mateix; no s'envia res enlloc.</p>
+<ol>
+${experimentLinks.join('\n')}
+</ol>
+</body>
+</html>
+`);
+}
+const files = ['./', 'index.html', 'manifest.webmanifest', ...(experimentLinks.length ? ['experiments.html'] : []),
+  ...icons.map((i) => i.src)];
 // The cache's name follows the page's contents, so a new page replaces the old one.
 const version = createHash('sha256').update(index).digest('hex').slice(0, 16);
 const worker = `// Keeps the site's files for use without a network: installed all at once,

@@ -769,7 +769,7 @@ var Brivanto = (function () {
       if (!dlg.open) dlg.showModal();
       area.focus();
     },
-    startsWithSimulator() { return location.hash === '#simulador'; },
+    startsWithSimulator() { return location.hash === '#simulador' || location.hash.startsWith('#experiment='); },
     simulatorShown(shown) {
       if (!shown && location.hash === '#simulador') history.replaceState(null, '', location.pathname + location.search);
     },

@@ -260,7 +260,7 @@ async function run() {
 
     // The chronometer runs on the page's clock.
     await chooseMenu(s.page, 'Cronòmetre', { tap });
-    await pressButton(s.page, 'Engegar o aturar el cronòmetre', { tap });
+    await pressButton(s.page, 'Engegar el cronòmetre', { tap });
     await sleep(2300);
     const seconds = Number(await labelText(s.page, 'lblSegons'));
     check(seconds >= 1 && seconds <= 4, 'the chronometer shows ' + seconds + ' seconds after about two');

@@ -12,8 +12,9 @@ namespace lumaret {
 
 // The calibration window. It animates a particle box drawn in the colour of
 // the window, so that nothing of it is seen, and adds ten particles at a time
-// while ten ticks take no longer than 0.7 s. The count it reaches goes into
-// the calibration file; then the title window opens and this one hides.
+// while ten ticks take no longer than 0.7 s, until the count gives the
+// simulator its largest block. The count it reaches goes into the
+// calibration file; then the title window opens and this one hides.
 class Optim_Boles : public platform::Window {
 public:
     explicit Optim_Boles(std::string calibrationPath);
@@ -37,6 +38,9 @@ public:
 
     // Whether the calibration file could be written (the launcher goes on either way).
     bool fileWritten() const { return fileWritten_; }
+    // The count at which the calibration ends without measuring it: the
+    // first that gives the simulator's block its largest side.
+    static int finalCount();
     // The most measurements a calibration makes.
     static int lastMeasurement();
     const std::string& calibrationPath() const { return calibrationPath_; }

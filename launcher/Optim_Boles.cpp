@@ -56,7 +56,7 @@ Optim_Boles::Optim_Boles(std::string calibrationPath)
 
 void Optim_Boles::Load() {
     maximize();
-    TargetTickTime = 0.07f;
+    TargetTickTime = kTargetTickTime;
 
     Particles.Diameter = 256;
     Particles.WorldX = Particles.WorldY = Particles.WorldZ = 6000;
@@ -96,6 +96,10 @@ int Optim_Boles::finalCount() {
 
 // Every count from the first to the one before the final count.
 int Optim_Boles::lastMeasurement() { return (finalCount() - kFirstCount) / kCountStep; }
+
+bool Optim_Boles::IsCalibratedCount(int count) {
+    return count >= kFirstCount && count <= finalCount() && (count - kFirstCount) % kCountStep == 0;
+}
 
 void Optim_Boles::ShowProgress() {
     lblProgres.setCaption(CalibrationProgress(measurement_, lastMeasurement(), Particles.ParticleCount));

@@ -27,7 +27,8 @@ public:
     platform::Timer& tmrRelloOptim;
     ParticleBox Particles;
 
-    // Target duration of one tick, in seconds.
+    // Target duration of one tick, in seconds: kTargetTickTime from the load.
+    static constexpr float kTargetTickTime = 0.07f;
     float TargetTickTime = 0;
     // Clock reading at the start of the current measurement (the first starts
     // at the first tick, each later one at the tick that grew the count). Kept in double:
@@ -43,6 +44,9 @@ public:
     static int finalCount();
     // The most measurements a calibration makes.
     static int lastMeasurement();
+    // Whether a calibration can end at `count`: one of the first count, the
+    // first plus ten, and so on up to the final count.
+    static bool IsCalibratedCount(int count);
     const std::string& calibrationPath() const { return calibrationPath_; }
 
     // What opening the title window means (set by the program).

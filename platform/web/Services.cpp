@@ -129,11 +129,24 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
     return true;
 }
 
+std::optional<std::string> storageEntry(const std::string& key) {
+    char* stored = js_storageGet(key.c_str());
+    if (!stored) return std::nullopt;
+    std::string text(stored);
+    std::free(stored);
+    return text;
+}
+
+bool setStorageEntry(const std::string& key, const std::string& value) {
+    const bool stored = js_storageSet(key.c_str(), value.c_str());
+    if (!stored) storageFailedOnce();
+    return stored;
+}
+
 void keepInStorage(const std::string& path, const std::string& key) {
     Kept k{path, key, false, {}};
-    if (char* stored = js_storageGet(key.c_str())) {
-        const std::string text(stored);
-        std::free(stored);
+    if (const auto stored = storageEntry(key)) {
+        const std::string& text = *stored;
         std::string bytes;
         const std::size_t marker = std::char_traits<char>::length(kMarker);
         if (text.compare(0, marker, kMarker) == 0 && fromBase64(text.substr(marker), bytes) &&

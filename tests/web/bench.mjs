@@ -4,11 +4,15 @@
 //   (the same code as the native benchmark BM_TickWith343DissolvedParticles);
 //   a whole frame of the running page (tick, sync and the canvas put again) at
 //   1920x1080 and at 4K (1920x1080 CSS pixels at ratio 2);
-//   the first painted frame of the page opened from a local file;
+//   the first painted frame of the page opened from a local file, against an
+//   empty page with one canvas opened the same way in the same run;
+//   the WebAssembly memory the 4K page frame ran in;
 //   the page's size.
 // usage: node bench.mjs --page dist-web/brivanto.html --native build/bench/brivanto_bench
 import { execFileSync } from 'node:child_process';
-import { statSync } from 'node:fs';
+import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { chooseMenu, openPage, sleep, waitForMenu, waitForWindow } from './browser.mjs';
 
 const args = process.argv.slice(2);
@@ -69,21 +73,32 @@ async function pageFrame(viewport) {
       const mean = (a) => a.reduce((x, y) => x + y, 0) / Math.max(1, a.length);
       const p95 = (a) => { const b = [...a].sort((x, y) => x - y); return b[Math.floor(b.length * 0.95)] || 0; };
       return { ticks: times.tick.length, frames: times.frame.length, tick: mean(times.tick), paint: mean(times.frame),
-        p95: p95(times.tick) + p95(times.frame), canvas: count ? count.canvas.width + 'x' + count.canvas.height : '' };
+        p95: p95(times.tick) + p95(times.frame), canvas: count ? count.canvas.width + 'x' + count.canvas.height : '',
+        memory: Module.HEAP8.length / 1048576 };
     });
   } finally { await s.close(); }
 }
 
-async function firstFrame() {
+// The best of three first frames of `path`, each in a browser of its own.
+async function firstFrame(path) {
   const runs = [];
   for (let i = 0; i < 3; i++) {
-    const s = await openPage(pagePath, { viewport: { width: 1366, height: 768 } });
+    const s = await openPage(path, { viewport: { width: 1366, height: 768 } });
     try {
-      await s.page.waitForFunction(() => Brivanto.firstFrame > 0, { timeout: 30000 });
+      await s.page.waitForFunction(() => window.Brivanto && Brivanto.firstFrame > 0, { timeout: 30000 });
       runs.push(await s.page.evaluate(() => Brivanto.firstFrame));
     } finally { await s.close(); }
   }
   return Math.min(...runs);
+}
+
+// An empty page with one canvas, its first frame noted as the page notes its own.
+function emptyPage() {
+  const folder = mkdtempSync(join(tmpdir(), 'brivanto-empty-'));
+  const path = join(folder, 'empty.html');
+  writeFileSync(path, '<!DOCTYPE html><html><body><canvas width="300" height="150"></canvas><script>' +
+    'requestAnimationFrame(() => { window.Brivanto = { firstFrame: performance.now() }; });</script></body></html>');
+  return { path, remove: () => rmSync(folder, { recursive: true, force: true }) };
 }
 
 const rows = [];
@@ -95,7 +110,13 @@ const hd = await pageFrame({ width: 1920, height: 1080 });
 limit('frame (tick + paint) at 1920x1080', hd.tick + hd.paint, 'ms', 4, `tick ${hd.tick.toFixed(2)} + paint ${hd.paint.toFixed(2)}, p95 ${hd.p95.toFixed(2)}, canvas ${hd.canvas}, ${hd.ticks} ticks`);
 const uhd = await pageFrame({ width: 1920, height: 1080, deviceScaleFactor: 2 });
 limit('frame (tick + paint) at 4K', uhd.tick + uhd.paint, 'ms', 8, `tick ${uhd.tick.toFixed(2)} + paint ${uhd.paint.toFixed(2)}, p95 ${uhd.p95.toFixed(2)}, canvas ${uhd.canvas}, ${uhd.ticks} ticks`);
-limit('first painted frame from a local file', await firstFrame(), 'ms', 1000);
+const empty = emptyPage();
+const emptyFrame = await firstFrame(empty.path);
+empty.remove();
+const pageFirst = await firstFrame(pagePath);
+limit('first painted frame from a local file / an empty page', pageFirst / emptyFrame, '×', 5,
+  `${pageFirst.toFixed(1)} ms against ${emptyFrame.toFixed(1)} ms`);
+limit('WebAssembly memory at 4K', uhd.memory, 'MiB', 96);
 limit('the page', statSync(pagePath).size / 1e6, 'MB', 6);
 
 for (const r of rows)

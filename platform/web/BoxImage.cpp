@@ -227,24 +227,15 @@ struct Drawing {
     int width = 0, height = 0;
 };
 
-// Cleared, then only resized in the colour it was cleared with.
-bool isBlank(const SurfaceRaster& r) {
-    return std::all_of(r.calls.begin(), r.calls.end(),
-                       [&](const DrawCall& c) { return c.kind == DrawCall::Kind::Resize && c.color == r.clearColour; });
-}
-
 Drawing drawingOf(const PictureBox& box, double scale, BoxState& st) {
     const SurfaceRaster& r = SurfaceRaster::of(box.surface());
     if (scale == 1.0) return {&r.image, 0, r.image.width(), r.image.height()};
-    if (!isBlank(r)) {
-        const Raster& image = st.surface.update(box.surface(), scale);
-        return {&image, 0, image.width(), image.height()};
+    if (const auto blank = blankAt(box.surface(), scale)) {
+        st.surface = ScaledSurface{};  // what it held is not needed
+        return {nullptr, canvasWord(blank->colour.argb()), blank->width, blank->height};
     }
-    st.surface = ScaledSurface{};  // what it held is not needed
-    int w = r.clearWidth, h = r.clearHeight;
-    if (!r.calls.empty()) w = r.calls.back().px, h = r.calls.back().py;
-    return {nullptr, canvasWord(r.clearColour.argb()), std::max(1, scaledPixels(w, scale)),
-            std::max(1, scaledPixels(h, scale))};
+    const Raster& image = st.surface.update(box.surface(), scale);
+    return {&image, 0, image.width(), image.height()};
 }
 
 // One piece of the box: the drawing at the device's resolution under the

@@ -39,7 +39,7 @@ DIST_WEB  := dist-web
 WEB_ENV   := NODE_PATH=/usr/share/nodejs
 PREFIX   := /usr/local
 
-.PHONY: deps configure build dist run test bench sanitize clean
+.PHONY: deps configure build dist run test bench bench-memory sanitize clean
 .PHONY: install uninstall package install-test screenshots documents print-build-packages
 .PHONY: web web-page web-test-deps bench-web test-web-all test-clang lint
 deps:
@@ -91,6 +91,10 @@ lint: build
 
 bench: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./bench/brivanto_bench --benchmark_min_time=0.5
+
+# The programs' peak memory against a minimal Qt window, under Xvfb.
+bench-memory: build
+	bash bench/memory/peaks.sh $(BUILD)
 
 # The tests again under AddressSanitizer, UndefinedBehaviorSanitizer and the
 # standard library's assertions, built with light optimisation so that the

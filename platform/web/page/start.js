@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program: its WebAssembly and the files it reads at the start are
 // unpacked, the files written into its file system before it runs, the page's
-// fonts are loaded, then main() opens the launcher (or the simulator at
+// fonts are loaded meanwhile, then main() opens the launcher (or the simulator at
 // #simulador). The documents, which the program only hands out as downloads,
 // are unpacked the first time one is asked for.
 'use strict';
@@ -55,6 +55,12 @@ function writeFiles(files) {
 }
 
 const unpacked = unpackPart('bv-files');
+// The page's fonts are decoded from the unpacked bytes while the WebAssembly
+// compiles, not after.
+const fontsLoaded = unpacked.then((u) => {
+  const byPath = new Map(u.files);
+  return Brivanto.loadFonts({ readFile: (path) => byPath.get(path) });
+});
 
 // The documents stand in the file system as empty files, so that the program
 // finds them, until the first is asked for: then all are unpacked and written
@@ -94,7 +100,7 @@ var Module = {
   }],
   onRuntimeInitialized() {
     Brivanto.start(Module);
-    Brivanto.loadFonts(Module.FS).then(() => {
+    fontsLoaded.then(() => {
       document.getElementById('bv-loading').hidden = true;
       Module.callMain([]);
       requestAnimationFrame(() => { Brivanto.firstFrame = performance.now(); });

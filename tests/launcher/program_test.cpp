@@ -81,7 +81,8 @@ TEST_F(ProgramFixture, AKeptCalibrationSkipsTheCalibrationWindow) {
     const struct {
         int kept;
         bool used;
-    } cases[] = {{120, true}, {50, true}, {170, true}, {125, false}, {180, false}, {400, false}, {0, false}, {-10, false}};
+    } cases[] = {{120, true},  {50, true},   {170, true}, {125, false},
+                 {180, false}, {400, false}, {0, false},  {-10, false}};
     for (const auto& c : cases) {
         const std::string path = dir.filePath("Optim_boles.txt").toStdString();
         QFile::remove(QString::fromStdString(path));

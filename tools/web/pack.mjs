@@ -5,11 +5,12 @@
 //   OUT/site/           the same page as an installable offline web app:
 //                       index.html, manifest, service worker and icons
 // The program's WebAssembly and the files it reads (the shipped folder, the
-// fonts) go in gzip compressed, as base64 text in a script element of their
-// own; start.js unpacks them, compiles the one and writes the others into the
-// program's file system before it starts. The files whose names end in a
-// --later ending (the documents, only ever handed out as downloads) go in a
-// second such element at the end of the page, unpacked when one is asked for.
+// fonts) go in gzip compressed, as base64 text in script elements of their
+// own, the WebAssembly first and alone; start.js unpacks them, compiles the
+// one and writes the others into the program's file system before it starts.
+// The files whose names end in a --later ending (the documents, only ever
+// handed out as downloads) go in a third such element at the end of the page,
+// unpacked when one is asked for.
 // usage: node pack.mjs --script brivanto.js --wasm brivanto.wasm --page platform/web/page --out dist-web
 //                      [--icons DIR] [--file SOURCE=PATH]... [--folder SOURCE=PATH]... [--later .EXT]...
 import { createHash } from 'node:crypto';
@@ -161,7 +162,8 @@ const parts = {
   '/*binding*/': inlineScript(readFileSync(join(o.page, 'binding.js'), 'utf8')),
   '/*start*/': inlineScript(readFileSync(join(o.page, 'start.js'), 'utf8')),
   '/*program*/': inlineScript(readFileSync(o.script, 'utf8')),
-  '/*files*/': bundle(readFileSync(o.wasm), files.filter((f) => !isLater(f)), later.map(([path]) => path)),
+  '/*wasm*/': bundle(readFileSync(o.wasm), []),
+  '/*files*/': bundle(Buffer.alloc(0), files.filter((f) => !isLater(f)), later.map(([path]) => path)),
   '/*files-later*/': bundle(Buffer.alloc(0), later),
 };
 

@@ -54,13 +54,21 @@ function writeFiles(files) {
   }
 }
 
-const unpacked = unpackPart('bv-files');
-// The page's fonts are decoded from the unpacked bytes while the WebAssembly
-// compiles, not after.
-const fontsLoaded = unpacked.then((u) => {
-  const byPath = new Map(u.files);
-  return Brivanto.loadFonts({ readFile: (path) => byPath.get(path) });
-});
+// The WebAssembly comes first in the page, alone: it compiles (in the
+// browser's background threads) while the files are still being read.
+const compiled = unpackPart('bv-wasm').then((part) => WebAssembly.compile(part.wasm));
+
+// The files, once the page has them (unpackFiles runs right after their
+// element); the page's fonts are decoded from their bytes meanwhile.
+let unpacked = null;
+let fontsLoaded = null;
+function unpackFiles() {
+  unpacked = unpackPart('bv-files');
+  fontsLoaded = unpacked.then((u) => {
+    const byPath = new Map(u.files);
+    return Brivanto.loadFonts({ readFile: (path) => byPath.get(path) });
+  });
+}
 
 // The documents stand in the file system as empty files, so that the program
 // finds them, until the first is asked for: then all are unpacked and written
@@ -86,7 +94,8 @@ var Module = {
   printErr: (text) => console.warn(text),
   // The WebAssembly is compiled from the page's own bytes: nothing is fetched.
   instantiateWasm(imports, done) {
-    unpacked.then((u) => WebAssembly.instantiate(u.wasm, imports)).then((r) => done(r.instance, r.module), cannotOpen);
+    compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => done(instance, module)))
+      .catch(cannotOpen);
     return {};
   },
   preRun: [() => {

@@ -41,7 +41,7 @@ DIST_WEB  := dist-web
 WEB_ENV   := NODE_PATH=/usr/share/nodejs
 PREFIX   := /usr/local
 
-.PHONY: deps deps-run configure configure-run build programs dist run test bench sanitize clean
+.PHONY: deps deps-run configure configure-run build programs dist run test bench bench-memory sanitize clean
 .PHONY: install uninstall package install-test screenshots documents print-build-packages
 .PHONY: web web-page web-bench-page web-test-deps bench-web test-web-all test-clang lint
 # Installs what is missing of a list of Debian packages.
@@ -114,6 +114,10 @@ lint: build
 
 bench: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./bench/brivanto_bench --benchmark_min_time=0.5
+
+# The programs' peak memory against a minimal Qt window, under Xvfb.
+bench-memory: build
+	bash bench/memory/peaks.sh $(BUILD)
 
 # The tests again under AddressSanitizer, UndefinedBehaviorSanitizer and the
 # standard library's assertions, built by the second compiler, clang++, with

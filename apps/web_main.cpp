@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "platform/system/Programs.h"
 #include "platform/system/UserFiles.h"
 #include "platform/web/Binding.h"
+#include "platform/web/KeptForTheDay.h"
 #include "platform/web/Services.h"
 #include "simulator/app/Program.h"
 #include "simulator/app/Tick.h"
@@ -48,6 +50,9 @@ using platform::web::Binding;
 const char* const kAppFolder = "/app";
 const char* const kCalibrationPath = "/persist/Optim_boles.txt";
 const char* const kCalibrationKey = "brivanto.calibratge";
+// The count of the day's last calibration: a later visit or reload of the
+// same page that day starts without calibrating again.
+const char* const kCalibrationOfTheDayKey = "brivanto.calibratge-del-dia";
 const char* const kNotesKey = "brivanto.notes";
 const char* const kNoPrograms = "Des del navegador no es poden obrir altres programes.";
 
@@ -84,8 +89,20 @@ void startSimulator() {
     js_simulatorShown(1);
 }
 
+// A count kept today that is not a whole number a calibration ends at makes
+// the launcher calibrate as usual.
+void useCalibrationOfTheDay(lumaret::Program& p) {
+    if (const auto kept = platform::web::keptForToday(kCalibrationOfTheDayKey)) {
+        char* end = nullptr;
+        const long count = std::strtol(kept->c_str(), &end, 10);
+        if (!kept->empty() && *end == '\0' && count > 0 && count < 1000) p.useKeptCalibration(static_cast<int>(count));
+    }
+    p.onCalibrated = [](int count) { platform::web::keepForToday(kCalibrationOfTheDayKey, std::to_string(count)); };
+}
+
 void startLauncher() {
     launcher = std::make_unique<lumaret::Program>(kCalibrationPath);
+    useCalibrationOfTheDay(*launcher);
     platform::view::bindWindows(Binding::instance(), launcher->windows());
     launcher->start();
 }

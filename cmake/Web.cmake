@@ -15,7 +15,9 @@ set(web_fonts
   ${BRIVANTO_FONT_DIR}/LiberationSans-Italic.ttf ${BRIVANTO_FONT_DIR}/LiberationSans-BoldItalic.ttf
   /usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf
   /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
-set(web_files --folder ${CMAKE_SOURCE_DIR}/Arxius_models=/app/Arxius_models)
+# The documents, which the programs only hand out as downloads, are unpacked
+# when the first is asked for.
+set(web_files --folder ${CMAKE_SOURCE_DIR}/Arxius_models=/app/Arxius_models --later .pdf --later .pps)
 foreach(font ${web_fonts})
   get_filename_component(font_name ${font} NAME)
   list(APPEND web_files --file ${font}=/fonts/${font_name})
@@ -28,13 +30,14 @@ set(web_exports _main,_malloc,_free,_brivanto_click,_brivanto_menu,_brivanto_scr
 # brivanto.wasm in the folder `output_dir`, with `exports` callable from the
 # page. Its WebAssembly goes into the page's compressed bundle beside the files
 # (pack.mjs), so the page needs nothing beside itself.
-# Memory for the canvases of a 4K screen from the start: growing it later
-# copies the whole heap, a pause the pupil would see.
+# Memory for what a screen of 1366x768 needs (its peak is 23 MB, the
+# launcher's title window; 33 MB at 1920x1080); a larger or denser screen
+# grows it (the peak at 4K is 59 MB), which the browser does in place.
 function(brivanto_web_module target output_dir exports)
   add_executable(${target} ${CMAKE_SOURCE_DIR}/apps/web_main.cpp ${ARGN})
   target_link_libraries(${target} PRIVATE lumaret_core vesmora_core platform_web)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME brivanto SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${output_dir})
-  target_link_options(${target} PRIVATE -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sINITIAL_MEMORY=160MB
+  target_link_options(${target} PRIVATE -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -sINITIAL_MEMORY=32MB
     -sEXPORTED_RUNTIME_METHODS=[FS,callMain,addRunDependency,removeRunDependency,UTF8ToString,stringToUTF8,lengthBytesUTF8]
     -sEXPORTED_FUNCTIONS=[${exports}])
 endfunction()

@@ -9,7 +9,7 @@ namespace lumaret {
 
 int BlockSideFor(int count) {
     if (count <= 0) return 4;
-    return std::clamp(platform::maths::nearestCubeRoot(count), 4, 6);
+    return std::clamp(platform::maths::nearestCubeRoot(count), 4, kLargestBlockSide);
 }
 
 std::string CalibrationResult(int count, bool written) {

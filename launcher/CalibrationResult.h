@@ -4,6 +4,9 @@
 
 namespace lumaret {
 
+// The most particles a side of the simulator's solid block, whatever the count.
+constexpr int kLargestBlockSide = 6;
+
 // The particles a side of the simulator's solid block for a calibrated count,
 // as the simulator works it out: the cube root, rounded, from 4 to 6.
 int BlockSideFor(int count);

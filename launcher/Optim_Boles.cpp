@@ -13,7 +13,6 @@ namespace {
 constexpr platform::Rgb kBackground{192, 255, 255};
 constexpr int kFirstCount = 50;
 constexpr int kCountStep = 10;
-constexpr int kLastGrowingCount = 390;
 constexpr int kTicksPerMeasurement = 10;
 
 }  // namespace
@@ -57,7 +56,7 @@ Optim_Boles::Optim_Boles(std::string calibrationPath)
 
 void Optim_Boles::Load() {
     maximize();
-    TargetTickTime = 0.07f;
+    TargetTickTime = kTargetTickTime;
 
     Particles.Diameter = 256;
     Particles.WorldX = Particles.WorldY = Particles.WorldZ = 6000;
@@ -86,8 +85,21 @@ void Optim_Boles::Load() {
     ShowProgress();
 }
 
-// Every count from the first to the last that may still grow, and the one after it.
-int Optim_Boles::lastMeasurement() { return (kLastGrowingCount - kFirstCount) / kCountStep + 2; }
+// The simulator's block grows with the count only up to its largest side: the
+// first count that gives that side gives the same block as every count after
+// it, so the calibration ends there instead of measuring on.
+int Optim_Boles::finalCount() {
+    int count = kFirstCount;
+    while (BlockSideFor(count) < kLargestBlockSide) count += kCountStep;
+    return count;
+}
+
+// Every count from the first to the one before the final count.
+int Optim_Boles::lastMeasurement() { return (finalCount() - kFirstCount) / kCountStep; }
+
+bool Optim_Boles::IsCalibratedCount(int count) {
+    return count >= kFirstCount && count <= finalCount() && (count - kFirstCount) % kCountStep == 0;
+}
 
 void Optim_Boles::ShowProgress() {
     lblProgres.setCaption(CalibrationProgress(measurement_, lastMeasurement(), Particles.ParticleCount));
@@ -104,10 +116,16 @@ void Optim_Boles::Tick() {
     }
     if (TickCounter == kTicksPerMeasurement) {
         const float elapsed = static_cast<float>(platform::clock().seconds() - MeasureStart);
-        if (MeasurementPassed(elapsed) && Particles.ParticleCount <= kLastGrowingCount) {
-            GrowParticles();
-        } else {
+        if (!MeasurementPassed(elapsed)) {
             Finish();
+        } else {
+            GrowParticles();
+            if (Particles.ParticleCount >= finalCount()) {
+                Finish();
+            } else {
+                ++measurement_;
+                ShowProgress();
+            }
         }
     }
     Particles.StepParticles();
@@ -120,8 +138,6 @@ void Optim_Boles::GrowParticles() {
     Particles.CreateParticles();
     MeasureStart = platform::clock().seconds();
     TickCounter = 0;
-    ++measurement_;
-    ShowProgress();
 }
 
 // A file that cannot be written does not stop the launcher: the simulator

@@ -12,8 +12,9 @@ namespace lumaret {
 
 // The calibration window. It animates a particle box drawn in the colour of
 // the window, so that nothing of it is seen, and adds ten particles at a time
-// while ten ticks take no longer than 0.7 s. The count it reaches goes into
-// the calibration file; then the title window opens and this one hides.
+// while ten ticks take no longer than 0.7 s, until the count gives the
+// simulator its largest block. The count it reaches goes into the
+// calibration file; then the title window opens and this one hides.
 class Optim_Boles : public platform::Window {
 public:
     explicit Optim_Boles(std::string calibrationPath);
@@ -26,7 +27,8 @@ public:
     platform::Timer& tmrRelloOptim;
     ParticleBox Particles;
 
-    // Target duration of one tick, in seconds.
+    // Target duration of one tick, in seconds: kTargetTickTime from the load.
+    static constexpr float kTargetTickTime = 0.07f;
     float TargetTickTime = 0;
     // Clock reading at the start of the current measurement (the first starts
     // at the first tick, each later one at the tick that grew the count). Kept in double:
@@ -37,8 +39,14 @@ public:
 
     // Whether the calibration file could be written (the launcher goes on either way).
     bool fileWritten() const { return fileWritten_; }
+    // The count at which the calibration ends without measuring it: the
+    // first that gives the simulator's block its largest side.
+    static int finalCount();
     // The most measurements a calibration makes.
     static int lastMeasurement();
+    // Whether a calibration can end at `count`: one of the first count, the
+    // first plus ten, and so on up to the final count.
+    static bool IsCalibratedCount(int count);
     const std::string& calibrationPath() const { return calibrationPath_; }
 
     // What opening the title window means (set by the program).

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Program.h"
 
+#include "CalibrationFile.h"
 #include "ModelsCommands.h"
 #include "platform/system/Programs.h"
 #include "platform/system/WindowFunctions.h"
@@ -21,6 +22,7 @@ Program::Program(std::string calibrationPath, std::string simulatorPath, bool si
     calibration.showTitle = [this] {
         title.showWindow();
         title.ShowCalibrationResult(calibration.Particles.ParticleCount, calibration.fileWritten());
+        if (onCalibrated && calibration.fileWritten()) onCalibrated(calibration.Particles.ParticleCount);
     };
     // Closing the start-up or the calibration window by the desktop's means
     // leaves the launcher, as the title window's "Sortir" does.
@@ -35,6 +37,16 @@ Program::Program(std::string calibrationPath, std::string simulatorPath, bool si
 }
 
 Program::~Program() = default;
+
+bool Program::useKeptCalibration(int count) {
+    if (!Optim_Boles::IsCalibratedCount(count)) return false;
+    startup.showCalibration = [this, count] {
+        const bool written = WriteCalibrationFile(calibration.calibrationPath(), Optim_Boles::kTargetTickTime, count);
+        title.showWindow();
+        title.ShowCalibrationResult(count, written);
+    };
+    return true;
+}
 
 bool Program::start() {
     if (guard_ && guard_->anotherInstanceRunning()) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,15 @@ public:
     // and nothing shown, when another launcher runs: that one is brought to
     // the front instead, and this one is to end.
     bool start();
+
+    // Skips the calibration for a count measured earlier: the start-up window
+    // then writes the calibration file with it and opens the title window at
+    // once. False, and the calibration runs as usual, for a count that no
+    // calibration ends at (Optim_Boles::IsCalibratedCount).
+    bool useKeptCalibration(int count);
+    // What a calibration that measured and wrote its file does with its count
+    // besides (set by a front end that keeps it).
+    std::function<void(int count)> onCalibrated;
 
 private:
     std::unique_ptr<platform::InstanceGuard> guard_;

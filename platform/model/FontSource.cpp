@@ -2,7 +2,6 @@
 #include "FontSource.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "FontFace.h"
 
@@ -32,9 +31,15 @@ std::vector<unsigned char> systemFontFile(const std::string& file) {
         "/usr/share/fonts/opentype/urw-base35/",
     };
     for (const char* folder : folders) {
-        std::ifstream in(std::string(folder) + file, std::ios::binary);
+        // In one read of the file's size, not grown a byte at a time.
+        std::ifstream in(std::string(folder) + file, std::ios::binary | std::ios::ate);
         if (!in) continue;
-        std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::streamoff size = in.tellg();
+        if (size <= 0) continue;
+        std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(bytes.data()), size);
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
         if (!bytes.empty()) return bytes;
     }
     return {};

@@ -59,8 +59,7 @@ public:
         Raster grown(width, height, background);
         const int w = width_ < grown.width_ ? width_ : grown.width_;
         const int h = height_ < grown.height_ ? height_ : grown.height_;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) grown.set(x, y, at(x, y));
+        for (int y = 0; y < h && w > 0; ++y) std::memcpy(grown.row(y), row(y), std::size_t(w) * sizeof(uint32_t));
         *this = std::move(grown);
     }
 

@@ -221,6 +221,16 @@ void drawScaledFill(Raster& image, double scale, const DrawCall& c) {
 
 int scaledPixels(int modelPixels, double scale) { return static_cast<int>(std::lround(modelPixels * scale)); }
 
+std::optional<BlankSurface> blankAt(const Surface& s, double scale) {
+    const SurfaceRaster& r = SurfaceRaster::of(s);
+    for (const DrawCall& c : r.calls)
+        if (c.kind != DrawCall::Kind::Resize || !(c.color == r.clearColour)) return std::nullopt;
+    // As ScaledSurface makes it: the size of the clear, then of each resize.
+    int w = r.clearWidth, h = r.clearHeight;
+    if (!r.calls.empty()) w = r.calls.back().px, h = r.calls.back().py;
+    return BlankSurface{r.clearColour, std::max(1, scaledPixels(w, scale)), std::max(1, scaledPixels(h, scale))};
+}
+
 void drawCallAt(Raster& target, double scale, const DrawCall& call) {
     switch (call.kind) {
         case DrawCall::Kind::Line: drawLine(target, scale, call); break;

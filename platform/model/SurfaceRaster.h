@@ -4,6 +4,7 @@
 // the Qt binding (which shows the drawing at device resolution), the
 // benchmarks and the tests. The programs themselves see only Surface.h.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Raster.h"
@@ -73,5 +74,14 @@ private:
 
 // Device pixels of a model length at `scale`, rounded.
 int scaledPixels(int modelPixels, double scale);
+
+// A surface that is one colour throughout: cleared, then only resized in the
+// colour it was cleared with (a box nobody draws in). A binding shows it as
+// that colour at the size it has at `scale`, without drawing it again there.
+struct BlankSurface {
+    Rgb colour;
+    int width = 0, height = 0;  // device pixels
+};
+std::optional<BlankSurface> blankAt(const Surface& s, double scale);
 
 }  // namespace platform

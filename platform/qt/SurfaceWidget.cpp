@@ -102,12 +102,19 @@ void SurfaceWidget::paintEvent(QPaintEvent* e) {
         p.scale(1 / dpr, 1 / dpr);
         area = QTransform::fromScale(dpr, dpr).map(area);
     }
-    const QImage image = imageOf(scale == 1.0 ? raster(box_.surface()) : scaled_.update(box_.surface(), scale));
-    const QRect imageRect = image.rect();
+    // A blank surface is painted as its colour: no copy of it at the scale.
+    const auto blank = scale == 1.0 ? std::nullopt : blankAt(box_.surface(), scale);
+    if (blank) scaled_ = ScaledSurface{};
+    const QImage image =
+        blank ? QImage() : imageOf(scale == 1.0 ? raster(box_.surface()) : scaled_.update(box_.surface(), scale));
+    const QRect imageRect = blank ? QRect(0, 0, blank->width, blank->height) : image.rect();
     const Rgb back = box_.surface().backColor();
     for (const QRect& r : area) {
         const QRect shown = r & imageRect;
-        if (!shown.isEmpty()) p.drawImage(shown.topLeft(), image, shown);
+        if (!shown.isEmpty() && blank)
+            p.fillRect(shown, QColor(blank->colour.r, blank->colour.g, blank->colour.b));
+        else if (!shown.isEmpty())
+            p.drawImage(shown.topLeft(), image, shown);
         if (shown != r) {
             // Beyond the raster (a rounding pixel at the edge): the background.
             QRegion rest(r);

@@ -358,15 +358,12 @@ void Binding::paint() {
 void Binding::paintBox(PictureBox& box) {
     const Shown& s = *windowOf_[&box];
     const double scale = s.factor * pixelRatio_;
-    int width = 0, height = 0;
-    renderBox(box, scale, patches_, width, height);
-    box.repainted();
     const int id = controlIds_[&box];
-    for (const CanvasPatch& p : patches_)
-        dom::paintCanvas(id, p.rgba(), p.x, p.y, p.width, p.height, width, height, width / pixelRatio_,
-                         height / pixelRatio_);
-    if (patches_.empty())
-        dom::paintCanvas(id, nullptr, 0, 0, 0, 0, width, height, width / pixelRatio_, height / pixelRatio_);
+    renderBox(box, scale, piece_, [&](const CanvasPatch& p, int width, int height) {
+        dom::paintCanvas(id, p.width > 0 ? p.rgba() : nullptr, p.x, p.y, p.width, p.height, width, height,
+                         width / pixelRatio_, height / pixelRatio_);
+    });
+    box.repainted();
 }
 
 void Binding::click(int id) {

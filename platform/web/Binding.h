@@ -100,7 +100,7 @@ private:
     std::set<MenuItem*> pendingMenus_;
     std::set<Shown*> pendingWindows_;
     std::set<PictureBox*> dirtyBoxes_;
-    std::vector<CanvasPatch> patches_;
+    CanvasPatch piece_;  // the piece of a box being put, reused
     std::vector<std::function<void()>> later_;
     double viewWidth_ = 1024, viewHeight_ = 768, pixelRatio_ = 1;
 };

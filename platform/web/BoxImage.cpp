@@ -116,22 +116,47 @@ std::vector<PixelBox> tiledAreas(const std::vector<PixelBox>& boxes, double scal
     return view::tileRuns(device, kTile, width, height);
 }
 
+// What a box shows under its shapes, at the device's resolution: the
+// surface drawn again at the scale, or one colour when nothing was drawn in
+// it since its last clear (a box drawn in its own colour, as the
+// calibration's is, needs no picture of its whole size then).
+struct Drawing {
+    const Raster* image = nullptr;  // null: `blank` throughout
+    uint32_t blank = 0;             // the colour word when blank
+    int width = 0, height = 0;
+};
+
+Drawing drawingOf(const PictureBox& box, double scale, BoxState& st) {
+    const SurfaceRaster& r = SurfaceRaster::of(box.surface());
+    if (scale == 1.0) return {&r.image, 0, r.image.width(), r.image.height()};
+    if (const auto blank = blankAt(box.surface(), scale)) {
+        st.surface = ScaledSurface{};  // what it held is not needed
+        return {nullptr, canvasWord(blank->colour.argb()), blank->width, blank->height};
+    }
+    const Raster& image = st.surface.update(box.surface(), scale);
+    return {&image, 0, image.width(), image.height()};
+}
+
 // One piece of the box: the drawing at the device's resolution under the
 // shapes that touch it, in the canvas's byte order.
-void paintArea(const PictureBox& box, BoxState& st, const Raster& drawing, const PixelBox& area, CanvasPatch& patch) {
+void paintArea(const PictureBox& box, BoxState& st, const Drawing& drawing, const PixelBox& area, CanvasPatch& patch) {
     Raster& piece = patch.pixels;
     if (piece.width() != area.w || piece.height() != area.h) piece = Raster(area.w, area.h);
     const uint32_t back = canvasWord(box.surface().backColor().argb());
+    const int inside = std::max(0, std::min(area.w, drawing.width - area.x));
     for (int y = 0; y < area.h; ++y) {
         uint32_t* row = piece.row(y);
         const int sy = area.y + y;
-        if (sy >= drawing.height()) {
+        if (sy >= drawing.height) {
             std::fill_n(row, area.w, back);
             continue;
         }
-        const uint32_t* from = drawing.row(sy) + area.x;
-        const int inside = std::max(0, std::min(area.w, drawing.width() - area.x));
-        for (int x = 0; x < inside; ++x) row[x] = canvasWord(from[x]);
+        if (drawing.image) {
+            const uint32_t* from = drawing.image->row(sy) + area.x;
+            for (int x = 0; x < inside; ++x) row[x] = canvasWord(from[x]);
+        } else {
+            std::fill_n(row, inside, drawing.blank);
+        }
         std::fill(row + inside, row + area.w, back);
     }
     paintShapesIn(box, st.scale, st.stamps, area, piece);
@@ -141,13 +166,21 @@ void paintArea(const PictureBox& box, BoxState& st, const Raster& drawing, const
     patch.height = area.h;
 }
 
+// A piece holds at most this many pixels (4 MB): a box painted whole goes
+// to the page in bands, one piece at a time, instead of in a copy of its size.
+constexpr int kMostPiecePixels = 1 << 20;
+
+void inBands(const PixelBox& area, std::vector<PixelBox>& out) {
+    const int rows = std::max(1, kMostPiecePixels / std::max(1, area.w));
+    for (int y = 0; y < area.h; y += rows) out.push_back({area.x, area.y + y, area.w, std::min(rows, area.h - y)});
+}
+
 }  // namespace
 
-void renderBox(const PictureBox& box, double scale, std::vector<CanvasPatch>& patches, int& width, int& height) {
+void renderBox(const PictureBox& box, double scale, CanvasPatch& piece, const PutPiece& put) {
     BoxState& st = states()[&box];
-    const Raster& drawing = scale == 1.0 ? raster(box.surface()) : st.surface.update(box.surface(), scale);
-    width = drawing.width();
-    height = drawing.height();
+    const Drawing drawing = drawingOf(box, scale, st);
+    const int width = drawing.width, height = drawing.height;
     std::vector<PixelBox> areas;
     if (scale != st.scale || width != st.width || height != st.height || box.wholeBoxDirty()) {
         st.scale = scale;
@@ -157,8 +190,13 @@ void renderBox(const PictureBox& box, double scale, std::vector<CanvasPatch>& pa
     } else {
         areas = tiledAreas(box.dirtyBoxes(), scale, width, height);
     }
-    patches.resize(areas.size());
-    for (std::size_t i = 0; i < areas.size(); ++i) paintArea(box, st, drawing, areas[i], patches[i]);
+    std::vector<PixelBox> bands;
+    for (const PixelBox& a : areas) inBands(a, bands);
+    for (const PixelBox& b : bands) {
+        paintArea(box, st, drawing, b, piece);
+        put(piece, width, height);
+    }
+    if (bands.empty()) put(CanvasPatch{}, width, height);
 }
 
 void forgetBox(const PictureBox& box) { states().erase(&box); }

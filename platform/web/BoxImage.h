@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/model/PictureBox.h"
@@ -16,12 +17,16 @@ struct CanvasPatch {
     const uint8_t* rgba() const { return reinterpret_cast<const uint8_t*>(pixels.data()); }
 };
 
+// Where a piece of a box goes (the page's canvas), with the canvas's whole
+// size; a piece of no pixels only sets that size.
+using PutPiece = std::function<void(const CanvasPatch& piece, int width, int height)>;
+
 // A picture box as it is shown, at `scale` device pixels a model pixel: its
 // drawing and its visible shapes in z-order. Only what changed since the
 // last call is drawn again (the box's dirty boxes, in tiles), unless the
-// whole box is dirty or its size or scale changed; `patches` get the pieces,
-// `width` and `height` the canvas's whole size.
-void renderBox(const PictureBox& box, double scale, std::vector<CanvasPatch>& patches, int& width, int& height);
+// whole box is dirty or its size or scale changed. The pieces are painted in
+// `piece` one after the other, each handed to `put` before the next.
+void renderBox(const PictureBox& box, double scale, CanvasPatch& piece, const PutPiece& put);
 // Drops what was kept for drawing a box that goes.
 void forgetBox(const PictureBox& box);
 

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "Dom.h"
@@ -121,19 +120,33 @@ std::string clipboard;
 bool readWholeFile(const std::string& path, std::string& bytes) {
     struct stat st {};
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // In one read of the size the file has (a font is hundreds of kilobytes).
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    bytes = s.str();
-    return true;
+    bytes.resize(static_cast<std::size_t>(st.st_size));
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return !in.bad();
+}
+
+std::optional<std::string> storageEntry(const std::string& key) {
+    char* stored = js_storageGet(key.c_str());
+    if (!stored) return std::nullopt;
+    std::string text(stored);
+    std::free(stored);
+    return text;
+}
+
+bool setStorageEntry(const std::string& key, const std::string& value) {
+    const bool stored = js_storageSet(key.c_str(), value.c_str());
+    if (!stored) storageFailedOnce();
+    return stored;
 }
 
 void keepInStorage(const std::string& path, const std::string& key) {
     Kept k{path, key, false, {}};
-    if (char* stored = js_storageGet(key.c_str())) {
-        const std::string text(stored);
-        std::free(stored);
+    if (const auto stored = storageEntry(key)) {
+        const std::string& text = *stored;
         std::string bytes;
         const std::size_t marker = std::char_traits<char>::length(kMarker);
         if (text.compare(0, marker, kMarker) == 0 && fromBase64(text.substr(marker), bytes) &&

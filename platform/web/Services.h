@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform::web {
@@ -19,6 +20,11 @@ void installServices(std::function<void()> quit);
 // that nothing can be kept.
 void keepInStorage(const std::string& path, const std::string& key);
 void syncStorage();
+
+// One entry of the browser's local storage: empty when there is none (or no
+// storage); a write that the storage refuses returns false and is said once.
+std::optional<std::string> storageEntry(const std::string& key);
+bool setStorageEntry(const std::string& key, const std::string& value);
 
 // Offers a file of the program's file system as a download of the same bytes.
 void offerDownload(const std::string& path);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 
 #include "launcher/CalibrationFile.h"
@@ -86,18 +87,20 @@ TEST_F(CalibrationFixture, TheLoadSetsUpTheInvisibleBoxAndTheMessage) {
     EXPECT_FALSE(w.Particles.circle(50).visible());
 }
 
-TEST_F(CalibrationFixture, TheCountWrittenIsTheFirstThatFailedOr400) {
+TEST_F(CalibrationFixture, TheCountWrittenIsTheFirstThatFailedOrTheFinalCount) {
     const struct {
         const char* computer;
         std::function<double(int)> secondsPerTick;
         int written;
         int squares;
     } cases[] = {
-        {"fast enough for every count", [](int) { return 0.05; }, 400, 36},
+        {"fast enough for every count", [](int) { return 0.05; }, 170, 13},
         {"too slow for 50", [](int) { return 0.08; }, 50, 1},
         {"80 passes and 90 fails", [](int n) { return n <= 80 ? 0.05 : 0.08; }, 90, 5},
         // Every measurement spans ten ticks, the first one too.
-        {"ten ticks of 0.0699 s", [](int) { return 0.0699; }, 400, 36},
+        {"ten ticks of 0.0699 s", [](int) { return 0.0699; }, 170, 13},
+        {"160 passes, 170 would fail", [](int n) { return n <= 160 ? 0.05 : 0.08; }, 170, 13},
+        {"160 fails", [](int n) { return n < 160 ? 0.05 : 0.08; }, 160, 12},
         {"ten ticks of 0.0701 s", [](int) { return 0.0701; }, 50, 1},
         {"just too slow after 50", [](int n) { return n == 50 ? 0.06 : 0.0701; }, 60, 2},
     };
@@ -114,6 +117,26 @@ TEST_F(CalibrationFixture, TheCountWrittenIsTheFirstThatFailedOr400) {
     }
 }
 
+// Ending at the final count leaves the simulator the block that measuring on
+// to 400 would: for every count that may be the first too slow (or none),
+// the block the simulator makes of the file is the same.
+TEST_F(CalibrationFixture, EndingEarlyGivesTheSimulatorTheSameBlock) {
+    const auto blockSideOf = [](const std::string& file) {
+        vesmora::World world;
+        vesmora::ReadCalibration(world, file);
+        return std::min<int>(world.ParticlesPerSide, 6);  // the simulator's main window caps it
+    };
+    const std::string measuredOn = dir.filePath("measured-on.txt").toStdString();
+    for (int firstTooSlow = 50; firstTooSlow <= 410; firstTooSlow += 10) {
+        Optim_Boles w(path);
+        run(w, [&](int n) { return n < firstTooSlow ? 0.05 : 0.08; });
+        ASSERT_TRUE(lumaret::WriteCalibrationFile(measuredOn, 0.07f, std::min(firstTooSlow, 400)));
+        EXPECT_EQ(blockSideOf(path), blockSideOf(measuredOn)) << firstTooSlow;
+        EXPECT_LE(w.Particles.ParticleCount, Optim_Boles::finalCount()) << firstTooSlow;
+    }
+    EXPECT_EQ(Optim_Boles::finalCount(), 170);
+}
+
 TEST_F(CalibrationFixture, EveryMeasurementCoversTenSteps) {
     Optim_Boles w(path);
     const int ticks = run(w, [](int) { return 0.08; });
@@ -128,7 +151,7 @@ TEST_F(CalibrationFixture, ASlowStartDoesNotDecideTheCount) {
         double startSeconds;  // from the load to the first tick
         double tickSeconds;
         int written;
-    } cases[] = {{3.0, 0.05, 400}, {0.7, 0.06, 400}, {3.0, 0.08, 50}, {0.0, 0.0699, 400}};
+    } cases[] = {{3.0, 0.05, 170}, {0.7, 0.06, 170}, {3.0, 0.08, 50}, {0.0, 0.0699, 170}};
     for (const auto& c : cases) {
         Optim_Boles w(path);
         bool first = true;
@@ -165,7 +188,7 @@ TEST_F(CalibrationFixture, LargeReadingsOfTheMonotonicClockAreMeasuredExactly) {
     fakeClock.now = 1.0e7 + 0.3;
     Optim_Boles w(path);
     run(w, [](int) { return 0.05; });
-    EXPECT_EQ(bytesOf(path), fileFor(400));
+    EXPECT_EQ(bytesOf(path), fileFor(170));
 }
 
 TEST_F(CalibrationFixture, AFileThatCannotBeWrittenDoesNotStopTheLauncher) {
@@ -202,7 +225,7 @@ TEST(CalibrationFile, TheBytesAreExactlyTheTwoLinesAndTheSimulatorReadsTheCount)
     const struct {
         int count;
         int perSide;  // what the simulator's reader makes of it (capped later by its main window)
-    } cases[] = {{50, 4}, {120, 5}, {200, 6}, {340, 7}, {400, 7}};
+    } cases[] = {{50, 4}, {120, 5}, {160, 5}, {170, 6}, {200, 6}, {340, 7}, {400, 7}};
     for (const auto& c : cases) {
         ASSERT_TRUE(lumaret::WriteCalibrationFile(path, 0.07f, c.count));
         EXPECT_EQ(bytesOf(path), fileFor(c.count)) << c.count;
@@ -257,15 +280,16 @@ TEST(CalibrationFile, ALinkAtThePathIsReplacedNotFollowed) {
 // What the calibration says while it runs and what the title window says of
 // its result, for the counts it can end at.
 TEST(CalibrationWords, ProgressAndResultSayTheMeasurementAndTheBlock) {
-    EXPECT_EQ(lumaret::Optim_Boles::lastMeasurement(), 36);
-    EXPECT_EQ(lumaret::CalibrationProgress(3, 36, 70), "Prova 3 de 36 com a màxim: 70 partícules");
+    EXPECT_EQ(lumaret::Optim_Boles::lastMeasurement(), 12);
+    EXPECT_EQ(lumaret::CalibrationProgress(3, 12, 70), "Prova 3 de 12 com a màxim: 70 partícules");
     struct Case {
         int count;
         bool written;
         const char* line;
     };
     for (const Case c :
-         {Case{400, true, "Calibració: 400 partícules en moviment; el sòlid tindrà 6 partícules per costat."},
+         {Case{170, true, "Calibració: 170 partícules en moviment; el sòlid tindrà 6 partícules per costat."},
+          Case{400, true, "Calibració: 400 partícules en moviment; el sòlid tindrà 6 partícules per costat."},
           Case{150, true, "Calibració: 150 partícules en moviment; el sòlid tindrà 5 partícules per costat."},
           Case{50, true, "Calibració: 50 partícules en moviment; el sòlid tindrà 4 partícules per costat."},
           Case{400, false, "Calibració: no s'ha pogut desar el resultat; el sòlid tindrà 4 partícules per costat."}})

@@ -41,10 +41,10 @@ QByteArray bytesOf(const QString& path) {
 // The start-up tick, then the calibration: its first tick starts the first
 // measurement, and each measurement is ten more ticks, the scripted clock
 // moving `msPerTick(count)` before each of them. The script runs on for
-// every count up to 400; the ticks after the end go to the title window.
+// every count up to the final one; the ticks after the end go to the title window.
 QByteArray calibrationScript(const std::function<int(int count)>& msPerTick) {
     QByteArray s = "tick\ntick\n";
-    for (int count = 50; count <= 400; count += 10)
+    for (int count = 50; count <= 170; count += 10)
         s += ("clock +" + QByteArray::number(msPerTick(count)) + "\ntick\n").repeated(10);
     return s;
 }
@@ -161,18 +161,19 @@ TEST(LauncherRunnerLayout, TheCalibrationWindowIsTheSameOnEveryScreen) {
 }
 
 // Each measurement takes the time the scripted clock gives its ten ticks; the
-// count written is the first that was too slow, or 400.
+// count written is the first that was too slow, or the final count 170, the
+// first that gives the simulator its largest block.
 TEST(LauncherRunnerCalibration, TheScriptedClockDecidesTheCountWritten) {
     const struct {
         const char* computer;
         std::function<int(int)> msPerTick;
-        int written, squares;
+        int written, squares, measurements;
     } cases[] = {
-        {"fast enough for every count", [](int) { return 50; }, 400, 36},
-        {"too slow for 50", [](int) { return 80; }, 50, 1},
-        {"80 passes and 90 fails", [](int n) { return n <= 80 ? 50 : 80; }, 90, 5},
-        {"69 ms a tick", [](int) { return 69; }, 400, 36},
-        {"71 ms a tick", [](int) { return 71; }, 50, 1},
+        {"fast enough for every count", [](int) { return 50; }, 170, 13, 12},
+        {"too slow for 50", [](int) { return 80; }, 50, 1, 1},
+        {"80 passes and 90 fails", [](int n) { return n <= 80 ? 50 : 80; }, 90, 5, 5},
+        {"69 ms a tick", [](int) { return 69; }, 170, 13, 12},
+        {"71 ms a tick", [](int) { return 71; }, 50, 1, 1},
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
@@ -190,7 +191,7 @@ TEST(LauncherRunnerCalibration, TheScriptedClockDecidesTheCountWritten) {
         EXPECT_EQ(cal["TargetTickTime"].toDouble(), double(0.07f)) << c.computer;
         EXPECT_FALSE(cal["timerEnabled"].toBool()) << c.computer;
         // One tick to start, ten for each measurement; then the title window animates.
-        EXPECT_EQ(d["ticks"]["tmrRelloOptim"].toInt(), 1 + 10 * c.squares) << c.computer;
+        EXPECT_EQ(d["ticks"]["tmrRelloOptim"].toInt(), 1 + 10 * c.measurements) << c.computer;
         EXPECT_EQ(d["front"].toString(), "Models") << c.computer;
         EXPECT_TRUE(d["title"]["timerEnabled"].toBool()) << c.computer;
     }

@@ -73,3 +73,35 @@ TEST_F(ProgramFixture, TheTitleOpensEvenWhenTheFileCannotBeWritten) {
     EXPECT_TRUE(p.title.visible());
     EXPECT_TRUE(platform::desktop().record.messages.empty());
 }
+
+// A count kept from an earlier calibration (the page's of the day) opens the
+// title window straight from the start-up window, with the file written as
+// a calibration would write it; a count no calibration ends at is not used.
+TEST_F(ProgramFixture, AKeptCalibrationSkipsTheCalibrationWindow) {
+    const struct {
+        int kept;
+        bool used;
+    } cases[] = {{120, true},  {50, true},   {170, true}, {125, false},
+                 {180, false}, {400, false}, {0, false},  {-10, false}};
+    for (const auto& c : cases) {
+        const std::string path = dir.filePath("Optim_boles.txt").toStdString();
+        QFile::remove(QString::fromStdString(path));
+        lumaret::Program p(path);
+        int reported = -1;
+        p.onCalibrated = [&](int count) { reported = count; };
+        EXPECT_EQ(p.useKeptCalibration(c.kept), c.used) << c.kept;
+        p.start();
+        p.startup.Timer1.fire();
+        EXPECT_EQ(p.calibration.visible(), !c.used) << c.kept;
+        EXPECT_EQ(p.title.visible(), c.used) << c.kept;
+        if (!c.used) runToTitle(p);
+        const int count = c.used ? c.kept : 50;
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << c.kept;
+        EXPECT_EQ(f.readAll(), QByteArray(" .07\r\n ") + QByteArray::number(count) + "\r\n") << c.kept;
+        EXPECT_NE(p.title.lblCalibratge.caption().find(std::to_string(count) + " partícules"), std::string::npos)
+            << c.kept;
+        // Only a calibration that measured reports its count to be kept.
+        EXPECT_EQ(reported, c.used ? -1 : 50) << c.kept;
+    }
+}

@@ -2,6 +2,8 @@
 // The drawing surface: raster size, lines, ellipses, arcs and the flood fill.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/model/PictureBox.h"
 #include "platform/model/Surface.h"
 #include "platform/model/SurfaceRaster.h"
@@ -149,4 +151,47 @@ TEST(Surface, SettingABackColourClearsTheBox) {
     box.surface().setPoint(30, 30, kPurple);
     box.setBackColor(kBack);
     EXPECT_EQ(box.surface().pixel(2, 2), kBack);
+}
+
+// A surface nothing was drawn in since its clear is one colour throughout,
+// and a binding may show it as that colour: the colour and size it reports
+// are exactly those of the surface drawn again at the scale.
+TEST(Surface, ABlankSurfaceIsItsColourAtTheScaledSize) {
+    const struct {
+        const char* what;
+        std::function<void(Surface&)> draw;
+        bool blank;
+    } cases[] = {
+        {"cleared", [](Surface&) {}, true},
+        {"resized after the clear", [](Surface& s) { s.resizePixels(53, 31); }, true},
+        {"a line", [](Surface& s) { s.line(1, 1, 10, 10, kPurple); }, false},
+        {"resized in another colour",
+         [](Surface& s) {
+             s.setBackColor(kFill);
+             s.resizePixels(60, 40);
+         },
+         false},
+        {"drawn, then cleared in another colour",
+         [](Surface& s) {
+             s.line(1, 1, 10, 10, kPurple);
+             s.setBackColor(kFill);
+             s.clear();
+             s.resizePixels(45, 45);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        for (const double scale : {1.0, 1.5, 2.75}) {
+            Surface s = surfaceOf(40, 30);
+            c.draw(s);
+            const auto blank = platform::blankAt(s, scale);
+            ASSERT_EQ(blank.has_value(), c.blank) << c.what << " at " << scale;
+            if (!blank) continue;
+            platform::ScaledSurface again;
+            const platform::Raster& image = again.update(s, scale);
+            EXPECT_EQ(blank->width, image.width()) << c.what << " at " << scale;
+            EXPECT_EQ(blank->height, image.height()) << c.what << " at " << scale;
+            EXPECT_EQ(image, platform::Raster(image.width(), image.height(), blank->colour)) << c.what;
+        }
+    }
 }

@@ -147,16 +147,26 @@ async function pageFrame(viewport, nativeArg) {
   } finally { await s.close(); }
 }
 
-async function firstFrame() {
+// The best of three first frames of `path`, each in a browser of its own.
+async function firstFrame(path) {
   const runs = [];
   for (let i = 0; i < 3; i++) {
-    const s = await openPage(pagePath, { viewport: { width: 1366, height: 768 } });
+    const s = await openPage(path, { viewport: { width: 1366, height: 768 } });
     try {
-      await s.page.waitForFunction(() => Brivanto.firstFrame > 0, { timeout: 30000 });
+      await s.page.waitForFunction(() => window.Brivanto && Brivanto.firstFrame > 0, { timeout: 30000 });
       runs.push(await s.page.evaluate(() => Brivanto.firstFrame));
     } finally { await s.close(); }
   }
   return median(runs);
+}
+
+// An empty page with one canvas, its first frame noted as the page notes its own.
+function emptyPage() {
+  const folder = mkdtempSync(join(tmpdir(), 'brivanto-empty-'));
+  const path = join(folder, 'empty.html');
+  writeFileSync(path, '<!DOCTYPE html><html><body><canvas width="300" height="150"></canvas><script>' +
+    'requestAnimationFrame(() => { window.Brivanto = { firstFrame: performance.now() }; });</script></body></html>');
+  return { path, remove: () => rmSync(folder, { recursive: true, force: true }) };
 }
 
 const rows = [];
@@ -174,7 +184,12 @@ for (const [name, viewport, nativeArg, max] of [
     `medians of ${FRAME_ROUNDS} runs of ${FRAMES} frames: ${f.parts}; the program's own calls ${f.program.toFixed(2)}; ` +
     `native window ${f.native.toFixed(2)} ms (factor ${nativeArg / 10}, offscreen: no display server's part); canvas ${f.canvas}, ${f.ticksPerFrame.toFixed(2)} ticks a frame`);
 }
-limit('first painted frame from a local file', await firstFrame(), 'ms', 1000, 'median of 3');
+const empty = emptyPage();
+const emptyFrame = await firstFrame(empty.path);
+empty.remove();
+const pageFirst = await firstFrame(pagePath);
+limit('first painted frame from a local file / an empty page', pageFirst / emptyFrame, '×', 5,
+  `medians of 3: ${pageFirst.toFixed(1)} ms against ${emptyFrame.toFixed(1)} ms`);
 limit('the page', statSync(pagePath).size / 1e6, 'MB', 6);
 
 for (const r of rows)

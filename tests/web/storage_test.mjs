@@ -2,12 +2,13 @@
 // What the page keeps and hands out the browser way, and its faults: a
 // corrupt or foreign storage entry, a storage that refuses every write, a
 // reload in the middle of an experiment, the pupil's notes kept between
-// visits, the documents and reports offered as downloads of the same bytes.
+// visits, the day's calibration kept for the page, the documents and reports
+// offered as downloads of the same bytes.
 //
 // usage: node storage_test.mjs --page dist-web/brivanto.html [--shots DIR]
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { check, chooseMenu, openPage, shot, sleep, waitForMenu, waitForWindow } from './browser.mjs';
+import { check, chooseMenu, frontWindow, labelText, openPage, shot, sleep, waitForMenu, waitForWindow } from './browser.mjs';
 
 const args = process.argv.slice(2);
 const option = (k) => { const i = args.indexOf('--' + k); return i >= 0 ? args[i + 1] : ''; };
@@ -183,6 +184,50 @@ await test('nothing ticks while the page is hidden, and the help is shown in the
     const help = await s.page.evaluate(() => Brivanto.shownControls('txtAjuda')[0].el.value);
     check(help.includes("Emplenar l'embut"), 'the help text is not shown: ' + help.slice(0, 80));
     await shot(s.page, shots, 'storage-ajuda');
+  } finally { await s.close(); }
+});
+
+// The windows in front, one after the other, until `name` comes to the front.
+async function windowsUntil(page, name) {
+  const seen = [];
+  for (let i = 0; i < 3000; i++) {
+    const front = await frontWindow(page).catch(() => '');
+    if (front && seen[seen.length - 1] !== front) seen.push(front);
+    if (front === name) return seen;
+    await sleep(20);
+  }
+  throw new Error(name + ' never came to the front; seen: ' + seen.join(', '));
+}
+
+const dayKey = 'brivanto.calibratge-del-dia';
+
+await test('the day\'s calibration is kept for the page: a reload skips it, another day or page calibrates', async () => {
+  const s = await openPage(pagePath, { viewport });
+  try {
+    check((await windowsUntil(s.page, 'Models')).includes('Optim_Boles'), 'the first visit did not calibrate');
+    const kept = await s.page.evaluate((k) => localStorage.getItem(k), dayKey);
+    const now = new Date();
+    const stamp = `brivanto-dia-1\n${s.url.split('#')[0]}\n${now.getFullYear()}-${now.getMonth() + 1}-${now.getDate()}\n`;
+    check(kept && kept.startsWith(stamp), 'the day\'s calibration was not kept: ' + JSON.stringify(kept));
+    const count = Number(kept.slice(stamp.length));
+    check(count >= 50 && count <= 170 && count % 10 === 0, 'the kept count ' + count);
+    const result = await labelText(s.page, 'lblCalibratge');
+
+    await s.page.reload({ waitUntil: 'load' });
+    const seen = await windowsUntil(s.page, 'Models');
+    check(!seen.includes('Optim_Boles'), 'the reload calibrated again: ' + seen.join(', '));
+    check((await labelText(s.page, 'lblCalibratge')) === result, 'the title window says ' + (await labelText(s.page, 'lblCalibratge')));
+    const file = await s.page.evaluate(() => localStorage.getItem('brivanto.calibratge'));
+    check(Buffer.from(file.slice('brivanto-file-1:'.length), 'base64').toString('latin1') === ` .07\r\n ${count}\r\n`,
+      'the calibration file is not the kept count: ' + file);
+
+    for (const [what, change] of [['yesterday', (e) => e.replace(/\n\d+-\d+-\d+\n/, '\n2000-1-1\n')],
+      ['another page', (e) => e.replace('/brivanto.html\n', '/una-altra.html\n')], ['nonsense', () => 'brivanto-dia-1\n']]) {
+      await s.page.evaluate((k, v) => localStorage.setItem(k, v), dayKey, change(kept));
+      await s.page.reload({ waitUntil: 'load' });
+      check((await windowsUntil(s.page, 'Models')).includes('Optim_Boles'), 'no calibration for ' + what);
+    }
+    check(s.errors.length === 0, 'errors: ' + s.errors.join('; '));
   } finally { await s.close(); }
 });
 

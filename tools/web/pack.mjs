@@ -5,20 +5,23 @@
 //   OUT/site/           the same page as an installable offline web app:
 //                       index.html, manifest, service worker and icons
 // The program's WebAssembly and the files it reads (the shipped folder, the
-// fonts) go in gzip compressed, as base64 text in a script element of their
-// own; start.js unpacks them, compiles the one and writes the others into the
-// program's file system before it starts.
+// fonts) go in gzip compressed, as base64 text in script elements of their
+// own, the WebAssembly first and alone; start.js unpacks them, compiles the
+// one and writes the others into the program's file system before it starts.
+// The files whose names end in a --later ending (the documents, only ever
+// handed out as downloads) go in a third such element at the end of the page,
+// unpacked when one is asked for.
 // usage: node pack.mjs --script brivanto.js --wasm brivanto.wasm --page platform/web/page --out dist-web
-//                      [--icons DIR] [--file SOURCE=PATH]... [--folder SOURCE=PATH]...
+//                      [--icons DIR] [--file SOURCE=PATH]... [--folder SOURCE=PATH]... [--later .EXT]...
 import { createHash } from 'node:crypto';
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { deflateRawSync, gzipSync } from 'node:zlib';
 
 function options(argv) {
-  const o = { file: [], folder: [] };
+  const o = { file: [], folder: [], later: [] };
   for (let i = 2; i < argv.length; i += 2) {
-    if (!argv[i].startsWith('--') || i + 1 >= argv.length) throw new Error('usage: pack.mjs --script FILE --wasm FILE --page DIR --out DIR [--icons DIR] [--file SRC=PATH]... [--folder SRC=PATH]...');
+    if (!argv[i].startsWith('--') || i + 1 >= argv.length) throw new Error('usage: pack.mjs --script FILE --wasm FILE --page DIR --out DIR [--icons DIR] [--file SRC=PATH]... [--folder SRC=PATH]... [--later .EXT]...');
     const key = argv[i].slice(2);
     if (Array.isArray(o[key])) o[key].push(argv[i + 1]); else o[key] = argv[i + 1];
   }
@@ -118,16 +121,16 @@ function withCopies(stored, copies, total) {
   return out;
 }
 
-// The bundle: a 4-byte length, the index as JSON (the program's WebAssembly
-// size, the files as [path, size], the copies), then the bytes of the
-// WebAssembly and of the files one after the other, less the copies; all of
-// it gzip compressed.
-function bundle(wasm, files) {
+// A part of the bundle: a 4-byte length, the index as JSON (the program's
+// WebAssembly size, the files as [path, size], the copies, the paths of the
+// files the later part holds), then the bytes of the WebAssembly and of the
+// files one after the other, less the copies; all of it gzip compressed.
+function bundle(wasm, files, later = []) {
   const whole = Buffer.concat([wasm, ...files.map(([, b]) => b)]);
   const copies = findCopies(whole);
   const stored = withoutCopies(whole, copies);
   if (!withCopies(stored, copies, whole.length).equals(whole)) throw new Error('the bundle does not unpack to its files');
-  const index = Buffer.from(JSON.stringify({ wasm: wasm.length, files: files.map(([p, b]) => [p, b.length]), copies }));
+  const index = Buffer.from(JSON.stringify({ wasm: wasm.length, files: files.map(([p, b]) => [p, b.length]), copies, later }));
   const head = Buffer.alloc(4);
   head.writeUInt32LE(index.length);
   const saved = whole.length - stored.length;
@@ -150,6 +153,9 @@ function fill(template, parts) {
 }
 
 const o = options(process.argv);
+const files = collect(o);
+const isLater = ([path]) => o.later.some((ending) => path.endsWith(ending));
+const later = files.filter(isLater);
 const template = readFileSync(join(o.page, 'index.html'), 'utf8');
 const parts = {
   '/*style*/': readFileSync(join(o.page, 'page.css'), 'utf8'),
@@ -157,7 +163,9 @@ const parts = {
   '/*experiments*/': inlineScript(readFileSync(join(o.page, 'experiments.js'), 'utf8')),
   '/*start*/': inlineScript(readFileSync(join(o.page, 'start.js'), 'utf8')),
   '/*program*/': inlineScript(readFileSync(o.script, 'utf8')),
-  '/*files*/': bundle(readFileSync(o.wasm), collect(o)),
+  '/*wasm*/': bundle(readFileSync(o.wasm), []),
+  '/*files*/': bundle(Buffer.alloc(0), files.filter((f) => !isLater(f)), later.map(([path]) => path)),
+  '/*files-later*/': bundle(Buffer.alloc(0), later),
 };
 
 mkdirSync(o.out, { recursive: true });
@@ -239,14 +247,14 @@ ${experimentLinks.join('\n')}
 </html>
 `);
 }
-const files = ['./', 'index.html', 'manifest.webmanifest', ...(experimentLinks.length ? ['experiments.html'] : []),
+const siteFiles = ['./', 'index.html', 'manifest.webmanifest', ...(experimentLinks.length ? ['experiments.html'] : []),
   ...icons.map((i) => i.src)];
 // The cache's name follows the page's contents, so a new page replaces the old one.
 const version = createHash('sha256').update(index).digest('hex').slice(0, 16);
 const worker = `// Keeps the site's files for use without a network: installed all at once,
 // answered from the cache first; a new version of the page replaces the old cache.
 const CACHE = 'brivanto-${version}';
-const FILES = ${JSON.stringify(files)};
+const FILES = ${JSON.stringify(siteFiles)};
 self.addEventListener('install', (e) => {
   e.waitUntil(caches.open(CACHE).then((c) => c.addAll(FILES)).then(() => self.skipWaiting()));
 });
@@ -260,4 +268,4 @@ self.addEventListener('fetch', (e) => {
 });
 `;
 writeFileSync(join(site, 'sw.js'), worker);
-console.log(`brivanto.html: ${single.length} bytes; site: ${files.length} files`);
+console.log(`brivanto.html: ${single.length} bytes; site: ${siteFiles.length} files`);

@@ -737,6 +737,11 @@ var Brivanto = (function () {
       notice('Aquest navegador no deixa desar dades: les notes i el calibratge no es podran conservar quan es tanqui la pàgina.');
     },
     offerDownload(path) {
+      // A document of the page may still be packed (start.js).
+      (Brivanto.fileReady ? Brivanto.fileReady(path) : Promise.resolve())
+        .then(() => host.download(path), () => showMessage('No es pot obrir el document.', ''));
+    },
+    download(path) {
       let bytes;
       try { bytes = M.FS.readFile(path); } catch (e) { showMessage('No es pot obrir el document.', ''); return; }
       const name = path.split('/').pop();
@@ -824,13 +829,14 @@ var Brivanto = (function () {
       ['Brivanto Chancery', '/fonts/Z003-MediumItalic.otf', { weight: 'normal', style: 'italic' }],
       ['Brivanto Symbols', '/fonts/DejaVuSans-Bold.ttf', { weight: 'bold', style: 'normal' }],
     ];
-    for (const [name, path, desc] of faces) {
+    // All at once: the browser decodes them side by side.
+    await Promise.all(faces.map(async ([name, path, desc]) => {
       try {
         const face = new FontFace(name, FS.readFile(path), desc);
         await face.load();
         document.fonts.add(face);
       } catch (e) { /* the browser's own sans-serif stands in */ }
-    }
+    }));
   }
 
   function start(module) {

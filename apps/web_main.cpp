@@ -51,6 +51,7 @@ const char* const kNoPrograms = "Des del navegador no es poden obrir altres prog
 std::unique_ptr<lumaret::Program> launcher;
 std::unique_ptr<vesmora::Program> simulator;
 std::string notesPath;
+std::string notesKey;  // kNotesKey of this page alone
 
 void bindLauncher() {
     Binding& b = Binding::instance();
@@ -118,7 +119,7 @@ bool startByPath(const std::string& path, std::string* error) {
 
 void openByPath(const std::string& path, platform::OpenFailed) {
     if (!notesPath.empty() && path == notesPath)
-        platform::web::openNotes(path, kNotesKey);
+        platform::web::openNotes(path, notesKey);
     else
         platform::web::offerDownload(path);
 }
@@ -159,7 +160,8 @@ int main() {
     std::string dataFolder;
     if (platform::userDataFolder(dataFolder)) {
         notesPath = dataFolder + "/" + vesmora::kNotesFile;
-        platform::web::keepInStorage(notesPath, kNotesKey);
+        notesKey = platform::web::pageKey(kNotesKey);
+        platform::web::keepInStorage(notesPath, notesKey);
     }
     // The fonts the page carries, where the model measures its texts.
     platform::setFontSource([](const std::string& file) {

@@ -234,7 +234,7 @@ void Binding::syncControl(Control& c, unsigned changes) {
             dom::setScrollBar(id, bar.min(), bar.max(), bar.value(), bar.smallChange(), bar.largeChange());
         } else if (c.kind() == ControlKind::TextBox) {
             auto& box = static_cast<TextBox&>(c);
-            dom::setTextBox(id, box.multiLine(), box.verticalScrollBar());
+            dom::setTextBox(id, box.multiLine(), box.verticalScrollBar(), box.locked());
         }
     }
     if (changes & kVisible) dom::setVisible(id, c.visible());

@@ -36,7 +36,7 @@ void setFont(int id, const std::string& family, double pixels, bool bold, bool i
 void setPointer(int id, int pointer);
 void setTabIndex(int id, int index);
 void setScrollBar(int id, int top, int bottom, int value, int small, int large);
-void setTextBox(int id, bool multiLine, bool scrollBar);
+void setTextBox(int id, bool multiLine, bool scrollBar, bool locked);
 // A piece of a box's canvas: `rgba` holds width × height pixels put at (x, y)
 // of a canvas of canvasWidth × canvasHeight pixels shown at cssWidth × cssHeight.
 void paintCanvas(int id, const uint8_t* rgba, int x, int y, int width, int height, int canvasWidth, int canvasHeight,

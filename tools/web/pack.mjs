@@ -153,6 +153,7 @@ const o = options(process.argv);
 const template = readFileSync(join(o.page, 'index.html'), 'utf8');
 const parts = {
   '/*style*/': readFileSync(join(o.page, 'page.css'), 'utf8'),
+  '/*notes*/': inlineScript(readFileSync(join(o.page, 'notes.js'), 'utf8')),
   '/*binding*/': inlineScript(readFileSync(join(o.page, 'binding.js'), 'utf8')),
   '/*start*/': inlineScript(readFileSync(join(o.page, 'start.js'), 'utf8')),
   '/*program*/': inlineScript(readFileSync(o.script, 'utf8')),

@@ -120,7 +120,20 @@ var Brivanto = (function () {
   }
 
   function call(name, ...args) {
-    if (M) M['_' + name](...args);
+    if (!M) return;
+    if (PUPIL_ACTIONS.has(name) && !(name === 'brivanto_mouse' && args[1] === MOUSE_MOVE)) experimentTouched();
+    M['_' + name](...args);
+  }
+
+  // A reload or a closed tab in the middle of an experiment asks first; one
+  // where the pupil has not done anything in the simulator yet does not.
+  const PUPIL_ACTIONS = new Set(['brivanto_click', 'brivanto_menu', 'brivanto_scroll', 'brivanto_text', 'brivanto_mouse']);
+  let simulatorOn = false, experimentBegun = false;
+  function experimentTouched() { if (simulatorOn) experimentBegun = true; }
+  function askBeforeLeaving(e) {
+    if (!experimentBegun) return;
+    e.preventDefault();
+    e.returnValue = '';
   }
 
   function pointIn(el, e) {
@@ -403,7 +416,7 @@ var Brivanto = (function () {
       c.el.setAttribute('aria-valuenow', String(value));
     },
 
-    setTextBox(id, multiLine, scrollBar) {
+    setTextBox(id, multiLine, scrollBar, locked) {
       const c = controls.get(id);
       const wantArea = !!multiLine;
       if ((c.el.tagName === 'TEXTAREA') !== wantArea) {
@@ -418,6 +431,8 @@ var Brivanto = (function () {
         c.el = el;
       }
       c.el.style.overflowY = scrollBar ? 'scroll' : 'auto';
+      // A locked box is there to read and copy from, as on the desktop.
+      c.el.readOnly = !!locked;
     },
 
     paintCanvas(id, pixels, x, y, width, height, canvasWidth, canvasHeight, cssWidth, cssHeight) {
@@ -763,32 +778,77 @@ var Brivanto = (function () {
     if (queue.length) nextMessage();
   }
 
-  function notice(text) {
+  // The page's notice: a bar below the program's windows, which take the
+  // rest of the page, closed by its button (the windows take the room back).
+  // One line of each kind ('storage', 'download'), the newest of it.
+  const noticeLines = new Map();
+  function notice(kind, text) {
+    noticeLines.set(kind, text);
+    document.getElementById('bv-notice-text').textContent = [...noticeLines.values()].join('\n');
+    document.getElementById('bv-notice').hidden = false;
+    noticeResized();
+  }
+  function closeNotice() {
+    noticeLines.clear();
+    document.getElementById('bv-notice').hidden = true;
+    noticeResized();
+  }
+  function noticeResized() {
     const n = document.getElementById('bv-notice');
-    n.textContent = text;
-    n.hidden = false;
+    root.style.bottom = n.hidden ? '' : n.offsetHeight + 'px';
+    viewportChanged();
+  }
+
+  // The same document (or a report of the same kind: its name less the date
+  // and number that make it new) asked for again within a second is one
+  // download: a double click, not a second wish.
+  const REPEAT_MS = 1000;
+  let lastDownload = { kind: '', at: -Infinity };
+  function repeatedDownload(name) {
+    const kind = name.replace(/[\d\s().-]+/g, '');
+    const now = performance.now();
+    const repeated = kind === lastDownload.kind && now - lastDownload.at < REPEAT_MS;
+    lastDownload = { kind, at: now };
+    return repeated;
   }
 
   let storageWarned = false;
+  let storageError = null;  // what the storage threw last
+
+  // Why nothing can be kept: a storage that is full, one that a private
+  // window gives no room at all (full while empty), or one refused outright.
+  function storageFailureText(error) {
+    const lost = ': les notes i el calibratge no es podran conservar quan es tanqui la pàgina.';
+    const name = error && error.name;
+    const full = name === 'QuotaExceededError' || name === 'NS_ERROR_DOM_QUOTA_REACHED' || (error && error.code === 22);
+    let empty = false;
+    try { empty = window.localStorage.length === 0; } catch (e) { /* refused: not full */ }
+    if (full && empty) return 'En una finestra privada aquest navegador no deixa desar dades' + lost + ' Podeu baixar les notes des del quadre de notes.';
+    if (full) return "L'espai per desar dades d'aquest navegador és ple" + lost + " Cal esborrar dades d'altres llocs web o baixar les notes des del quadre de notes.";
+    return 'Aquest navegador no deixa desar dades a aquesta pàgina' + lost + ' Podeu baixar les notes des del quadre de notes.';
+  }
+
   const host = {
     storageGet(key) {
       try { return window.localStorage.getItem(key); } catch (e) { return null; }
     },
     storageSet(key, value) {
-      try { window.localStorage.setItem(key, value); return true; } catch (e) { return false; }
+      try { window.localStorage.setItem(key, value); return true; } catch (e) { storageError = e; return false; }
     },
     storageRemove(key) {
-      try { window.localStorage.removeItem(key); return true; } catch (e) { return false; }
+      try { window.localStorage.removeItem(key); return true; } catch (e) { storageError = e; return false; }
     },
     storageFailed() {
       if (storageWarned) return;
       storageWarned = true;
-      notice('Aquest navegador no deixa desar dades: les notes i el calibratge no es podran conservar quan es tanqui la pàgina.');
+      notice('storage', storageFailureText(storageError));
     },
     offerDownload(path) {
       let bytes;
       try { bytes = M.FS.readFile(path); } catch (e) { showMessage('No es pot obrir el document.', ''); return; }
       const name = path.split('/').pop();
+      if (repeatedDownload(name)) return;
+      notice('download', "S'ha baixat «" + name + "» a la carpeta de baixades del navegador (normalment, Baixades).");
       const a = document.createElement('a');
       a.href = URL.createObjectURL(new Blob([bytes], { type: mimeOf(name) }));
       a.download = name;
@@ -798,28 +858,21 @@ var Brivanto = (function () {
       setTimeout(() => URL.revokeObjectURL(a.href), 60000);
       Brivanto.downloads.push(name);
     },
-    openNotes(path, key) {
-      const dlg = document.getElementById('bv-notes');
-      const area = document.getElementById('bv-notes-text');
-      // The file's own encoding, UTF-8 or else the Windows code page, is kept when it is written back.
-      let text = '', utf8 = true;
-      try {
-        const bytes = M.FS.readFile(path);
-        try { text = new TextDecoder('utf-8', { fatal: true }).decode(bytes); } catch (e) {
-          utf8 = false;
-          text = new TextDecoder('windows-1252').decode(bytes);
-        }
-      } catch (e) { text = ''; }
-      area.value = text;
-      area.oninput = () => {
-        M.FS.writeFile(path, utf8 ? new TextEncoder().encode(area.value) : encode1252(area.value));
-        call('brivanto_file_changed');
-      };
-      if (!dlg.open) dlg.showModal();
-      area.focus();
+    openNotes(path, key) { BrivantoNotes.open(M, path, key); },
+    // The key of an entry of this page alone: the file's own address (every
+    // page opened from disk shares one storage) or the site's.
+    pageKey(base) {
+      const u = new URL(location.href);
+      u.hash = '';
+      u.search = '';
+      return base + '@' + u.href.replace(/index\.html$/, '');
     },
-    startsWithSimulator() { return location.hash === '#simulador'; },
+    watchStorage(path, key) { BrivantoNotes.watch(path, key); },
+    keepAside(key, value) { return BrivantoNotes.keepAside(key, value); },
+        startsWithSimulator() { return location.hash === '#simulador'; },
     simulatorShown(shown) {
+      simulatorOn = shown;
+      experimentBegun = false;
       if (!shown && location.hash === '#simulador') history.replaceState(null, '', location.pathname + location.search);
     },
     programEnded() {
@@ -827,19 +880,6 @@ var Brivanto = (function () {
       document.getElementById('bv-ended').hidden = false;
     },
   };
-
-  // The notes are the shipped text file, in the code page it was written in.
-  function encode1252(text) {
-    const out = new Uint8Array(text.length);
-    const high = '\u20ac\u0081\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u008d\u017d\u008f\u0090\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\u009d\u017e\u0178';
-    let n = 0;
-    for (const ch of text) {
-      const c = ch.codePointAt(0);
-      if (c < 0x80 || (c >= 0xa0 && c <= 0xff)) out[n++] = c;
-      else { const i = high.indexOf(ch); out[n++] = i >= 0 ? 0x80 + i : 0x3f; }
-    }
-    return out.subarray(0, n);
-  }
 
   function mimeOf(name) {
     const ext = name.split('.').pop().toLowerCase();
@@ -893,11 +933,15 @@ var Brivanto = (function () {
     watchPixelRatio();
     document.getElementById('bv-message').addEventListener('close', messageClosed);
     document.getElementById('bv-restart').addEventListener('click', () => location.reload());
+    document.getElementById('bv-notice-close').addEventListener('click', closeNotice);
+    window.addEventListener('beforeunload', askBeforeLeaving);
+    BrivantoNotes.start(M, () => call('brivanto_file_changed'));
     // A storage that refuses writes (a private window, a full disk) is said at once.
     try {
       window.localStorage.setItem('brivanto.prova', '1');
       window.localStorage.removeItem('brivanto.prova');
     } catch (e) {
+      storageError = e;
       host.storageFailed();
     }
   }

@@ -171,7 +171,10 @@ void Binding::buildControls(Shown& s, Container& container, int parentId) {
         dom::createControl(id, s.id, parentId, domKind(c->kind()), c->name());
         if (c->tabIndex() >= 0) dom::setTabIndex(id, c->tabIndex() + 1);
         c->setObserver([this](Control& changed) { pending_.insert(&changed); });
-        if (c->kind() == ControlKind::PictureBox) buildControls(s, static_cast<Container&>(*c), id);
+        if (c->kind() == ControlKind::PictureBox) {
+            if (static_cast<PictureBox*>(c)->onMouseDown) dom::setTakesClicks(id);
+            buildControls(s, static_cast<Container&>(*c), id);
+        }
         c->takeChanges();
         syncControl(*c, change::kAll);
     }

@@ -34,6 +34,7 @@ EM_JS(void, js_setFont, (int id, const char* family, double px, int bold, int it
       { Brivanto.dom.setFont(id, UTF8ToString(family), px, !!bold, !!italic); });
 EM_JS(void, js_setPointer, (int id, int p), { Brivanto.dom.setPointer(id, p); });
 EM_JS(void, js_setTabIndex, (int id, int i), { Brivanto.dom.setTabIndex(id, i); });
+EM_JS(void, js_setTakesClicks, (int id), { Brivanto.dom.setTakesClicks(id); });
 EM_JS(void, js_setScrollBar, (int id, int top, int bottom, int value, int small, int large),
       { Brivanto.dom.setScrollBar(id, top, bottom, value, small, large); });
 EM_JS(void, js_setTextBox, (int id, int multi, int bar, int locked), { Brivanto.dom.setTextBox(id, !!multi, !!bar, !!locked); });
@@ -86,6 +87,7 @@ void setFont(int id, const std::string& family, double pixels, bool bold, bool i
 }
 void setPointer(int id, int pointer) { js_setPointer(id, pointer); }
 void setTabIndex(int id, int index) { js_setTabIndex(id, index); }
+void setTakesClicks(int id) { js_setTakesClicks(id); }
 void setScrollBar(int id, int top, int bottom, int value, int small, int large) {
     js_setScrollBar(id, top, bottom, value, small, large);
 }

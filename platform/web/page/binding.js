@@ -205,7 +205,7 @@ var Brivanto = (function () {
       });
       panel.append(bar, menubar, client);
       root.append(panel);
-      windows.set(id, { id, panel, bar, title, menubar, client, maximized, picture: '', factor: 1, back: 0xc0c0c0 });
+      windows.set(id, { id, panel, bar, title, menubar, client, maximized, closable, picture: '', factor: 1, back: 0xc0c0c0 });
     },
 
     removeWindow(id) {
@@ -250,7 +250,11 @@ var Brivanto = (function () {
     showWindow(id, shown, front) {
       const w = windowOf(id);
       w.panel.hidden = !shown;
-      if (shown && front) w.panel.style.zIndex = String(++zTop);
+      if (shown && front) {
+        const wasFront = frontWindow() === w;
+        w.panel.style.zIndex = String(++zTop);
+        if (!wasFront) requestAnimationFrame(() => focusWindow(w));
+      }
       if (!shown) closeMenus();
       document.title = (frontWindow() && frontWindow().title.textContent) || document.title;
     },
@@ -293,6 +297,9 @@ var Brivanto = (function () {
             call('brivanto_mouse', id, MOUSE_MOVE, e.buttons & 1 ? 1 : 0, x, y);
           });
           canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+          canvas.addEventListener('keydown', (e) => markerKey(c, e));
+          canvas.addEventListener('focus', () => showMarker(c, true));
+          canvas.addEventListener('blur', () => showMarker(c, false));
           break;
         }
         case KIND.label:
@@ -308,7 +315,7 @@ var Brivanto = (function () {
           el = document.createElement('button');
           el.type = 'button';
           el.className = 'bv-button';
-          el.addEventListener('click', () => { closeMenus(); call('brivanto_click', id); });
+          el.addEventListener('click', () => { closeMenus(); call('brivanto_click', id); keepFocusAfter(el, windowId); });
           break;
         case KIND.text:
           el = makeTextBox(c, false);
@@ -406,6 +413,12 @@ var Brivanto = (function () {
       controls.get(id).el.style.cursor = ['', 'wait', 'crosshair', 'pointer'][pointer] || '';
     },
 
+    setTakesClicks(id) {
+      const c = controls.get(id);
+      c.canvas.tabIndex = 0;
+      c.canvas.setAttribute('aria-keyshortcuts', 'ArrowUp ArrowDown ArrowLeft ArrowRight Enter');
+    },
+
     setTabIndex(id, index) { controls.get(id).el.tabIndex = index; },
 
     setScrollBar(id, top, bottom, value, small, large) {
@@ -477,7 +490,7 @@ var Brivanto = (function () {
         e.stopPropagation();
         if (!m.enabled) return;
         if (m.hasSubmenu) toggleMenu(m);
-        else { closeMenus(); call('brivanto_menu', id); }
+        else { closeMenus(); call('brivanto_menu', id); keepFocusAfter(null, 0); }
       });
       button.addEventListener('keydown', (e) => menuKey(m, e));
       button.addEventListener('pointerenter', () => {
@@ -507,7 +520,7 @@ var Brivanto = (function () {
       } else {
         m.button.hidden = false;
         const mn = fillMnemonic(m.label, caption);
-        m.key = mn.key;
+        m.key = m.ownKey = mn.key;
       }
       m.wrap.hidden = !visible;
       m.button.setAttribute('aria-disabled', enabled ? 'false' : 'true');
@@ -518,6 +531,7 @@ var Brivanto = (function () {
         m.button.classList.toggle('bv-checked', checked);
       }
       m.shortcutEl.textContent = shortcut;
+      if (m.parentId === 0) { giveFreeKeys(m.windowId); barTabStop(m.windowId); }
     },
 
     setTimer(id, interval, enabled) {
@@ -568,6 +582,43 @@ var Brivanto = (function () {
     s.backgroundSize = width + 'px ' + height + 'px';
   }
 
+  // ---- the keyboard's marker on a box -------------------------------------------
+
+  // On a box that takes aim, the arrows move a marker (Shift: farther) and
+  // Enter or Space presses there, as a click would.
+  const MARKER_STEP = 4, MARKER_LEAP = 20;
+  function showMarker(c, shown) {
+    if (!c.marker) {
+      c.marker = document.createElement('div');
+      c.marker.className = 'bv-marker';
+      c.marker.setAttribute('aria-hidden', 'true');
+      c.el.append(c.marker);
+      const r = c.canvas.getBoundingClientRect();
+      c.aim = [r.width / 2, r.height / 2];
+    }
+    c.marker.hidden = !shown || c.canvas.tabIndex !== 0;
+    placeMarker(c);
+  }
+  function placeMarker(c) {
+    c.marker.style.left = c.aim[0] + 'px';
+    c.marker.style.top = c.aim[1] + 'px';
+  }
+  function markerKey(c, e) {
+    if (c.canvas.tabIndex !== 0) return;
+    const step = e.shiftKey ? MARKER_LEAP : MARKER_STEP;
+    const moves = { ArrowLeft: [-step, 0], ArrowRight: [step, 0], ArrowUp: [0, -step], ArrowDown: [0, step] };
+    if (moves[e.key]) {
+      e.preventDefault();
+      const r = c.canvas.getBoundingClientRect();
+      c.aim = [Math.min(r.width - 1, Math.max(0, c.aim[0] + moves[e.key][0])), Math.min(r.height - 1, Math.max(0, c.aim[1] + moves[e.key][1]))];
+      placeMarker(c);
+      call('brivanto_mouse', c.id, MOUSE_MOVE, 0, c.aim[0], c.aim[1]);
+    } else if (e.key === 'Enter' || e.key === ' ') {
+      e.preventDefault();
+      call('brivanto_mouse', c.id, MOUSE_DOWN, 1, c.aim[0], c.aim[1]);
+    }
+  }
+
   function makeTextBox(c, multiLine) {
     const el = document.createElement(multiLine ? 'textarea' : 'input');
     if (!multiLine) el.type = 'text';
@@ -614,6 +665,7 @@ var Brivanto = (function () {
   }
 
   function openMenu(m, focusFirst) {
+    rememberFocus();
     // Only the menus on the way to this one stay open.
     const keep = new Set();
     for (let p = m; p; p = menus.get(p.parentId)) keep.add(p.id);
@@ -621,6 +673,7 @@ var Brivanto = (function () {
       if (x.list && !keep.has(x.id) && !x.list.hidden) { x.list.hidden = true; x.button.setAttribute('aria-expanded', 'false'); }
     m.list.hidden = false;
     m.button.setAttribute('aria-expanded', 'true');
+    keepOnScreen(m);
     const items = itemsOf(m);
     if (focusFirst && items.length) items[0].button.focus();
     else m.button.focus();
@@ -645,6 +698,8 @@ var Brivanto = (function () {
     const move = (d) => { const n = list[(at + d + list.length) % list.length]; if (inBar && anyMenuOpen(m.windowId) && n.hasSubmenu) openMenu(n, true); else n.button.focus(); };
     switch (e.key) {
       case 'Escape': {
+        // On the bar with nothing open, Escape is the page's (it closes the help).
+        if (inBar && !anyMenuOpen(m.windowId)) return;
         e.preventDefault();
         const parent = menus.get(m.parentId);
         if (parent) { parent.list.hidden = true; parent.button.setAttribute('aria-expanded', 'false'); parent.button.focus(); }
@@ -679,6 +734,116 @@ var Brivanto = (function () {
     }
   }
 
+  function shownWindows() {
+    let n = 0;
+    for (const w of windows.values()) if (!w.panel.hidden) n++;
+    return n;
+  }
+
+  // A menu of the bar whose caption gives no access letter gets the first
+  // letter of its words (or else of its caption) that no other menu of the
+  // bar and no button of the window uses, shown underlined as the others.
+  function giveFreeKeys(windowId) {
+    const bar = [...menus.values()].filter((m) => m.windowId === windowId && m.parentId === 0);
+    const taken = new Set(bar.filter((m) => m.ownKey).map((m) => m.ownKey));
+    for (const c of controls.values()) if (c.windowId === windowId && c.key) taken.add(c.key);
+    for (const m of bar) {
+      if (m.ownKey || m.caption === '-' || !m.caption) continue;
+      const text = m.caption.replace(/&&/g, '&');
+      const initials = [...text.matchAll(/(^|\s)(\p{L})/gu)].map((x) => x.index + x[1].length);
+      const letters = [...text].map((ch, i) => i).filter((i) => /\p{L}/u.test(text[i]));
+      const at = [...initials, ...letters].find((i) => !taken.has(text[i].toLowerCase()));
+      if (at === undefined) continue;
+      taken.add(text[at].toLowerCase());
+      m.key = text[at].toLowerCase();
+      fillMnemonic(m.label, text.slice(0, at).replace(/&/g, '&&') + '&' + text.slice(at).replace(/&/g, '&&'));
+    }
+  }
+
+  // The menu bar is one stop of the Tab key: its first menu takes the focus,
+  // the arrows go along it.
+  function barTabStop(windowId) {
+    let first = true;
+    for (const m of menus.values()) {
+      if (m.windowId !== windowId || m.parentId !== 0) continue;
+      const stop = first && !m.wrap.hidden && m.caption !== '-' && m.enabled;
+      m.button.tabIndex = stop ? 0 : -1;
+      if (stop) first = false;
+    }
+  }
+
+  // ---- focus ------------------------------------------------------------------
+
+  // Where the focus was before a menu opened; after a choice it goes back
+  // there, or, when that control is gone, to a sensible one of the window.
+  let focusBefore = null;
+  function rememberFocus() {
+    const a = document.activeElement;
+    if (a && a !== document.body && !a.closest('.bv-menubar')) focusBefore = a;
+  }
+
+  function usable(el) {
+    return el && el.isConnected && el.offsetParent !== null && !el.disabled && !el.closest('[hidden]');
+  }
+
+  // The window's controls in their tab order.
+  function tabOrder(w) {
+    return [...controls.values()].filter((c) => c.windowId === w.id && c.el.tabIndex > 0 && usable(c.el))
+      .sort((a, b) => a.el.tabIndex - b.el.tabIndex);
+  }
+
+  function restoreFocus(w, after) {
+    if (!w || w.panel.hidden) w = frontWindow();
+    if (!w) return;
+    if (!after && usable(focusBefore) && w.panel.contains(focusBefore)) { focusBefore.focus(); return; }
+    const order = tabOrder(w);
+    const next = (after && order.find((c) => c.el.tabIndex > after.tabIndex)) || order[0];
+    if (next) { next.el.focus(); return; }
+    const bar = [...menus.values()].find((m) => m.windowId === w.id && m.parentId === 0 && m.button.tabIndex === 0);
+    if (bar) bar.button.focus();
+  }
+
+  // A window that comes to the front takes the focus, on its first control
+  // (or its menu bar), unless a panel of the page holds it.
+  function focusWindow(w) {
+    if (w.panel.hidden || frontWindow() !== w || document.querySelector('dialog[open]')) return;
+    if (w.panel.contains(document.activeElement)) return;
+    restoreFocus(w, { tabIndex: 0 });
+  }
+
+  // After a command: the focus stays where it was unless that control went
+  // (hidden, disabled) or the focus fell to the page; then a sensible one.
+  function keepFocusAfter(el, windowId) {
+    requestAnimationFrame(() => {
+      const a = document.activeElement;
+      if (document.querySelector('dialog[open]')) return;
+      if (a && a !== document.body && a !== el && usable(a)) return;
+      if (a === el && usable(el)) return;
+      restoreFocus(windows.get(windowId) || frontWindow(), el);
+    });
+  }
+
+  // ---- menus kept on screen ------------------------------------------------------
+
+  // A menu that would open past the page's right or bottom edge opens to the
+  // other side (a submenu to the left of its item), or as far as it fits.
+  function keepOnScreen(m) {
+    const list = m.list;
+    list.style.left = list.style.top = list.style.right = '';
+    list.classList.remove('bv-leftward');
+    const r = list.getBoundingClientRect();
+    const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
+    if (r.right > width) {
+      if (m.parentId !== 0) list.classList.add('bv-leftward');
+      const now = list.getBoundingClientRect();
+      if (now.left < 0 || m.parentId === 0) list.style.left = (list.offsetLeft - Math.max(0, r.right - width) - Math.min(0, now.left)) + 'px';
+    }
+    const placed = list.getBoundingClientRect();
+    if (placed.bottom > height) list.style.top = (list.offsetTop - Math.min(placed.top, placed.bottom - height)) + 'px';
+    const final = list.getBoundingClientRect();
+    if (final.left < 0) list.style.left = (list.offsetLeft - final.left) + 'px';
+  }
+
   function topMenuOf(m) {
     while (m.parentId !== 0) m = menus.get(m.parentId);
     return m;
@@ -695,19 +860,29 @@ var Brivanto = (function () {
   function pageKey(e) {
     const w = frontWindow();
     if (!w) return;
-    if (e.key === 'Escape') { closeMenus(); return; }
+    if (e.key === 'Escape') {
+      if (anyMenuOpen(w.id)) { closeMenus(); restoreFocus(w); return; }
+      if (e.defaultPrevented || document.querySelector('dialog[open]')) return;
+      // A secondary window with a close button (the help) closes, as its
+      // close button would.
+      if (w.closable && !w.maximized && shownWindows() > 1) { e.preventDefault(); call('brivanto_close', w.id); }
+      return;
+    }
     if (e.altKey && !e.ctrlKey && e.key.length === 1) {
       const key = e.key.toLowerCase();
       for (const m of menus.values())
-        if (m.windowId === w.id && m.parentId === 0 && m.key === key && !m.wrap.hidden && m.enabled) {
+        if (m.windowId === w.id && m.parentId === 0 && m.key === key && !m.wrap.hidden) {
+          // A disabled menu's letter does nothing, and neither does the
+          // browser's own shortcut of that letter.
           e.preventDefault();
+          if (!m.enabled) return;
           if (m.hasSubmenu) openMenu(m, true); else m.button.click();
           return;
         }
       for (const c of controls.values())
-        if (c.windowId === w.id && c.kind === KIND.button && c.key === key && !c.el.disabled && c.el.offsetParent) {
+        if (c.windowId === w.id && c.kind === KIND.button && c.key === key && c.el.offsetParent) {
           e.preventDefault();
-          c.el.click();
+          if (!c.el.disabled) c.el.click();
           return;
         }
     }

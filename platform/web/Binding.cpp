@@ -18,6 +18,7 @@ namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
 constexpr double kMenuBarHeight = 26.0;  // CSS pixels, as the page's style draws it
+constexpr double kMenusGrowFrom = 1.5;   // the display factor from which the menus grow with it
 
 dom::Kind domKind(ControlKind k) {
     switch (k) {
@@ -285,14 +286,23 @@ bool Binding::growExtent(Shown& s, const Control& c) {
     return true;
 }
 
+// A window shown much larger than its design (a 4K screen) has its menu bar
+// and menus grown by the same factor as the rest; below that they keep the
+// page's own size. The page reads the scale from the bar's height.
+double Binding::menuScale(const Shown& s) const {
+    if (s.extentWidth <= 0 || s.extentHeight <= 0) return 1.0;
+    const double f = std::min(viewWidth_ / s.extentWidth, viewHeight_ / s.extentHeight);
+    return f >= kMenusGrowFrom ? f : 1.0;
+}
+
 // A maximised window fills the viewport at the factor that fits its layout in
 // it; another keeps its layout at the largest factor up to 1 that leaves a
 // margin, in the middle of the viewport, as a restored window on the desktop.
 void Binding::fit(Shown& s) {
     Window& w = *s.window;
-    const double menu = hasMenus(w) ? kMenuBarHeight : 0.0;
-    const double roomW = viewWidth_, roomH = std::max(1.0, viewHeight_ - menu);
     const bool fits = s.extentWidth > 0 && s.extentHeight > 0;
+    const double menu = hasMenus(w) ? kMenuBarHeight * menuScale(s) : 0.0;
+    const double roomW = viewWidth_, roomH = std::max(1.0, viewHeight_ - menu);
     double f = fits ? std::min(roomW / s.extentWidth, roomH / s.extentHeight) : 1.0;
     double width = viewWidth_, height = viewHeight_ - menu;
     if (w.state() != WindowState::Maximized) {

@@ -69,6 +69,7 @@ private:
     void measureExtent(Shown& s);
     bool growExtent(Shown& s, const Control& c);
     void fit(Shown& s);
+    double menuScale(const Shown& s) const;
     void relayout(Shown& s, Container& container);
     void paintBox(PictureBox& box);
     void forgetControls(Container& container);

@@ -135,6 +135,18 @@ export async function chooseMenu(page, caption, { tap = false } = {}) {
   check(path, 'no menu item "' + caption + '" in a shown window');
   check(typeof path !== 'string', 'the menu item "' + caption + '" cannot be chosen, ' + path);
   for (const id of path) {
+    // A bar folded behind its one button ("Menú") is opened first, as a pupil does.
+    await page.evaluate((i) => {
+      const m = Brivanto.menus.get(i);
+      const w = Brivanto.windows.get(m.windowId);
+      if (m.parentId === 0 && w.menubar.classList.contains('bv-folded') && !w.menubar.classList.contains('bv-unfolded'))
+        w.fold.setAttribute('data-test-target', '1');
+    }, id);
+    const fold = await page.$('[data-test-target="1"]');
+    if (fold) {
+      await fold.evaluate((b) => b.removeAttribute('data-test-target'));
+      if (tap) await fold.tap(); else await fold.click();
+    }
     await page.evaluate((i) => Brivanto.menus.get(i).button.setAttribute('data-test-target', '1'), id);
     const el = await page.$('[data-test-target="1"]');
     await page.evaluate((i) => Brivanto.menus.get(i).button.removeAttribute('data-test-target'), id);

@@ -158,7 +158,45 @@ var Brivanto = (function () {
         if (m.button) m.button.setAttribute('aria-expanded', 'false');
       }
     }
+    for (const w of windows.values()) if (w.menubar.classList.contains('bv-unfolded')) setUnfolded(w, false);
   }
+
+  // ---- a menu bar folded behind one button ----------------------------------------
+
+  // A bar whose menus do not fit across its window (a phone, a narrow tablet)
+  // shows one button, "Menú", that opens them as a column.
+  function fitMenuBar(w) {
+    if (!w || w.fitPending) return;
+    w.fitPending = true;
+    requestAnimationFrame(() => {
+      w.fitPending = false;
+      if (w.menubar.hidden || w.panel.hidden) return;
+      const bar = w.menubar;
+      const wasFolded = bar.classList.contains('bv-folded');
+      bar.classList.remove('bv-folded');
+      let needed = 0;
+      for (const wrap of w.barItems.children) if (!wrap.hidden) needed += wrap.getBoundingClientRect().width;
+      const folded = needed > bar.clientWidth + 0.5;
+      bar.classList.toggle('bv-folded', folded);
+      w.fold.hidden = !folded;
+      if (!folded && wasFolded) setUnfolded(w, false);
+      barTabStop(w.id);
+    });
+  }
+
+  function setUnfolded(w, open) {
+    w.menubar.classList.toggle('bv-unfolded', open);
+    w.fold.setAttribute('aria-expanded', String(open));
+    if (open) {
+      const first = [...menus.values()].find((m) => m.windowId === w.id && m.parentId === 0 && !m.wrap.hidden && m.caption !== '-' && m.enabled);
+      if (first) first.button.focus();
+    } else {
+      for (const m of menus.values())
+        if (m.windowId === w.id && m.list && !m.list.hidden) { m.list.hidden = true; m.button.setAttribute('aria-expanded', 'false'); }
+    }
+  }
+
+  function folded(w) { return w.menubar.classList.contains('bv-folded'); }
 
   function frontWindow() {
     let best = null;
@@ -184,8 +222,21 @@ var Brivanto = (function () {
       bar.append(title);
       const menubar = document.createElement('nav');
       menubar.className = 'bv-menubar';
-      menubar.setAttribute('role', 'menubar');
       menubar.hidden = true;
+      // The bar's menus, and the one button they fold behind when they do
+      // not fit across the window.
+      const fold = document.createElement('button');
+      fold.type = 'button';
+      fold.className = 'bv-fold';
+      fold.hidden = true;
+      fold.textContent = 'Menú';
+      fold.setAttribute('aria-haspopup', 'menu');
+      fold.setAttribute('aria-expanded', 'false');
+      const barItems = document.createElement('div');
+      barItems.className = 'bv-baritems';
+      barItems.setAttribute('role', 'menubar');
+      menubar.append(fold, barItems);
+      fold.addEventListener('click', (e) => { e.stopPropagation(); setUnfolded(windows.get(id), !menubar.classList.contains('bv-unfolded')); });
       if (closable) {
         const close = document.createElement('button');
         close.className = 'bv-close';
@@ -205,7 +256,7 @@ var Brivanto = (function () {
       });
       panel.append(bar, menubar, client);
       root.append(panel);
-      windows.set(id, { id, panel, bar, title, menubar, client, maximized, closable, picture: '', factor: 1, back: 0xc0c0c0 });
+      windows.set(id, { id, panel, bar, title, menubar, fold, barItems, client, maximized, closable, picture: '', factor: 1, back: 0xc0c0c0 });
     },
 
     removeWindow(id) {
@@ -268,8 +319,12 @@ var Brivanto = (function () {
       w.client.style.height = height + 'px';
       w.menubar.hidden = menuHeight <= 0;
       w.menubar.style.height = menuHeight + 'px';
+      // The bar is as wide as the window, never wider: what does not fit folds.
+      w.menubar.style.width = width + 'px';
       w.factor = factor;
+      setUiScale(w, menuHeight > 0 ? menuHeight / MENU_BAR_HEIGHT : factor >= MENUS_GROW_FROM ? factor : 1);
       showPicture(w);
+      fitMenuBar(w);
     },
 
     createControl(id, windowId, parentId, kind, name) {
@@ -338,18 +393,22 @@ var Brivanto = (function () {
 
     setGeometry(id, x, y, width, height) {
       const c = controls.get(id);
-      const s = c.el.style;
-      s.left = x + 'px';
-      s.top = y + 'px';
-      s.width = width + 'px';
-      s.height = height + 'px';
+      c.geometry = [x, y, width, height];
+      placeControl(c);
+      if (c.kind === KIND.button) c.el.style.setProperty('--bv-h', Math.max(24, Math.min(width, height)) + 'px');
       if (c.kind === KIND.scroll) {
         const vertical = height >= width;
         c.el.classList.toggle('bv-vertical', vertical);
       }
+      if (c.kind === KIND.label || c.kind === KIND.button) fitTextLater(c);
     },
 
-    setVisible(id, v) { controls.get(id).el.hidden = !v; },
+    setVisible(id, v) {
+      const c = controls.get(id);
+      c.el.hidden = !v;
+      // Texts inside a box shown again are measured again.
+      if (v) for (const x of controls.values()) if ((x.kind === KIND.label || x.kind === KIND.button) && c.el.contains(x.el)) fitTextLater(x);
+    },
 
     setEnabled(id, v) {
       const c = controls.get(id);
@@ -360,12 +419,14 @@ var Brivanto = (function () {
 
     setText(id, text, accessible) {
       const c = controls.get(id);
+      if (c.kind === KIND.label || c.kind === KIND.button) fitTextLater(c);
       switch (c.kind) {
         case KIND.button: {
           const m = fillMnemonic(c.el, text);
           c.key = m.key;
           if (!m.text.trim() && accessible) c.el.setAttribute('aria-label', accessible);
           else c.el.removeAttribute('aria-label');
+          showSymbol(c, m.text.trim() ? '' : accessible);
           break;
         }
         case KIND.label:
@@ -402,7 +463,10 @@ var Brivanto = (function () {
     },
 
     setFont(id, name, px, bold, italic) {
-      const s = controls.get(id).el.style;
+      const c = controls.get(id);
+      const s = c.el.style;
+      c.px = px;
+      if (c.kind === KIND.label || c.kind === KIND.button) fitTextLater(c);
       s.fontFamily = family(name);
       s.fontSize = px + 'px';
       s.fontWeight = bold || name === 'Arial Black' ? 'bold' : 'normal';
@@ -502,7 +566,7 @@ var Brivanto = (function () {
       wrap.append(button);
       if (m.list) wrap.append(m.list);
       m.wrap = wrap;
-      if (inBar) w.menubar.append(wrap);
+      if (inBar) w.barItems.append(wrap);
       else menus.get(parentId).list.append(wrap);
       menus.set(id, m);
     },
@@ -531,7 +595,7 @@ var Brivanto = (function () {
         m.button.classList.toggle('bv-checked', checked);
       }
       m.shortcutEl.textContent = shortcut;
-      if (m.parentId === 0) { giveFreeKeys(m.windowId); barTabStop(m.windowId); }
+      if (m.parentId === 0) { giveFreeKeys(m.windowId); barTabStop(m.windowId); fitMenuBar(windowOf(m.windowId)); }
     },
 
     setTimer(id, interval, enabled) {
@@ -567,6 +631,74 @@ var Brivanto = (function () {
       });
     },
   };
+
+  // ---- sizes of the page's own parts ---------------------------------------------
+
+  // The page's menus, scroll bars' thumbs and panels grow with a window
+  // shown much larger than its design (the binding's menu scale, read from
+  // the height of the bar it gives): --bv-ui on the window, and on the page
+  // the largest of the shown windows'.
+  const MENU_BAR_HEIGHT = 26, MENUS_GROW_FROM = 1.5;
+  function setUiScale(w, ui) {
+    if (w.ui === ui) return;
+    w.ui = ui;
+    w.panel.style.setProperty('--bv-ui', String(ui));
+    let most = 1;
+    for (const x of windows.values()) if (!x.panel.hidden || x === w) most = Math.max(most, x.ui || 1);
+    document.documentElement.style.setProperty('--bv-ui', String(most));
+    for (const c of controls.values()) if (c.windowId === w.id && c.kind === KIND.scroll) placeControl(c);
+  }
+
+  // A control at its place; a scroll bar zoomed by the window's scale, so
+  // that its thumb grows with it (its place given in zoomed pixels).
+  function placeControl(c) {
+    if (!c.geometry) return;
+    const [x, y, width, height] = c.geometry;
+    const z = c.kind === KIND.scroll ? (windows.get(c.windowId).ui || 1) : 1;
+    const s = c.el.style;
+    s.zoom = z === 1 ? '' : String(z);
+    s.left = x / z + 'px';
+    s.top = y / z + 'px';
+    s.width = width / z + 'px';
+    s.height = height / z + 'px';
+  }
+
+  // A label's or button's text, in the page's font, wider than the box the
+  // program gives it is made smaller until it fits, whole (not under
+  // FIT_SMALLEST of its size): once a frame for all that changed.
+  const FIT_SMALLEST = 0.6;
+  const toFit = new Set();
+  function fitTextLater(c) {
+    toFit.add(c);
+    if (toFit.size === 1) requestAnimationFrame(fitTexts);
+  }
+  function fitTexts() {
+    const todo = [...toFit];
+    toFit.clear();
+    for (const c of todo) if (c.px) c.el.style.fontSize = c.px + 'px';
+    for (const c of todo) fitText(c);
+  }
+  function fitText(c) {
+    const el = c.el;
+    if (!c.px || !el.isConnected || el.offsetParent === null || !el.textContent) return;
+    let px = c.px;
+    for (let i = 0; i < 8 && px > c.px * FIT_SMALLEST; i++) {
+      const over = Math.max(el.scrollWidth / Math.max(1, el.clientWidth), el.scrollHeight / Math.max(1, el.clientHeight));
+      if (over <= 1.01) return;
+      px = Math.max(c.px * FIT_SMALLEST, px / Math.min(over, 1.25) * 0.98);
+      el.style.fontSize = px + 'px';
+    }
+  }
+
+  // A button without a caption shows what it does with a symbol of the
+  // page's own font, found by its name for assistive technology.
+  const SYMBOLS = [
+    [/^Engegar o aturar/, '\u25B6\u25A0'],  // start and stop
+  ];
+  function showSymbol(c, name) {
+    const hit = name && SYMBOLS.find(([pattern]) => pattern.test(name));
+    if (hit) c.el.dataset.symbol = hit[1]; else delete c.el.dataset.symbol;
+  }
 
   function showPicture(w) {
     const s = w.client.style;
@@ -666,6 +798,11 @@ var Brivanto = (function () {
 
   function openMenu(m, focusFirst) {
     rememberFocus();
+    const w = windowOf(m.windowId);
+    if (folded(w) && !w.menubar.classList.contains('bv-unfolded')) {
+      w.menubar.classList.add('bv-unfolded');
+      w.fold.setAttribute('aria-expanded', 'true');
+    }
     // Only the menus on the way to this one stay open.
     const keep = new Set();
     for (let p = m; p; p = menus.get(p.parentId)) keep.add(p.id);
@@ -763,7 +900,9 @@ var Brivanto = (function () {
   // The menu bar is one stop of the Tab key: its first menu takes the focus,
   // the arrows go along it.
   function barTabStop(windowId) {
-    let first = true;
+    const w = windowOf(windowId);
+    let first = !folded(w);
+    w.fold.tabIndex = folded(w) ? 0 : -1;
     for (const m of menus.values()) {
       if (m.windowId !== windowId || m.parentId !== 0) continue;
       const stop = first && !m.wrap.hidden && m.caption !== '-' && m.enabled;
@@ -799,6 +938,7 @@ var Brivanto = (function () {
     const order = tabOrder(w);
     const next = (after && order.find((c) => c.el.tabIndex > after.tabIndex)) || order[0];
     if (next) { next.el.focus(); return; }
+    if (folded(w)) { w.fold.focus(); return; }
     const bar = [...menus.values()].find((m) => m.windowId === w.id && m.parentId === 0 && m.button.tabIndex === 0);
     if (bar) bar.button.focus();
   }
@@ -1109,6 +1249,7 @@ var Brivanto = (function () {
     document.getElementById('bv-message').addEventListener('close', messageClosed);
     document.getElementById('bv-restart').addEventListener('click', () => location.reload());
     document.getElementById('bv-notice-close').addEventListener('click', closeNotice);
+    document.getElementById('bv-turn-anyway').addEventListener('click', () => { document.getElementById('bv-turn').classList.add('bv-dismissed'); });
     window.addEventListener('beforeunload', askBeforeLeaving);
     BrivantoNotes.start(M, () => call('brivanto_file_changed'));
     // A storage that refuses writes (a private window, a full disk) is said at once.

@@ -110,14 +110,18 @@ async function dissolveCopperSulphate(s, { chosen = false } = {}) {
 }
 
 // The labels and buttons of a window whose text, in the page's font, does
-// not fit in their box (cut): their names.
+// not fit in their box (cut). The page fits a changed text at the next
+// frame: they are measured three frames on.
 async function cutTexts(page, windowName) {
-  return page.evaluate((n) => [...Brivanto.controls.values()].filter((c) => {
-    const w = Brivanto.windows.get(c.windowId);
-    if (w.panel.dataset.name !== n || w.panel.hidden || c.el.offsetParent === null || !c.el.textContent.trim()) return false;
-    if (!c.el.classList.contains('bv-label') && !c.el.classList.contains('bv-button')) return false;
-    return c.el.scrollWidth > c.el.clientWidth + 1 || c.el.scrollHeight > c.el.clientHeight + 1;
-  }).map((c) => c.name + ' "' + c.el.textContent + '"'), windowName);
+  return page.evaluate((n) => new Promise((done) => {
+    const measure = () => done([...Brivanto.controls.values()].filter((c) => {
+      const w = Brivanto.windows.get(c.windowId);
+      if (w.panel.dataset.name !== n || w.panel.hidden || c.el.offsetParent === null || !c.el.textContent.trim()) return false;
+      if (!c.el.classList.contains('bv-label') && !c.el.classList.contains('bv-button')) return false;
+      return c.el.scrollWidth > c.el.clientWidth + 1 || c.el.scrollHeight > c.el.clientHeight + 1;
+    }).map((c) => `${c.name} "${c.el.textContent}" ${c.el.scrollWidth}x${c.el.scrollHeight} in ${c.el.clientWidth}x${c.el.clientHeight}`));
+    requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(measure)));
+  }), windowName);
 }
 
 async function restart(s) {

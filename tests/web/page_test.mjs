@@ -110,8 +110,7 @@ async function dissolveCopperSulphate(s, { chosen = false } = {}) {
 }
 
 // The labels and buttons of a window whose text, in the page's font, does
-// not fit in their box (cut). The page fits a changed text at the next
-// frame: they are measured three frames on.
+// not fit in their box (cut), as drawn: three frames on.
 async function cutTexts(page, windowName) {
   return page.evaluate((n) => new Promise((done) => {
     const measure = () => done([...Brivanto.controls.values()].filter((c) => {

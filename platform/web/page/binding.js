@@ -665,12 +665,13 @@ var Brivanto = (function () {
 
   // A label's or button's text, in the page's font, wider than the box the
   // program gives it is made smaller until it fits, whole (not under
-  // FIT_SMALLEST of its size): once a frame for all that changed.
+  // FIT_SMALLEST of its size): for all that changed, once the event that
+  // changed them is over and before the page is drawn.
   const FIT_SMALLEST = 0.6;
   const toFit = new Set();
   function fitTextLater(c) {
+    if (!toFit.size) queueMicrotask(fitTexts);
     toFit.add(c);
-    if (toFit.size === 1) requestAnimationFrame(fitTexts);
   }
   function fitTexts() {
     const todo = [...toFit];

@@ -469,6 +469,7 @@ var Brivanto = (function () {
       if (c.kind === KIND.label || c.kind === KIND.button) fitTextLater(c);
       s.fontFamily = family(name);
       s.fontSize = px + 'px';
+      if (c.kind === KIND.text) readableArea(c);
       s.fontWeight = bold || name === 'Arial Black' ? 'bold' : 'normal';
       s.fontStyle = italic || name === 'Monotype Corsiva' ? 'italic' : 'normal';
     },
@@ -508,6 +509,7 @@ var Brivanto = (function () {
         c.el = el;
       }
       c.el.style.overflowY = scrollBar ? 'scroll' : 'auto';
+      readableArea(c);
       // A locked box is there to read and copy from, as on the desktop.
       c.el.readOnly = !!locked;
     },
@@ -689,6 +691,13 @@ var Brivanto = (function () {
       px = Math.max(c.px * FIT_SMALLEST, px / Math.min(over, 1.25) * 0.98);
       el.style.fontSize = px + 'px';
     }
+  }
+
+  // A text of several lines (the help) is never smaller than AREA_SMALLEST
+  // CSS pixels, however small its window: its lines wrap and scroll instead.
+  const AREA_SMALLEST = 12;
+  function readableArea(c) {
+    if (c.el.tagName === 'TEXTAREA' && c.px) c.el.style.fontSize = Math.max(c.px, AREA_SMALLEST) + 'px';
   }
 
   // A button without a caption shows what it does with a symbol of the

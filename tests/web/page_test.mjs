@@ -275,6 +275,17 @@ async function run() {
     check(seconds >= 1 && seconds <= 4, 'the chronometer shows ' + seconds + ' seconds after about two');
     await screen(s, 'cronometre');
 
+    // The help reads at 12 CSS pixels or more, however small the window;
+    // its close button closes it.
+    await chooseMenu(s.page, 'Ajuda', { tap });
+    await waitForWindow(s.page, 'frmAjuda', 10000);
+    const helpPx = await s.page.evaluate(() => parseFloat(getComputedStyle(Brivanto.shownControls('txtAjuda')[0].el).fontSize));
+    check(helpPx >= 12, 'the help is ' + helpPx + ' CSS pixels high');
+    await screen(s, 'ajuda');
+    const close = await s.page.$('section[data-name="frmAjuda"] .bv-close');
+    if (tap) await close.tap(); else await close.click();
+    await waitForWindow(s.page, 'Separacio', 10000);
+
     // Closing the simulator brings the launcher back.
     await chooseMenu(s.page, 'Sortir', { tap });
     await waitForWindow(s.page, 'Models', 15000);

@@ -314,7 +314,9 @@ var Brivanto = (function () {
       const w = windowOf(id);
       const titleHeight = w.maximized ? 0 : w.bar.offsetHeight || 24;
       w.panel.style.left = x + 'px';
-      w.panel.style.top = Math.max(0, y - titleHeight / 2) + 'px';
+      // Its title bar above the place given, and the whole window inside the page.
+      const below = (root.clientHeight || window.innerHeight) - (titleHeight + Math.max(0, menuHeight) + height);
+      w.panel.style.top = Math.max(0, Math.min(y - titleHeight / 2, below)) + 'px';
       w.client.style.width = width + 'px';
       w.client.style.height = height + 'px';
       w.menubar.hidden = menuHeight <= 0;

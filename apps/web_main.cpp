@@ -161,7 +161,7 @@ int main() {
     if (platform::userDataFolder(dataFolder)) {
         notesPath = dataFolder + "/" + vesmora::kNotesFile;
         notesKey = platform::web::pageKey(kNotesKey);
-        platform::web::keepInStorage(notesPath, notesKey);
+        platform::web::keepInStorage(notesPath, notesKey, true);
     }
     // The fonts the page carries, where the model measures its texts.
     platform::setFontSource([](const std::string& file) {

@@ -140,7 +140,7 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
     return true;
 }
 
-void keepInStorage(const std::string& path, const std::string& key) {
+void keepInStorage(const std::string& path, const std::string& key, bool followOtherTabs) {
     Kept k{path, key, false, {}};
     if (char* stored = js_storageGet(key.c_str())) {
         const std::string text(stored);
@@ -161,8 +161,7 @@ void keepInStorage(const std::string& path, const std::string& key) {
     // the entry was missing or foreign: only a change is written.
     if (!k.exists) k.exists = readWholeFile(path, k.bytes);
     kept().push_back(std::move(k));
-    // Another tab of the page that changes it is followed.
-    js_watchStorage(path.c_str(), key.c_str());
+    if (followOtherTabs) js_watchStorage(path.c_str(), key.c_str());
 }
 
 std::string pageKey(const std::string& base) {

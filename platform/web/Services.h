@@ -15,10 +15,11 @@ void installServices(std::function<void()> quit);
 // storage under `key`: read from there now (an entry that is not one of
 // ours is kept aside under the key with ".copia" and the file starts as it
 // would be without it), written back whenever it changes (syncStorage, after
-// every event), and taken in when another tab of the page changes it. When
+// every event), and, with `followOtherTabs`, taken in when another tab of
+// the page changes it (the pupil's notes). When
 // the storage is full or disabled, the programs go on and the page says once
 // that nothing can be kept.
-void keepInStorage(const std::string& path, const std::string& key);
+void keepInStorage(const std::string& path, const std::string& key, bool followOtherTabs = false);
 void syncStorage();
 // `base` made a key of this page alone (its file or its site), for what
 // belongs to the pupil who uses it and not to every local page.

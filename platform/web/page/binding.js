@@ -678,21 +678,29 @@ var Brivanto = (function () {
     toFit.add(c);
   }
   function fitTexts() {
-    const todo = [...toFit];
+    // A text that fitted at its size and changed to one as long (a counter's
+    // digits) in the same box and size is not measured again.
+    const todo = [...toFit].filter((c) => c.px && fitKey(c) !== c.fitted);
     toFit.clear();
-    for (const c of todo) if (c.px) c.el.style.fontSize = c.px + 'px';
-    for (const c of todo) fitText(c);
+    for (const c of todo) c.el.style.fontSize = c.px + 'px';
+    for (const c of todo) c.fitted = fitText(c) ? fitKey(c) : '';
   }
+  function fitKey(c) {
+    const s = c.el.style;
+    return [c.el.textContent.length, c.px, s.fontFamily, s.fontWeight, s.fontStyle, c.geometry, c.el.hidden].join('|');
+  }
+  // True when the text fits at its own size.
   function fitText(c) {
     const el = c.el;
-    if (!c.px || !el.isConnected || el.offsetParent === null || !el.textContent) return;
+    if (!el.isConnected || el.offsetParent === null || !el.textContent) return false;
     let px = c.px;
     for (let i = 0; i < 8 && px > c.px * FIT_SMALLEST; i++) {
       const over = Math.max(el.scrollWidth / Math.max(1, el.clientWidth), el.scrollHeight / Math.max(1, el.clientHeight));
-      if (over <= 1.01) return;
+      if (over <= 1.01) return i === 0;
       px = Math.max(c.px * FIT_SMALLEST, px / Math.min(over, 1.25) * 0.98);
       el.style.fontSize = px + 'px';
     }
+    return false;
   }
 
   // A text of several lines (the help) is never smaller than AREA_SMALLEST

@@ -276,7 +276,9 @@ async function run() {
     await screen(s, 'cronometre');
 
     // The help reads at 12 CSS pixels or more, however small the window;
-    // its close button closes it.
+    // its close button closes it (the chronometer closed first: the help
+    // would lie over its buttons).
+    await pressButton(s.page, 'Tancar', { tap });
     await chooseMenu(s.page, 'Ajuda', { tap });
     await waitForWindow(s.page, 'frmAjuda', 10000);
     const helpPx = await s.page.evaluate(() => parseFloat(getComputedStyle(Brivanto.shownControls('txtAjuda')[0].el).fontSize));

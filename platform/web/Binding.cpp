@@ -295,9 +295,20 @@ double Binding::menuScale(const Shown& s) const {
     return f >= kMenusGrowFrom ? f : 1.0;
 }
 
+// How much larger than its design the page shows a maximised window, when
+// that is much larger (a 4K screen): the other windows (the help) grow as
+// much; else they keep their design's size at most.
+double Binding::displayScale() const {
+    double most = 1.0;
+    for (const Shown* s : windows_)
+        if (s->shown && s->maximized && s->factor >= kMenusGrowFrom) most = std::max(most, s->factor);
+    return most;
+}
+
 // A maximised window fills the viewport at the factor that fits its layout in
-// it; another keeps its layout at the largest factor up to 1 that leaves a
-// margin, in the middle of the viewport, as a restored window on the desktop.
+// it; another keeps its layout at the largest factor up to 1 (up to the
+// display's scale on a large screen) that leaves a margin, in the middle of
+// the viewport, as a restored window on the desktop.
 void Binding::fit(Shown& s) {
     Window& w = *s.window;
     const bool fits = s.extentWidth > 0 && s.extentHeight > 0;
@@ -306,7 +317,7 @@ void Binding::fit(Shown& s) {
     double f = fits ? std::min(roomW / s.extentWidth, roomH / s.extentHeight) : 1.0;
     double width = viewWidth_, height = viewHeight_ - menu;
     if (w.state() != WindowState::Maximized) {
-        f = std::min(1.0, 0.9 * f);
+        f = std::min(displayScale(), 0.9 * f);
         width = fits ? s.extentWidth * f : viewWidth_ * 0.75;
         height = fits ? s.extentHeight * f : roomH * 0.75;
     }

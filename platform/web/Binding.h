@@ -70,6 +70,7 @@ private:
     bool growExtent(Shown& s, const Control& c);
     void fit(Shown& s);
     double menuScale(const Shown& s) const;
+    double displayScale() const;
     void relayout(Shown& s, Container& container);
     void paintBox(PictureBox& box);
     void forgetControls(Container& container);

@@ -283,6 +283,10 @@ async function run() {
     await waitForWindow(s.page, 'frmAjuda', 10000);
     const helpPx = await s.page.evaluate(() => parseFloat(getComputedStyle(Brivanto.shownControls('txtAjuda')[0].el).fontSize));
     check(helpPx >= 12, 'the help is ' + helpPx + ' CSS pixels high');
+    // On a large screen the help grows as the main window does.
+    const [mainFactor, helpFactor] = await s.page.evaluate(() => ['Separacio', 'frmAjuda']
+      .map((n) => [...Brivanto.windows.values()].find((w) => w.panel.dataset.name === n).factor));
+    check(mainFactor < 1.5 || helpFactor >= Math.min(mainFactor, 1.5), `the help stays at ${helpFactor} beside a window at ${mainFactor}`);
     await screen(s, 'ajuda');
     const close = await s.page.$('section[data-name="frmAjuda"] .bv-close');
     if (tap) await close.tap(); else await close.click();

@@ -312,6 +312,7 @@ var Brivanto = (function () {
 
     placeWindow(id, x, y, width, height, menuHeight, factor) {
       const w = windowOf(id);
+      setUiScale(w, menuHeight > 0 ? menuHeight / MENU_BAR_HEIGHT : factor >= MENUS_GROW_FROM ? factor : 1);
       const titleHeight = w.maximized ? 0 : w.bar.offsetHeight || 24;
       w.panel.style.left = x + 'px';
       // Its title bar above the place given, and the whole window inside the page.
@@ -324,7 +325,6 @@ var Brivanto = (function () {
       // The bar is as wide as the window, never wider: what does not fit folds.
       w.menubar.style.width = width + 'px';
       w.factor = factor;
-      setUiScale(w, menuHeight > 0 ? menuHeight / MENU_BAR_HEIGHT : factor >= MENUS_GROW_FROM ? factor : 1);
       showPicture(w);
       fitMenuBar(w);
     },

@@ -60,6 +60,7 @@ std::unique_ptr<lumaret::Program> launcher;
 std::unique_ptr<vesmora::Program> simulator;
 std::unique_ptr<vesmora::ExperimentsMenu> experiments;
 std::string notesPath;
+std::string notesKey;  // kNotesKey of this page alone
 
 // The experiment's text goes to the page through a file of the module.
 const char* const kExperimentPath = "/tmp/experiment.brivanto";
@@ -165,7 +166,7 @@ bool startByPath(const std::string& path, std::string* error) {
 
 void openByPath(const std::string& path, platform::OpenFailed) {
     if (!notesPath.empty() && path == notesPath)
-        platform::web::openNotes(path, kNotesKey);
+        platform::web::openNotes(path, notesKey);
     else
         platform::web::offerDownload(path);
 }
@@ -182,7 +183,8 @@ int main() {
     std::string dataFolder;
     if (platform::userDataFolder(dataFolder)) {
         notesPath = dataFolder + "/" + vesmora::kNotesFile;
-        platform::web::keepInStorage(notesPath, kNotesKey);
+        notesKey = platform::web::pageKey(kNotesKey);
+        platform::web::keepInStorage(notesPath, notesKey, true);
     }
     // The fonts the page carries, where the model measures its texts.
     platform::setFontSource([](const std::string& file) {

@@ -22,6 +22,7 @@ namespace platform::web {
 namespace {
 
 constexpr double kMenuBarHeight = 26.0;  // CSS pixels, as the page's style draws it
+constexpr double kMenusGrowFrom = 1.5;   // the display factor from which the menus grow with it
 
 dom::Kind domKind(ControlKind k) {
     switch (k) {
@@ -151,7 +152,10 @@ void Binding::buildControls(Shown& s, Container& container, int parentId) {
         dom::createControl(id, s.id, parentId, domKind(c->kind()), c->name());
         if (c->tabIndex() >= 0) dom::setTabIndex(id, c->tabIndex() + 1);
         c->setObserver([this](Control& changed) { pending_.insert(&changed); });
-        if (c->kind() == ControlKind::PictureBox) buildControls(s, static_cast<Container&>(*c), id);
+        if (c->kind() == ControlKind::PictureBox) {
+            if (static_cast<PictureBox*>(c)->onMouseDown) dom::setTakesClicks(id);
+            buildControls(s, static_cast<Container&>(*c), id);
+        }
         c->takeChanges();
         syncControl(*c, change::kAll);
     }
@@ -212,7 +216,7 @@ void Binding::syncControl(Control& c, unsigned changes) {
             dom::setScrollBar(id, bar.min(), bar.max(), bar.value(), bar.smallChange(), bar.largeChange());
         } else if (c.kind() == ControlKind::TextBox) {
             auto& box = static_cast<TextBox&>(c);
-            dom::setTextBox(id, box.multiLine(), box.verticalScrollBar());
+            dom::setTextBox(id, box.multiLine(), box.verticalScrollBar(), box.locked());
         }
     }
     if (changes & kVisible) dom::setVisible(id, c.visible());
@@ -248,18 +252,40 @@ void Binding::syncWindow(Shown& s) {
     dom::showWindow(s.id, shown, front);
 }
 
+// A window shown much larger than its design (a 4K screen) has its menu bar
+// and menus grown by the same factor as the rest; below that they keep the
+// page's own size. The page reads the scale from the bar's height.
+double Binding::menuScale(const Shown& s) const {
+    if (s.extent.empty()) return 1.0;
+    const double f = view::fitFactor(s.extent, viewWidth_, viewHeight_);
+    return f >= kMenusGrowFrom ? f : 1.0;
+}
+
+// How much larger than its design the page shows a maximised window, when
+// that is much larger (a 4K screen): the other windows (the help) grow as
+// much; else they keep their design's size at most.
+double Binding::displayScale() const {
+    double most = 1.0;
+    for (const Shown* s : windows_)
+        if (s->shown && s->maximized && s->factor >= kMenusGrowFrom) most = std::max(most, s->factor);
+    return most;
+}
+
 // A maximised window fills the viewport at the factor that fits its layout in
-// it; another keeps its layout at the largest factor up to 1 that leaves a
-// margin, in the middle of the viewport, as a restored window on the desktop.
+// it; another keeps its layout at the largest factor up to 1 (up to the
+// display's scale on a large screen) that leaves a margin, in the middle of
+// the viewport, as a restored window on the desktop.
 void Binding::fit(Shown& s) {
     Window& w = *s.window;
-    const double menu = hasMenus(w) ? kMenuBarHeight : 0.0;
+    const double menu = hasMenus(w) ? kMenuBarHeight * menuScale(s) : 0.0;
     const double roomW = viewWidth_, roomH = std::max(1.0, viewHeight_ - menu);
     const bool fits = !s.extent.empty();
     double f = view::fitFactor(s.extent, roomW, roomH);
     double width = viewWidth_, height = viewHeight_ - menu;
     if (w.state() != WindowState::Maximized) {
-        f = view::restoredFactor(s.extent, roomW, roomH);
+        // As the desktop's restored window, but growing with a maximised
+        // window shown much larger than its design.
+        f = std::min(displayScale(), 0.9 * f);
         width = fits ? s.extent.width * f : viewWidth_ * 0.75;
         height = fits ? s.extent.height * f : roomH * 0.75;
     }

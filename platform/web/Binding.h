@@ -79,6 +79,8 @@ private:
     void syncWindow(Shown& s);
     void syncMenu(MenuItem& m);
     void fit(Shown& s);
+    double menuScale(const Shown& s) const;
+    double displayScale() const;
     void relayout(Shown& s, Container& container);
     void relook(Container& container);
     void paintBox(PictureBox& box);

@@ -37,9 +37,10 @@ EM_JS(void, js_setFont, (int id, const char* family, double px, int bold, int it
       { Brivanto.dom.setFont(id, UTF8ToString(family), px, !!bold, !!italic); });
 EM_JS(void, js_setPointer, (int id, int p), { Brivanto.dom.setPointer(id, p); });
 EM_JS(void, js_setTabIndex, (int id, int i), { Brivanto.dom.setTabIndex(id, i); });
+EM_JS(void, js_setTakesClicks, (int id), { Brivanto.dom.setTakesClicks(id); });
 EM_JS(void, js_setScrollBar, (int id, int top, int bottom, int value, int small, int large),
       { Brivanto.dom.setScrollBar(id, top, bottom, value, small, large); });
-EM_JS(void, js_setTextBox, (int id, int multi, int bar), { Brivanto.dom.setTextBox(id, !!multi, !!bar); });
+EM_JS(void, js_setTextBox, (int id, int multi, int bar, int locked), { Brivanto.dom.setTextBox(id, !!multi, !!bar, !!locked); });
 EM_JS(void, js_paintCanvas, (int id, const uint8_t* rgba, int x, int y, int w, int h, int cw, int ch, double sw, double sh), {
     Brivanto.dom.paintCanvas(id, new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), x, y, w, h, cw, ch, sw, sh);
 });
@@ -91,10 +92,13 @@ void setFont(int id, const std::string& family, double pixels, bool bold, bool i
 }
 void setPointer(int id, int pointer) { js_setPointer(id, pointer); }
 void setTabIndex(int id, int index) { js_setTabIndex(id, index); }
+void setTakesClicks(int id) { js_setTakesClicks(id); }
 void setScrollBar(int id, int top, int bottom, int value, int small, int large) {
     js_setScrollBar(id, top, bottom, value, small, large);
 }
-void setTextBox(int id, bool multiLine, bool scrollBar) { js_setTextBox(id, multiLine, scrollBar); }
+void setTextBox(int id, bool multiLine, bool scrollBar, bool locked) {
+    js_setTextBox(id, multiLine, scrollBar, locked);
+}
 void paintCanvas(int id, const uint8_t* rgba, int x, int y, int width, int height, int canvasWidth, int canvasHeight,
                  double cssWidth, double cssHeight) {
     js_paintCanvas(id, rgba, x, y, width, height, canvasWidth, canvasHeight, cssWidth, cssHeight);

@@ -38,8 +38,11 @@ void setLook(int id, uint32_t back, uint32_t fore, bool transparent, bool border
 void setFont(int id, const std::string& family, double pixels, bool bold, bool italic);
 void setPointer(int id, int pointer);
 void setTabIndex(int id, int index);
+// A picture box that does something with a click on its picture: the page
+// lets the keyboard aim and press there too.
+void setTakesClicks(int id);
 void setScrollBar(int id, int top, int bottom, int value, int small, int large);
-void setTextBox(int id, bool multiLine, bool scrollBar);
+void setTextBox(int id, bool multiLine, bool scrollBar, bool locked);
 // A piece of a box's canvas: `rgba` holds width × height pixels put at (x, y)
 // of a canvas of canvasWidth × canvasHeight pixels shown at cssWidth × cssHeight.
 void paintCanvas(int id, const uint8_t* rgba, int x, int y, int width, int height, int canvasWidth, int canvasHeight,

@@ -26,6 +26,17 @@ EM_JS(int, js_storageSet, (const char* key, const char* value),
       { return Brivanto.host.storageSet(UTF8ToString(key), UTF8ToString(value)) ? 1 : 0; });
 EM_JS(int, js_storageRemove, (const char* key), { return Brivanto.host.storageRemove(UTF8ToString(key)) ? 1 : 0; });
 EM_JS(void, js_storageFailed, (), { Brivanto.host.storageFailed(); });
+EM_JS(char*, js_pageKey, (const char* base), {
+    const text = Brivanto.host.pageKey(UTF8ToString(base));
+    const size = lengthBytesUTF8(text) + 1;
+    const p = _malloc(size);
+    stringToUTF8(text, p, size);
+    return p;
+});
+EM_JS(void, js_watchStorage, (const char* path, const char* key),
+      { Brivanto.host.watchStorage(UTF8ToString(path), UTF8ToString(key)); });
+EM_JS(void, js_keepAside, (const char* key, const char* value),
+      { Brivanto.host.keepAside(UTF8ToString(key), UTF8ToString(value)); });
 EM_JS(void, js_offerDownload, (const char* path), { Brivanto.host.offerDownload(UTF8ToString(path)); });
 EM_JS(void, js_openNotes, (const char* path, const char* key), { Brivanto.host.openNotes(UTF8ToString(path), UTF8ToString(key)); });
 // clang-format on
@@ -143,7 +154,7 @@ bool setStorageEntry(const std::string& key, const std::string& value) {
     return stored;
 }
 
-void keepInStorage(const std::string& path, const std::string& key) {
+void keepInStorage(const std::string& path, const std::string& key, bool followOtherTabs) {
     Kept k{path, key, false, {}};
     if (const auto stored = storageEntry(key)) {
         const std::string& text = *stored;
@@ -153,12 +164,24 @@ void keepInStorage(const std::string& path, const std::string& key) {
             writeWholeFile(path, bytes)) {
             k.exists = true;
             k.bytes = bytes;
+        } else {
+            // Another program's value, or ours damaged: kept aside before
+            // the first change replaces it.
+            js_keepAside(key.c_str(), text.c_str());
         }
     }
     // What is there now (a shipped file, or nothing) counts as stored when
     // the entry was missing or foreign: only a change is written.
     if (!k.exists) k.exists = readWholeFile(path, k.bytes);
     kept().push_back(std::move(k));
+    if (followOtherTabs) js_watchStorage(path.c_str(), key.c_str());
+}
+
+std::string pageKey(const std::string& base) {
+    char* key = js_pageKey(base.c_str());
+    std::string text(key);
+    std::free(key);
+    return text;
 }
 
 void syncStorage() {

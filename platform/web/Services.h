@@ -14,12 +14,17 @@ void installServices(std::function<void()> quit);
 
 // A file that lives on between visits, mirrored in the browser's local
 // storage under `key`: read from there now (an entry that is not one of
-// ours is left alone and the file starts as it would be without it), and
-// written back whenever it changes (syncStorage, after every event). When
+// ours is kept aside under the key with ".copia" and the file starts as it
+// would be without it), written back whenever it changes (syncStorage, after
+// every event), and, with `followOtherTabs`, taken in when another tab of
+// the page changes it (the pupil's notes). When
 // the storage is full or disabled, the programs go on and the page says once
 // that nothing can be kept.
-void keepInStorage(const std::string& path, const std::string& key);
+void keepInStorage(const std::string& path, const std::string& key, bool followOtherTabs = false);
 void syncStorage();
+// `base` made a key of this page alone (its file or its site), for what
+// belongs to the pupil who uses it and not to every local page.
+std::string pageKey(const std::string& base);
 
 // One entry of the browser's local storage: empty when there is none (or no
 // storage); a write that the storage refuses returns false and is said once.

@@ -65,9 +65,11 @@ export async function openPage(pagePath, { browser: kind = 'chromium', viewport,
   }
   const url = 'file://' + join(folder, 'brivanto.html') + hash;
   if (storage) {
-    // Entries put in the page's storage before the program reads it.
+    // Entries put in the page's storage before the program reads it; a key
+    // that ends in "@page" is the page's own (its address after the "@").
     await page.evaluateOnNewDocument((entries) => {
-      for (const [k, v] of Object.entries(entries)) localStorage.setItem(k, v);
+      const own = '@' + location.href.split('#')[0].split('?')[0];
+      for (const [k, v] of Object.entries(entries)) localStorage.setItem(k.replace(/@page$/, own), v);
     }, storage);
   }
   const started = Date.now();
@@ -133,6 +135,18 @@ export async function chooseMenu(page, caption, { tap = false } = {}) {
   check(path, 'no menu item "' + caption + '" in a shown window');
   check(typeof path !== 'string', 'the menu item "' + caption + '" cannot be chosen, ' + path);
   for (const id of path) {
+    // A bar folded behind its one button ("Menú") is opened first, as a pupil does.
+    await page.evaluate((i) => {
+      const m = Brivanto.menus.get(i);
+      const w = Brivanto.windows.get(m.windowId);
+      if (m.parentId === 0 && w.menubar.classList.contains('bv-folded') && !w.menubar.classList.contains('bv-unfolded'))
+        w.fold.setAttribute('data-test-target', '1');
+    }, id);
+    const fold = await page.$('[data-test-target="1"]');
+    if (fold) {
+      await fold.evaluate((b) => b.removeAttribute('data-test-target'));
+      if (tap) await fold.tap(); else await fold.click();
+    }
     await page.evaluate((i) => Brivanto.menus.get(i).button.setAttribute('data-test-target', '1'), id);
     const el = await page.$('[data-test-target="1"]');
     await page.evaluate((i) => Brivanto.menus.get(i).button.removeAttribute('data-test-target'), id);

@@ -40,7 +40,8 @@ async function screen(s, name) {
   if (o.axe) await accessibility(s.page, name);
 }
 
-// axe-core on what is shown: every control named, contrast enough. Rules
+// axe-core on what is shown: every control named, contrast enough, every
+// touch target at least 24 CSS pixels (or spaced as much). Rules
 // about a page's document structure that a program's window does not have
 // (landmarks for every text) are left to the page's own panels.
 async function accessibility(page, name) {
@@ -48,7 +49,7 @@ async function accessibility(page, name) {
   const present = await page.evaluate(() => typeof axe !== 'undefined');
   if (!present) await page.evaluate(source);
   const result = await page.evaluate(async () => {
-    const r = await axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } });
+    const r = await axe.run(document, { runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'] } });
     return r.violations.map((v) => ({ id: v.id, help: v.help, nodes: v.nodes.slice(0, 5).map((n) => n.target.join(' ')) }));
   });
   for (const v of result) failures.push(`${name}: axe ${v.id} (${v.help}) at ${v.nodes.join(', ')}`);
@@ -124,6 +125,20 @@ async function readoutAddsUp(s) {
   check(number('Al cristall 1') >= 1, 'the readout has no crystal: ' + JSON.stringify(text));
 }
 
+// The labels and buttons of a window whose text, in the page's font, does
+// not fit in their box (cut), as drawn: three frames on.
+async function cutTexts(page, windowName) {
+  return page.evaluate((n) => new Promise((done) => {
+    const measure = () => done([...Brivanto.controls.values()].filter((c) => {
+      const w = Brivanto.windows.get(c.windowId);
+      if (w.panel.dataset.name !== n || w.panel.hidden || c.el.offsetParent === null || !c.el.textContent.trim()) return false;
+      if (!c.el.classList.contains('bv-label') && !c.el.classList.contains('bv-button')) return false;
+      return c.el.scrollWidth > c.el.clientWidth + 1 || c.el.scrollHeight > c.el.clientHeight + 1;
+    }).map((c) => `${c.name} "${c.el.textContent}" ${c.el.scrollWidth}x${c.el.scrollHeight} in ${c.el.clientWidth}x${c.el.clientHeight}`));
+    requestAnimationFrame(() => requestAnimationFrame(() => requestAnimationFrame(measure)));
+  }), windowName);
+}
+
 async function restart(s) {
   await chooseMenu(s.page, 'Tornar a situació inicial', { tap });
   await sleep(300);
@@ -132,6 +147,11 @@ async function restart(s) {
 async function run() {
   const s = await openPage(o.page, { browser: o.browser, viewport });
   try {
+    // A phone held upright asks to be turned; the pupil goes on as it is.
+    if (await s.page.evaluate(() => getComputedStyle(document.getElementById('bv-turn')).display !== 'none')) {
+      await screen(s, 'gireu');
+      if (tap) await (await s.page.$('#bv-turn-anyway')).tap(); else await s.page.click('#bv-turn-anyway');
+    }
     // The launcher: screen class, calibration with its progress, title window.
     await waitForWindow(s.page, 'Optim_Boles', 30000);
     const firstPaint = await s.page.evaluate(() => Brivanto.firstFrame || 0);
@@ -139,11 +159,14 @@ async function run() {
     // The row of squares grows while the calibration measures; how far it
     // gets depends on the machine, so only its growth is looked at.
     let squares = 0;
+    const cut = new Set();
     while ((await frontWindow(s.page)) === 'Optim_Boles') {
       squares = Math.max(squares, ((await labelText(s.page, 'lblPunts')) || '').length);
+      for (const name of await cutTexts(s.page, 'Optim_Boles')) cut.add(name);
       await sleep(100);
     }
     check(squares >= 1, 'the calibration showed no progress');
+    check(cut.size === 0, 'the calibration cut its texts: ' + [...cut].join(', '));
     await waitForWindow(s.page, 'Models', 120000);
     await sleep(500);
     await screen(s, 'titol');
@@ -152,8 +175,24 @@ async function run() {
     const count = Number(Buffer.from(stored.slice('brivanto-file-1:'.length), 'base64').toString('latin1').split('\r\n')[1]);
     check(count >= 50 && count <= 400, 'the calibration kept ' + count + ' particles');
 
+    // The title window by keyboard: Tab reaches its menu bar, and every menu
+    // of the bar has an access letter; the simulator opens with its letter.
+    const letter = await s.page.evaluate(() => {
+      const m = [...Brivanto.menus.values()].find((x) => x.label.textContent === 'Mètodes de separació');
+      return m && m.key && m.label.querySelector('u') ? m.key : '';
+    });
+    check(letter, '"Mètodes de separació" has no access letter');
+    if (!tap) {
+      await s.page.keyboard.press('Tab');
+      const onBar = await s.page.evaluate(() => !!(document.activeElement && document.activeElement.closest('.bv-menubar')));
+      check(onBar, 'Tab on the title window reaches nothing');
+      await s.page.keyboard.down('Alt');
+      await s.page.keyboard.press(letter);
+      await s.page.keyboard.up('Alt');
+    } else {
+      await chooseMenu(s.page, 'Mètodes de separació', { tap });
+    }
     // The simulator in the same tab.
-    await chooseMenu(s.page, 'Mètodes de separació', { tap });
     await waitForWindow(s.page, 'Separacio', 30000);
     await sleep(500);
     await screen(s, 'simulador');
@@ -260,11 +299,37 @@ async function run() {
 
     // The chronometer runs on the page's clock.
     await chooseMenu(s.page, 'Cronòmetre', { tap });
+    await sleep(300);
+    const symbol = await s.page.evaluate(() => Brivanto.shownControls('cmdIniciCrono')[0].el.dataset.symbol || '');
+    check(symbol, 'the chronometer\'s start button shows nothing');
+    const cutChrono = (await cutTexts(s.page, 'Separacio')).filter((n) => /Crono|MinSeg|Tempus/.test(n));
+    check(cutChrono.length === 0, 'the chronometer\'s texts are cut: ' + cutChrono.join(', '));
+    const small = await s.page.evaluate(() => [...document.querySelectorAll('.bv-button')].filter((b) => b.offsetParent)
+      .map((b) => [b.dataset.name, b.getBoundingClientRect()]).filter(([, r]) => r.width < 23.9 || r.height < 23.9)
+      .map(([n, r]) => `${n} ${r.width.toFixed(0)}x${r.height.toFixed(0)}`));
+    check(small.length === 0, 'buttons under 24 CSS pixels: ' + small.join(', '));
     await pressButton(s.page, 'Engegar el cronòmetre', { tap });
     await sleep(2300);
     const seconds = Number(await labelText(s.page, 'lblSegons'));
     check(seconds >= 1 && seconds <= 4, 'the chronometer shows ' + seconds + ' seconds after about two');
     await screen(s, 'cronometre');
+
+    // The help reads at 12 CSS pixels or more, however small the window;
+    // its close button closes it (the chronometer closed first: the help
+    // would lie over its buttons).
+    await pressButton(s.page, 'Tancar', { tap });
+    await chooseMenu(s.page, 'Ajuda', { tap });
+    await waitForWindow(s.page, 'frmAjuda', 10000);
+    const helpPx = await s.page.evaluate(() => parseFloat(getComputedStyle(Brivanto.shownControls('txtAjuda')[0].el).fontSize));
+    check(helpPx >= 12, 'the help is ' + helpPx + ' CSS pixels high');
+    // On a large screen the help grows as the main window does.
+    const [mainFactor, helpFactor] = await s.page.evaluate(() => ['Separacio', 'frmAjuda']
+      .map((n) => [...Brivanto.windows.values()].find((w) => w.panel.dataset.name === n).factor));
+    check(mainFactor < 1.5 || helpFactor >= Math.min(mainFactor, 1.5), `the help stays at ${helpFactor} beside a window at ${mainFactor}`);
+    await screen(s, 'ajuda');
+    const close = await s.page.$('section[data-name="frmAjuda"] .bv-close');
+    if (tap) await close.tap(); else await close.click();
+    await waitForWindow(s.page, 'Separacio', 10000);
 
     // Closing the simulator brings the launcher back.
     await chooseMenu(s.page, 'Sortir', { tap });

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The site for a school's web server: served from a local server, the page
-// installs its service worker and manifest, and once the server is gone it
-// still opens, from the worker's cache.
+// installs its service worker and manifest with no error in the console,
+// Chromium's own check finds it installable (its icons accepted), and once
+// the server is gone it still opens, from the worker's cache.
 //
 // usage: node site_test.mjs --site dist-web/site
 import { readFileSync, statSync } from 'node:fs';
@@ -36,6 +37,9 @@ let failed = '';
 try {
   const page = await browser.newPage();
   const outside = [];
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
   page.on('request', (r) => { if (!r.url().startsWith(origin) && !/^(data|blob|about):/.test(r.url())) outside.push(r.url()); });
   await page.goto(origin + '/', { waitUntil: 'load' });
   await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller === null
@@ -48,6 +52,13 @@ try {
   for (const size of ['192x192', '512x512']) {
     check(manifest.icons.some((i) => i.sizes === size && i.type === 'image/png'), 'the manifest has no ' + size + ' icon');
   }
+  // The browser's own installability check: the manifest, its icons fetched
+  // through the page's policy, the worker.
+  const cdp = await page.createCDPSession();
+  await page.waitForFunction(() => [...Brivanto.windows.values()].some((w) => !w.panel.hidden), { timeout: 30000 });
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  check(installabilityErrors.length === 0, 'Chromium would not install the site: ' + JSON.stringify(installabilityErrors));
+  check(errors.length === 0, 'the site reported errors: ' + errors.join('; '));
   // Every file the worker keeps is in its cache before the server goes.
   await sleep(1000);
   const cached = await page.evaluate(async () => {

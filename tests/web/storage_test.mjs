@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page keeps and hands out the browser way, and its faults: a
-// corrupt or foreign storage entry, a storage that refuses every write, a
-// reload in the middle of an experiment, the pupil's notes kept between
-// visits, the day's calibration kept for the page, the documents and reports
-// offered as downloads of the same bytes.
+// corrupt or foreign storage entry (kept aside, downloadable), a storage that
+// refuses every write or is full (the notice says which, closes, and covers
+// nothing), a reload in the middle of an experiment (asked first), the
+// pupil's notes kept between visits for this page alone, with their line
+// ends, followed between two tabs, downloaded and opened again, the day's
+// calibration kept for the page, the documents and reports offered as
+// downloads of the same bytes, once for a double click.
 //
 // usage: node storage_test.mjs --page dist-web/brivanto.html [--shots DIR]
-import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { check, chooseMenu, frontWindow, labelText, openPage, shot, sleep, waitForMenu, waitForWindow } from './browser.mjs';
 
@@ -18,7 +21,11 @@ const top = new URL('../..', import.meta.url).pathname;
 const viewport = { width: 1366, height: 768 };
 const failures = [];
 
+// --only TEXT runs the tests whose name holds TEXT.
+const only = option('only');
+
 async function test(name, body) {
+  if (only && !name.includes(only)) return;
   try {
     await body();
     console.log('ok ' + name);
@@ -28,7 +35,31 @@ async function test(name, body) {
 }
 
 async function noticeText(page) {
-  return page.evaluate(() => { const n = document.getElementById('bv-notice'); return n.hidden ? '' : n.textContent; });
+  return page.evaluate(() => { const n = document.getElementById('bv-notice'); return n.hidden ? '' : document.getElementById('bv-notice-text').textContent; });
+}
+
+const NOTES = 'brivanto.notes@page';
+const stored = (bytes) => 'brivanto-file-1:' + Buffer.from(bytes).toString('base64');
+const storedText = (value) => Buffer.from(value.slice('brivanto-file-1:'.length), 'base64').toString('latin1');
+
+// The page's own notes key, as the page computes it.
+async function notesKey(page) {
+  return page.evaluate(() => Brivanto.host.pageKey('brivanto.notes'));
+}
+
+async function openNotes(page) {
+  await chooseMenu(page, 'Document de text');
+  await page.waitForSelector('#bv-notes[open]');
+}
+
+// Reloads, saying yes to the question a reload may ask; true when it asked.
+async function reloadAnswering(page) {
+  let asked = false;
+  const answer = async (d) => { if (d.type() === 'beforeunload') { asked = true; await d.accept(); } };
+  page.on('dialog', answer);
+  await page.reload({ waitUntil: 'load' });
+  page.off('dialog', answer);
+  return asked;
 }
 
 async function waitForDownload(folder, name, timeout = 15000) {
@@ -42,14 +73,98 @@ async function waitForDownload(folder, name, timeout = 15000) {
   throw new Error('no download ' + name + ' in ' + readdirSync(folder).join(', '));
 }
 
-await test('a corrupt or foreign entry falls back to the defaults', async () => {
-  const s = await openPage(pagePath, { viewport, storage: { 'brivanto.calibratge': 'not ours at all', 'brivanto.notes': 'brivanto-file-1:%%%' } });
+await test('a corrupt or foreign entry falls back to the defaults and is kept aside', async () => {
+  const s = await openPage(pagePath, { viewport, storage: { 'brivanto.calibratge': 'not ours at all', [NOTES]: 'brivanto-file-1:%%%' } });
   try {
     await waitForWindow(s.page, 'Optim_Boles', 30000);
     await waitForWindow(s.page, 'Models', 120000);
-    const stored = await s.page.evaluate(() => localStorage.getItem('brivanto.calibratge'));
-    check(stored.startsWith('brivanto-file-1:'), 'the calibration did not replace the foreign entry: ' + stored);
+    const kept = await s.page.evaluate(() => localStorage.getItem('brivanto.calibratge'));
+    check(kept.startsWith('brivanto-file-1:'), 'the calibration did not replace the foreign entry: ' + kept);
+    const aside = await s.page.evaluate((k) => [localStorage.getItem('brivanto.calibratge.copia'), localStorage.getItem(k + '.copia')],
+      await notesKey(s.page));
+    check(aside[0] === 'not ours at all' && aside[1] === 'brivanto-file-1:%%%', 'the foreign entries were not kept aside: ' + JSON.stringify(aside));
     check(s.errors.length === 0, 'errors: ' + s.errors.join('; '));
+  } finally { await s.close(); }
+});
+
+await test('foreign notes are kept aside, downloadable, and the notes are downloaded with their CRLF', async () => {
+  const s = await openPage(pagePath, { viewport, hash: '#simulador', storage: { [NOTES]: 'Notes d\'un altre programa' } });
+  try {
+    await waitForWindow(s.page, 'Separacio', 30000);
+    await openNotes(s.page);
+    const shipped = await s.page.$eval('#bv-notes-text', (t) => t.value);
+    await s.page.click('#bv-notes-aside');
+    const aside = await waitForDownload(s.downloads, 'Dades-copia.txt');
+    check(readFileSync(aside, 'utf8') === 'Notes d\'un altre programa', 'the kept-aside download holds ' + readFileSync(aside, 'utf8'));
+    await s.page.type('#bv-notes-text', 'x');
+    await s.page.click('#bv-notes-download');
+    const notes = readFileSync(await waitForDownload(s.downloads, 'Dades.txt'), 'latin1');
+    const shippedBytes = readFileSync(join(top, 'Arxius_models/Dades.txt'), 'latin1');
+    check(shippedBytes.includes('\r\n') && notes.includes('\r\n') && !/[^\r]\n/.test(notes), 'the notes lost their CRLF: ' + JSON.stringify(notes.slice(0, 80)));
+    check(shipped.length > 0, 'the notes panel did not start from the shipped notes');
+    await shot(s.page, shots, 'storage-notes-aside');
+    check(s.errors.length === 0, 'errors: ' + s.errors.join('; '));
+  } finally { await s.close(); }
+});
+
+await test('notes in two tabs: the second takes in the first one\'s, and both changed at once asks', async () => {
+  const s = await openPage(pagePath, { viewport, hash: '#simulador' });
+  const other = await s.browser.newPage();
+  try {
+    await other.setViewport(viewport);
+    await other.goto(s.url, { waitUntil: 'load' });
+    await waitForWindow(other, 'Separacio', 30000);
+    await s.page.bringToFront();
+    await waitForWindow(s.page, 'Separacio', 30000);
+    // Written and closed in the first tab, then opened in the second.
+    await openNotes(s.page);
+    await s.page.$eval('#bv-notes-text', (t) => { t.value = ''; });
+    await s.page.type('#bv-notes-text', 'Primera pestanya');
+    await s.page.click('#bv-notes-close');
+    await sleep(300);
+    await other.bringToFront();
+    await openNotes(other);
+    const taken = await other.$eval('#bv-notes-text', (t) => t.value);
+    check(taken === 'Primera pestanya', 'the second tab did not take in the first one\'s notes: ' + JSON.stringify(taken.slice(0, 80)));
+    await other.type('#bv-notes-text', ', segona');
+    await sleep(300);
+    // The first tab opens them again and sees both.
+    await s.page.bringToFront();
+    await openNotes(s.page);
+    check((await s.page.$eval('#bv-notes-text', (t) => t.value)) === 'Primera pestanya, segona', 'the first tab lost the second one\'s notes');
+    // Both open: a change in the second while the first has its own asks the first.
+    await s.page.$eval('#bv-notes-text', (t) => { t.value += ' (meva)'; });
+    await other.bringToFront();
+    await other.type('#bv-notes-text', '!');
+    await s.page.bringToFront();
+    await s.page.waitForSelector('#bv-notes-other:not([hidden])', { timeout: 5000 });
+    await shot(s.page, shots, 'storage-notes-two-tabs');
+    await s.page.click('#bv-notes-mine');
+    const key = await notesKey(s.page);
+    const [kept, aside] = await s.page.evaluate((k) => [localStorage.getItem(k), localStorage.getItem(k + '.copia')], key);
+    check(storedText(kept) === 'Primera pestanya, segona (meva)', 'the chosen notes are not kept: ' + storedText(kept));
+    check(aside && storedText(aside) === 'Primera pestanya, segona!', 'the other tab\'s notes were not kept aside: ' + aside);
+    check(s.errors.length === 0, 'errors: ' + s.errors.join('; '));
+  } finally { await other.close().catch(() => {}); await s.close(); }
+});
+
+await test('notes are this page\'s alone, and a file of notes opens in the panel', async () => {
+  const s = await openPage(pagePath, { viewport, hash: '#simulador', storage: { 'brivanto.notes': stored('Les d\'una altra pàgina') } });
+  try {
+    await waitForWindow(s.page, 'Separacio', 30000);
+    await openNotes(s.page);
+    const text = await s.page.$eval('#bv-notes-text', (t) => t.value);
+    check(!text.includes('altra pàgina'), 'the page read the notes of every local page');
+    const input = await s.page.$('#bv-notes-file');
+    const file = join(s.folder, 'portades.txt');
+    writeFileSync(file, 'Notes portades\r\nd\'un altre ordinador\r\n');
+    await input.uploadFile(file);
+    await s.page.waitForFunction(() => document.getElementById('bv-notes-text').value.startsWith('Notes portades'));
+    const key = await notesKey(s.page);
+    const kept = await s.page.evaluate((k) => localStorage.getItem(k), key);
+    check(storedText(kept) === 'Notes portades\r\nd\'un altre ordinador\r\n', 'the opened notes are kept as ' + JSON.stringify(storedText(kept)));
+    const legacy = await s.page.evaluate(() => localStorage.getItem('brivanto.notes'));
+    check(legacy === stored('Les d\'una altra pàgina'), 'the other page\'s notes were touched');
   } finally { await s.close(); }
 });
 
@@ -81,11 +196,34 @@ await test('a storage that refuses everything keeps the program working and says
     const notice = await noticeText(s.page);
     check(/no es podran conservar/.test(notice), 'the page does not say that notes cannot be kept: ' + JSON.stringify(notice));
     await shot(s.page, shots, 'storage-refused');
-    await s.page.click('#bv-notes button');
+    await s.page.click('#bv-notes-close');
+    // The notice takes its own room below the windows, and closes.
+    const room = await s.page.evaluate(() => {
+      const n = document.getElementById('bv-notice').getBoundingClientRect();
+      let lowest = 0;
+      for (const w of Brivanto.windows.values()) if (!w.panel.hidden) lowest = Math.max(lowest, w.panel.getBoundingClientRect().bottom);
+      return { top: n.top, lowest };
+    });
+    check(room.lowest <= room.top + 0.5, `the notice covers the window (window to ${room.lowest}, notice from ${room.top})`);
+    await s.page.click('#bv-notice-close');
+    check((await noticeText(s.page)) === '', 'the notice did not close');
     await chooseMenu(s.page, 'Sal comuna');
     await chooseMenu(s.page, 'Afegir sòlid');
     await waitForMenu(s.page, 'Filtració');
     check(s.errors.length === 0, 'errors: ' + s.errors.join('; '));
+  } finally { await s.close(); }
+});
+
+await test('a full storage is said to be full', async () => {
+  const s = await openPage(pagePath, { viewport, hash: '#simulador', storage: { 'una altra cosa': 'x'.repeat(100) } });
+  try {
+    await s.page.evaluateOnNewDocument(() => {
+      Storage.prototype.setItem = function () { throw new DOMException('full', 'QuotaExceededError'); };
+    });
+    await s.page.reload({ waitUntil: 'load' });
+    await waitForWindow(s.page, 'Separacio', 30000);
+    const notice = await noticeText(s.page);
+    check(/és ple/.test(notice), 'a full storage is not said to be full: ' + JSON.stringify(notice));
   } finally { await s.close(); }
 });
 
@@ -97,8 +235,8 @@ await test('notes are kept between visits', async () => {
     await s.page.waitForSelector('#bv-notes[open]');
     await s.page.$eval('#bv-notes-text', (t) => { t.value = ''; });
     await s.page.type('#bv-notes-text', 'La sal es dissol: 20 °C');
-    await s.page.click('#bv-notes button');
-    await s.page.reload({ waitUntil: 'load' });
+    await s.page.click('#bv-notes-close');
+    await reloadAnswering(s.page);
     await waitForWindow(s.page, 'Separacio', 30000);
     await chooseMenu(s.page, 'Document de text');
     await s.page.waitForSelector('#bv-notes[open]');
@@ -115,7 +253,7 @@ await test('a reload in the middle of an experiment starts cleanly', async () =>
     await chooseMenu(s.page, 'Sulfat cúpric');
     await chooseMenu(s.page, 'Afegir sòlid');
     await sleep(1500);
-    await s.page.reload({ waitUntil: 'load' });
+    check(await reloadAnswering(s.page), 'a reload in the middle of an experiment did not ask first');
     await waitForWindow(s.page, 'Separacio', 30000);
     await sleep(500);
     // The initial situation: the separations wait for a mixture.
@@ -124,6 +262,8 @@ await test('a reload in the middle of an experiment starts cleanly', async () =>
       return null;
     });
     check(disabled !== null, 'the main window did not come back');
+    check(!(await reloadAnswering(s.page)), 'a reload with nothing done asked');
+    await waitForWindow(s.page, 'Separacio', 30000);
     await chooseMenu(s.page, 'Sal comuna');
     check(s.errors.length === 0, 'errors: ' + s.errors.join('; '));
   } finally { await s.close(); }
@@ -136,8 +276,14 @@ await test('documents and reports are downloads of the same files', async () => 
     await chooseMenu(s.page, 'Introducció teòrica');
     const theory = await waitForDownload(s.downloads, 'T_Separa.pdf');
     check(readFileSync(theory).equals(readFileSync(join(top, 'Arxius_models/T_Separa.pdf'))), 'the theory is not the shipped file');
+    // A double click on the menu item is one report.
+    await chooseMenu(s.page, 'Fitxa per emplenar');
     await chooseMenu(s.page, 'Fitxa per emplenar');
     const form = await waitForDownload(s.downloads, /^InformFitxa.*\.rtf$/);
+    await sleep(1200);
+    const forms = readdirSync(s.downloads).filter((f) => f.startsWith('InformFitxa'));
+    check(forms.length === 1, 'two quick choices gave ' + forms.join(', '));
+    check(/carpeta de baixades/.test(await noticeText(s.page)), 'the page does not say where the report went: ' + await noticeText(s.page));
     const text = readFileSync(form, 'latin1');
     check(text.startsWith('{\\rtf'), 'the form is not an RTF document');
     await chooseMenu(s.page, 'Exemple');
@@ -183,6 +329,8 @@ await test('nothing ticks while the page is hidden, and the help is shown in the
     await waitForWindow(s.page, 'frmAjuda', 10000);
     const help = await s.page.evaluate(() => Brivanto.shownControls('txtAjuda')[0].el.value);
     check(help.includes("Emplenar l'embut"), 'the help text is not shown: ' + help.slice(0, 80));
+    const readOnly = await s.page.evaluate(() => Brivanto.shownControls('txtAjuda')[0].el.readOnly);
+    check(readOnly, 'the help can be typed into');
     await shot(s.page, shots, 'storage-ajuda');
   } finally { await s.close(); }
 });

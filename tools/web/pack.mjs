@@ -159,6 +159,7 @@ const later = files.filter(isLater);
 const template = readFileSync(join(o.page, 'index.html'), 'utf8');
 const parts = {
   '/*style*/': readFileSync(join(o.page, 'page.css'), 'utf8'),
+  '/*notes*/': inlineScript(readFileSync(join(o.page, 'notes.js'), 'utf8')),
   '/*binding*/': inlineScript(readFileSync(join(o.page, 'binding.js'), 'utf8')),
   '/*experiments*/': inlineScript(readFileSync(join(o.page, 'experiments.js'), 'utf8')),
   '/*start*/': inlineScript(readFileSync(join(o.page, 'start.js'), 'utf8')),

@@ -75,7 +75,20 @@ var Brivanto = (function () {
   }
 
   function call(name, ...args) {
-    if (M) M['_' + name](...args);
+    if (!M) return;
+    if (PUPIL_ACTIONS.has(name) && !(name === 'brivanto_mouse' && args[1] === MOUSE_MOVE)) experimentTouched();
+    M['_' + name](...args);
+  }
+
+  // A reload or a closed tab in the middle of an experiment asks first; one
+  // where the pupil has not done anything in the simulator yet does not.
+  const PUPIL_ACTIONS = new Set(['brivanto_click', 'brivanto_menu', 'brivanto_scroll', 'brivanto_text', 'brivanto_mouse']);
+  let simulatorOn = false, experimentBegun = false;
+  function experimentTouched() { if (simulatorOn) experimentBegun = true; }
+  function askBeforeLeaving(e) {
+    if (!experimentBegun) return;
+    e.preventDefault();
+    e.returnValue = '';
   }
 
   function pointIn(el, e) {
@@ -100,7 +113,45 @@ var Brivanto = (function () {
         if (m.button) m.button.setAttribute('aria-expanded', 'false');
       }
     }
+    for (const w of windows.values()) if (w.menubar.classList.contains('bv-unfolded')) setUnfolded(w, false);
   }
+
+  // ---- a menu bar folded behind one button ----------------------------------------
+
+  // A bar whose menus do not fit across its window (a phone, a narrow tablet)
+  // shows one button, "Menú", that opens them as a column.
+  function fitMenuBar(w) {
+    if (!w || w.fitPending) return;
+    w.fitPending = true;
+    requestAnimationFrame(() => {
+      w.fitPending = false;
+      if (w.menubar.hidden || w.panel.hidden) return;
+      const bar = w.menubar;
+      const wasFolded = bar.classList.contains('bv-folded');
+      bar.classList.remove('bv-folded');
+      let needed = 0;
+      for (const wrap of w.barItems.children) if (!wrap.hidden) needed += wrap.getBoundingClientRect().width;
+      const folded = needed > bar.clientWidth + 0.5;
+      bar.classList.toggle('bv-folded', folded);
+      w.fold.hidden = !folded;
+      if (!folded && wasFolded) setUnfolded(w, false);
+      barTabStop(w.id);
+    });
+  }
+
+  function setUnfolded(w, open) {
+    w.menubar.classList.toggle('bv-unfolded', open);
+    w.fold.setAttribute('aria-expanded', String(open));
+    if (open) {
+      const first = [...menus.values()].find((m) => m.windowId === w.id && m.parentId === 0 && !m.wrap.hidden && m.caption !== '-' && m.enabled);
+      if (first) first.button.focus();
+    } else {
+      for (const m of menus.values())
+        if (m.windowId === w.id && m.list && !m.list.hidden) { m.list.hidden = true; m.button.setAttribute('aria-expanded', 'false'); }
+    }
+  }
+
+  function folded(w) { return w.menubar.classList.contains('bv-folded'); }
 
   function frontWindow() {
     let best = null;
@@ -126,8 +177,21 @@ var Brivanto = (function () {
       bar.append(title);
       const menubar = document.createElement('nav');
       menubar.className = 'bv-menubar';
-      menubar.setAttribute('role', 'menubar');
       menubar.hidden = true;
+      // The bar's menus, and the one button they fold behind when they do
+      // not fit across the window.
+      const fold = document.createElement('button');
+      fold.type = 'button';
+      fold.className = 'bv-fold';
+      fold.hidden = true;
+      fold.textContent = 'Menú';
+      fold.setAttribute('aria-haspopup', 'menu');
+      fold.setAttribute('aria-expanded', 'false');
+      const barItems = document.createElement('div');
+      barItems.className = 'bv-baritems';
+      barItems.setAttribute('role', 'menubar');
+      menubar.append(fold, barItems);
+      fold.addEventListener('click', (e) => { e.stopPropagation(); setUnfolded(windows.get(id), !menubar.classList.contains('bv-unfolded')); });
       if (closable) {
         const close = document.createElement('button');
         close.className = 'bv-close';
@@ -147,7 +211,7 @@ var Brivanto = (function () {
       });
       panel.append(bar, menubar, client);
       root.append(panel);
-      windows.set(id, { id, panel, bar, title, menubar, client, maximized, picture: '', factor: 1 });
+      windows.set(id, { id, panel, bar, title, menubar, fold, barItems, client, maximized, closable, picture: '', factor: 1, back: 0xc0c0c0 });
     },
 
     removeWindow(id) {
@@ -188,22 +252,32 @@ var Brivanto = (function () {
     showWindow(id, shown, front) {
       const w = windowOf(id);
       w.panel.hidden = !shown;
-      if (shown && front) w.panel.style.zIndex = String(++zTop);
+      if (shown && front) {
+        const wasFront = frontWindow() === w;
+        w.panel.style.zIndex = String(++zTop);
+        if (!wasFront) requestAnimationFrame(() => focusWindow(w));
+      }
       if (!shown) closeMenus();
       document.title = (frontWindow() && frontWindow().title.textContent) || document.title;
     },
 
     placeWindow(id, x, y, width, height, menuHeight, factor) {
       const w = windowOf(id);
+      setUiScale(w, menuHeight > 0 ? menuHeight / MENU_BAR_HEIGHT : factor >= MENUS_GROW_FROM ? factor : 1);
       const titleHeight = w.maximized ? 0 : w.bar.offsetHeight || 24;
       w.panel.style.left = x + 'px';
-      w.panel.style.top = Math.max(0, y - titleHeight / 2) + 'px';
+      // Its title bar above the place given, and the whole window inside the page.
+      const below = (root.clientHeight || window.innerHeight) - (titleHeight + Math.max(0, menuHeight) + height);
+      w.panel.style.top = Math.max(0, Math.min(y - titleHeight / 2, below)) + 'px';
       w.client.style.width = width + 'px';
       w.client.style.height = height + 'px';
       w.menubar.hidden = menuHeight <= 0;
       w.menubar.style.height = menuHeight + 'px';
+      // The bar is as wide as the window, never wider: what does not fit folds.
+      w.menubar.style.width = width + 'px';
       w.factor = factor;
       showPicture(w);
+      fitMenuBar(w);
     },
 
     createControl(id, windowId, parentId, kind, name) {
@@ -231,6 +305,9 @@ var Brivanto = (function () {
             call('brivanto_mouse', id, MOUSE_MOVE, e.buttons & 1 ? 1 : 0, x, y);
           });
           canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+          canvas.addEventListener('keydown', (e) => markerKey(c, e));
+          canvas.addEventListener('focus', () => showMarker(c, true));
+          canvas.addEventListener('blur', () => showMarker(c, false));
           break;
         }
         case KIND.label:
@@ -246,7 +323,7 @@ var Brivanto = (function () {
           el = document.createElement('button');
           el.type = 'button';
           el.className = 'bv-button';
-          el.addEventListener('click', () => { closeMenus(); call('brivanto_click', id); });
+          el.addEventListener('click', () => { closeMenus(); call('brivanto_click', id); keepFocusAfter(el, windowId); });
           break;
         case KIND.text:
           el = makeTextBox(c, false);
@@ -269,18 +346,22 @@ var Brivanto = (function () {
 
     setGeometry(id, x, y, width, height) {
       const c = controls.get(id);
-      const s = c.el.style;
-      s.left = x + 'px';
-      s.top = y + 'px';
-      s.width = width + 'px';
-      s.height = height + 'px';
+      c.geometry = [x, y, width, height];
+      placeControl(c);
+      if (c.kind === KIND.button) c.el.style.setProperty('--bv-h', Math.max(24, Math.min(width, height)) + 'px');
       if (c.kind === KIND.scroll) {
         const vertical = height >= width;
         c.el.classList.toggle('bv-vertical', vertical);
       }
+      if (c.kind === KIND.label || c.kind === KIND.button) fitTextLater(c);
     },
 
-    setVisible(id, v) { controls.get(id).el.hidden = !v; },
+    setVisible(id, v) {
+      const c = controls.get(id);
+      c.el.hidden = !v;
+      // Texts inside a box shown again are measured again.
+      if (v) for (const x of controls.values()) if ((x.kind === KIND.label || x.kind === KIND.button) && c.el.contains(x.el)) fitTextLater(x);
+    },
 
     setEnabled(id, v) {
       const c = controls.get(id);
@@ -291,12 +372,14 @@ var Brivanto = (function () {
 
     setText(id, text, accessible) {
       const c = controls.get(id);
+      if (c.kind === KIND.label || c.kind === KIND.button) fitTextLater(c);
       switch (c.kind) {
         case KIND.button: {
           const m = fillMnemonic(c.el, text);
           c.key = m.key;
           if (!m.text.trim() && accessible) c.el.setAttribute('aria-label', accessible);
           else c.el.removeAttribute('aria-label');
+          showSymbol(c, m.text.trim() ? '' : accessible);
           break;
         }
         case KIND.label:
@@ -333,15 +416,25 @@ var Brivanto = (function () {
     },
 
     setFont(id, name, px, bold, italic) {
-      const s = controls.get(id).el.style;
+      const c = controls.get(id);
+      const s = c.el.style;
+      c.px = px;
+      if (c.kind === KIND.label || c.kind === KIND.button) fitTextLater(c);
       s.fontFamily = family(name);
       s.fontSize = px + 'px';
+      if (c.kind === KIND.text) readableArea(c);
       s.fontWeight = bold || name === 'Arial Black' ? 'bold' : 'normal';
       s.fontStyle = italic || name === 'Monotype Corsiva' ? 'italic' : 'normal';
     },
 
     setPointer(id, pointer) {
       controls.get(id).el.style.cursor = ['', 'wait', 'crosshair', 'pointer'][pointer] || '';
+    },
+
+    setTakesClicks(id) {
+      const c = controls.get(id);
+      c.canvas.tabIndex = 0;
+      c.canvas.setAttribute('aria-keyshortcuts', 'ArrowUp ArrowDown ArrowLeft ArrowRight Enter');
     },
 
     setTabIndex(id, index) { controls.get(id).el.tabIndex = index; },
@@ -354,7 +447,7 @@ var Brivanto = (function () {
       c.el.setAttribute('aria-valuenow', String(value));
     },
 
-    setTextBox(id, multiLine, scrollBar) {
+    setTextBox(id, multiLine, scrollBar, locked) {
       const c = controls.get(id);
       const wantArea = !!multiLine;
       if ((c.el.tagName === 'TEXTAREA') !== wantArea) {
@@ -369,6 +462,9 @@ var Brivanto = (function () {
         c.el = el;
       }
       c.el.style.overflowY = scrollBar ? 'scroll' : 'auto';
+      readableArea(c);
+      // A locked box is there to read and copy from, as on the desktop.
+      c.el.readOnly = !!locked;
     },
 
     paintCanvas(id, pixels, x, y, width, height, canvasWidth, canvasHeight, cssWidth, cssHeight) {
@@ -413,7 +509,7 @@ var Brivanto = (function () {
         e.stopPropagation();
         if (!m.enabled) return;
         if (m.hasSubmenu) toggleMenu(m);
-        else { closeMenus(); call('brivanto_menu', id); }
+        else { closeMenus(); call('brivanto_menu', id); keepFocusAfter(null, 0); }
       });
       button.addEventListener('keydown', (e) => menuKey(m, e));
       button.addEventListener('pointerenter', () => {
@@ -425,7 +521,7 @@ var Brivanto = (function () {
       wrap.append(button);
       if (m.list) wrap.append(m.list);
       m.wrap = wrap;
-      if (inBar) w.menubar.append(wrap);
+      if (inBar) w.barItems.append(wrap);
       else menus.get(parentId).list.append(wrap);
       menus.set(id, m);
     },
@@ -443,7 +539,7 @@ var Brivanto = (function () {
       } else {
         m.button.hidden = false;
         const mn = fillMnemonic(m.label, caption);
-        m.key = mn.key;
+        m.key = m.ownKey = mn.key;
       }
       m.wrap.hidden = !visible;
       m.button.setAttribute('aria-disabled', enabled ? 'false' : 'true');
@@ -454,6 +550,7 @@ var Brivanto = (function () {
         m.button.classList.toggle('bv-checked', checked);
       }
       m.shortcutEl.textContent = shortcut;
+      if (m.parentId === 0) { giveFreeKeys(m.windowId); barTabStop(m.windowId); fitMenuBar(windowOf(m.windowId)); }
     },
 
     setTimer(id, interval, enabled) {
@@ -490,6 +587,91 @@ var Brivanto = (function () {
     },
   };
 
+  // ---- sizes of the page's own parts ---------------------------------------------
+
+  // The page's menus, scroll bars' thumbs and panels grow with a window
+  // shown much larger than its design (the binding's menu scale, read from
+  // the height of the bar it gives): --bv-ui on the window, and on the page
+  // the largest of the shown windows'.
+  const MENU_BAR_HEIGHT = 26, MENUS_GROW_FROM = 1.5;
+  function setUiScale(w, ui) {
+    if (w.ui === ui) return;
+    w.ui = ui;
+    w.panel.style.setProperty('--bv-ui', String(ui));
+    let most = 1;
+    for (const x of windows.values()) if (!x.panel.hidden || x === w) most = Math.max(most, x.ui || 1);
+    document.documentElement.style.setProperty('--bv-ui', String(most));
+    for (const c of controls.values()) if (c.windowId === w.id && c.kind === KIND.scroll) placeControl(c);
+  }
+
+  // A control at its place; a scroll bar zoomed by the window's scale, so
+  // that its thumb grows with it (its place given in zoomed pixels).
+  function placeControl(c) {
+    if (!c.geometry) return;
+    const [x, y, width, height] = c.geometry;
+    const z = c.kind === KIND.scroll ? (windows.get(c.windowId).ui || 1) : 1;
+    const s = c.el.style;
+    s.zoom = z === 1 ? '' : String(z);
+    s.left = x / z + 'px';
+    s.top = y / z + 'px';
+    s.width = width / z + 'px';
+    s.height = height / z + 'px';
+  }
+
+  // A label's or button's text, in the page's font, wider than the box the
+  // program gives it is made smaller until it fits, whole (not under
+  // FIT_SMALLEST of its size): for all that changed, once the event that
+  // changed them is over and before the page is drawn.
+  const FIT_SMALLEST = 0.6;
+  const toFit = new Set();
+  function fitTextLater(c) {
+    if (!toFit.size) queueMicrotask(fitTexts);
+    toFit.add(c);
+  }
+  function fitTexts() {
+    // A text that fitted at its size and changed to one as long (a counter's
+    // digits) in the same box and size is not measured again.
+    const todo = [...toFit].filter((c) => c.px && fitKey(c) !== c.fitted);
+    toFit.clear();
+    for (const c of todo) c.el.style.fontSize = c.px + 'px';
+    for (const c of todo) c.fitted = fitText(c) ? fitKey(c) : '';
+  }
+  function fitKey(c) {
+    const s = c.el.style;
+    return [c.el.textContent.length, c.px, s.fontFamily, s.fontWeight, s.fontStyle, c.geometry, c.el.hidden].join('|');
+  }
+  // True when the text fits at its own size.
+  function fitText(c) {
+    const el = c.el;
+    if (!el.isConnected || el.offsetParent === null || !el.textContent) return false;
+    let px = c.px;
+    for (let i = 0; i < 8 && px > c.px * FIT_SMALLEST; i++) {
+      const over = Math.max(el.scrollWidth / Math.max(1, el.clientWidth), el.scrollHeight / Math.max(1, el.clientHeight));
+      if (over <= 1.01) return i === 0;
+      px = Math.max(c.px * FIT_SMALLEST, px / Math.min(over, 1.25) * 0.98);
+      el.style.fontSize = px + 'px';
+    }
+    return false;
+  }
+
+  // A text of several lines (the help) is never smaller than AREA_SMALLEST
+  // CSS pixels, however small its window: its lines wrap and scroll instead.
+  const AREA_SMALLEST = 12;
+  function readableArea(c) {
+    if (c.el.tagName === 'TEXTAREA' && c.px) c.el.style.fontSize = Math.max(c.px, AREA_SMALLEST) + 'px';
+  }
+
+  // A button without a caption shows what it does with a symbol of the
+  // page's own font, found by its name for assistive technology.
+  const SYMBOLS = [
+    [/^Engegar /, '\u25B6'],  // start
+    [/^Aturar /, '\u25A0'],  // stop
+  ];
+  function showSymbol(c, name) {
+    const hit = name && SYMBOLS.find(([pattern]) => pattern.test(name));
+    if (hit) c.el.dataset.symbol = hit[1]; else delete c.el.dataset.symbol;
+  }
+
   function showPicture(w) {
     const s = w.client.style;
     if (!w.pictureUrl) { s.backgroundImage = ''; return; }
@@ -502,6 +684,43 @@ var Brivanto = (function () {
     const width = Math.max(w.pictureSize[0] * w.factor, parseFloat(w.client.style.width) || 0);
     const height = Math.max(w.pictureSize[1] * w.factor, parseFloat(w.client.style.height) || 0);
     s.backgroundSize = width + 'px ' + height + 'px';
+  }
+
+  // ---- the keyboard's marker on a box -------------------------------------------
+
+  // On a box that takes aim, the arrows move a marker (Shift: farther) and
+  // Enter or Space presses there, as a click would.
+  const MARKER_STEP = 4, MARKER_LEAP = 20;
+  function showMarker(c, shown) {
+    if (!c.marker) {
+      c.marker = document.createElement('div');
+      c.marker.className = 'bv-marker';
+      c.marker.setAttribute('aria-hidden', 'true');
+      c.el.append(c.marker);
+      const r = c.canvas.getBoundingClientRect();
+      c.aim = [r.width / 2, r.height / 2];
+    }
+    c.marker.hidden = !shown || c.canvas.tabIndex !== 0;
+    placeMarker(c);
+  }
+  function placeMarker(c) {
+    c.marker.style.left = c.aim[0] + 'px';
+    c.marker.style.top = c.aim[1] + 'px';
+  }
+  function markerKey(c, e) {
+    if (c.canvas.tabIndex !== 0) return;
+    const step = e.shiftKey ? MARKER_LEAP : MARKER_STEP;
+    const moves = { ArrowLeft: [-step, 0], ArrowRight: [step, 0], ArrowUp: [0, -step], ArrowDown: [0, step] };
+    if (moves[e.key]) {
+      e.preventDefault();
+      const r = c.canvas.getBoundingClientRect();
+      c.aim = [Math.min(r.width - 1, Math.max(0, c.aim[0] + moves[e.key][0])), Math.min(r.height - 1, Math.max(0, c.aim[1] + moves[e.key][1]))];
+      placeMarker(c);
+      call('brivanto_mouse', c.id, MOUSE_MOVE, 0, c.aim[0], c.aim[1]);
+    } else if (e.key === 'Enter' || e.key === ' ') {
+      e.preventDefault();
+      call('brivanto_mouse', c.id, MOUSE_DOWN, 1, c.aim[0], c.aim[1]);
+    }
   }
 
   function makeTextBox(c, multiLine) {
@@ -550,6 +769,12 @@ var Brivanto = (function () {
   }
 
   function openMenu(m, focusFirst) {
+    rememberFocus();
+    const w = windowOf(m.windowId);
+    if (folded(w) && !w.menubar.classList.contains('bv-unfolded')) {
+      w.menubar.classList.add('bv-unfolded');
+      w.fold.setAttribute('aria-expanded', 'true');
+    }
     // Only the menus on the way to this one stay open.
     const keep = new Set();
     for (let p = m; p; p = menus.get(p.parentId)) keep.add(p.id);
@@ -557,6 +782,7 @@ var Brivanto = (function () {
       if (x.list && !keep.has(x.id) && !x.list.hidden) { x.list.hidden = true; x.button.setAttribute('aria-expanded', 'false'); }
     m.list.hidden = false;
     m.button.setAttribute('aria-expanded', 'true');
+    keepOnScreen(m);
     const items = itemsOf(m);
     if (focusFirst && items.length) items[0].button.focus();
     else m.button.focus();
@@ -581,6 +807,8 @@ var Brivanto = (function () {
     const move = (d) => { const n = list[(at + d + list.length) % list.length]; if (inBar && anyMenuOpen(m.windowId) && n.hasSubmenu) openMenu(n, true); else n.button.focus(); };
     switch (e.key) {
       case 'Escape': {
+        // On the bar with nothing open, Escape is the page's (it closes the help).
+        if (inBar && !anyMenuOpen(m.windowId)) return;
         e.preventDefault();
         const parent = menus.get(m.parentId);
         if (parent) { parent.list.hidden = true; parent.button.setAttribute('aria-expanded', 'false'); parent.button.focus(); }
@@ -615,6 +843,119 @@ var Brivanto = (function () {
     }
   }
 
+  function shownWindows() {
+    let n = 0;
+    for (const w of windows.values()) if (!w.panel.hidden) n++;
+    return n;
+  }
+
+  // A menu of the bar whose caption gives no access letter gets the first
+  // letter of its words (or else of its caption) that no other menu of the
+  // bar and no button of the window uses, shown underlined as the others.
+  function giveFreeKeys(windowId) {
+    const bar = [...menus.values()].filter((m) => m.windowId === windowId && m.parentId === 0);
+    const taken = new Set(bar.filter((m) => m.ownKey).map((m) => m.ownKey));
+    for (const c of controls.values()) if (c.windowId === windowId && c.key) taken.add(c.key);
+    for (const m of bar) {
+      if (m.ownKey || m.caption === '-' || !m.caption) continue;
+      const text = m.caption.replace(/&&/g, '&');
+      const initials = [...text.matchAll(/(^|\s)(\p{L})/gu)].map((x) => x.index + x[1].length);
+      const letters = [...text].map((ch, i) => i).filter((i) => /\p{L}/u.test(text[i]));
+      const at = [...initials, ...letters].find((i) => !taken.has(text[i].toLowerCase()));
+      if (at === undefined) continue;
+      taken.add(text[at].toLowerCase());
+      m.key = text[at].toLowerCase();
+      fillMnemonic(m.label, text.slice(0, at).replace(/&/g, '&&') + '&' + text.slice(at).replace(/&/g, '&&'));
+    }
+  }
+
+  // The menu bar is one stop of the Tab key: its first menu takes the focus,
+  // the arrows go along it.
+  function barTabStop(windowId) {
+    const w = windowOf(windowId);
+    let first = !folded(w);
+    w.fold.tabIndex = folded(w) ? 0 : -1;
+    for (const m of menus.values()) {
+      if (m.windowId !== windowId || m.parentId !== 0) continue;
+      const stop = first && !m.wrap.hidden && m.caption !== '-' && m.enabled;
+      m.button.tabIndex = stop ? 0 : -1;
+      if (stop) first = false;
+    }
+  }
+
+  // ---- focus ------------------------------------------------------------------
+
+  // Where the focus was before a menu opened; after a choice it goes back
+  // there, or, when that control is gone, to a sensible one of the window.
+  let focusBefore = null;
+  function rememberFocus() {
+    const a = document.activeElement;
+    if (a && a !== document.body && !a.closest('.bv-menubar')) focusBefore = a;
+  }
+
+  function usable(el) {
+    return el && el.isConnected && el.offsetParent !== null && !el.disabled && !el.closest('[hidden]');
+  }
+
+  // The window's controls in their tab order.
+  function tabOrder(w) {
+    return [...controls.values()].filter((c) => c.windowId === w.id && c.el.tabIndex > 0 && usable(c.el))
+      .sort((a, b) => a.el.tabIndex - b.el.tabIndex);
+  }
+
+  function restoreFocus(w, after) {
+    if (!w || w.panel.hidden) w = frontWindow();
+    if (!w) return;
+    if (!after && usable(focusBefore) && w.panel.contains(focusBefore)) { focusBefore.focus(); return; }
+    const order = tabOrder(w);
+    const next = (after && order.find((c) => c.el.tabIndex > after.tabIndex)) || order[0];
+    if (next) { next.el.focus(); return; }
+    if (folded(w)) { w.fold.focus(); return; }
+    const bar = [...menus.values()].find((m) => m.windowId === w.id && m.parentId === 0 && m.button.tabIndex === 0);
+    if (bar) bar.button.focus();
+  }
+
+  // A window that comes to the front takes the focus, on its first control
+  // (or its menu bar), unless a panel of the page holds it.
+  function focusWindow(w) {
+    if (w.panel.hidden || frontWindow() !== w || document.querySelector('dialog[open]')) return;
+    if (w.panel.contains(document.activeElement)) return;
+    restoreFocus(w, { tabIndex: 0 });
+  }
+
+  // After a command: the focus stays where it was unless that control went
+  // (hidden, disabled) or the focus fell to the page; then a sensible one.
+  function keepFocusAfter(el, windowId) {
+    requestAnimationFrame(() => {
+      const a = document.activeElement;
+      if (document.querySelector('dialog[open]')) return;
+      if (a && a !== document.body && a !== el && usable(a)) return;
+      if (a === el && usable(el)) return;
+      restoreFocus(windows.get(windowId) || frontWindow(), el);
+    });
+  }
+
+  // ---- menus kept on screen ------------------------------------------------------
+
+  // A menu that would open past the page's right or bottom edge opens to the
+  // other side (a submenu to the left of its item), or as far as it fits.
+  function keepOnScreen(m) {
+    const list = m.list;
+    list.style.left = list.style.top = list.style.right = '';
+    list.classList.remove('bv-leftward');
+    const r = list.getBoundingClientRect();
+    const width = document.documentElement.clientWidth, height = document.documentElement.clientHeight;
+    if (r.right > width) {
+      if (m.parentId !== 0) list.classList.add('bv-leftward');
+      const now = list.getBoundingClientRect();
+      if (now.left < 0 || m.parentId === 0) list.style.left = (list.offsetLeft - Math.max(0, r.right - width) - Math.min(0, now.left)) + 'px';
+    }
+    const placed = list.getBoundingClientRect();
+    if (placed.bottom > height) list.style.top = (list.offsetTop - Math.min(placed.top, placed.bottom - height)) + 'px';
+    const final = list.getBoundingClientRect();
+    if (final.left < 0) list.style.left = (list.offsetLeft - final.left) + 'px';
+  }
+
   function topMenuOf(m) {
     while (m.parentId !== 0) m = menus.get(m.parentId);
     return m;
@@ -631,19 +972,29 @@ var Brivanto = (function () {
   function pageKey(e) {
     const w = frontWindow();
     if (!w) return;
-    if (e.key === 'Escape') { closeMenus(); return; }
+    if (e.key === 'Escape') {
+      if (anyMenuOpen(w.id)) { closeMenus(); restoreFocus(w); return; }
+      if (e.defaultPrevented || document.querySelector('dialog[open]')) return;
+      // A secondary window with a close button (the help) closes, as its
+      // close button would.
+      if (w.closable && !w.maximized && shownWindows() > 1) { e.preventDefault(); call('brivanto_close', w.id); }
+      return;
+    }
     if (e.altKey && !e.ctrlKey && e.key.length === 1) {
       const key = e.key.toLowerCase();
       for (const m of menus.values())
-        if (m.windowId === w.id && m.parentId === 0 && m.key === key && !m.wrap.hidden && m.enabled) {
+        if (m.windowId === w.id && m.parentId === 0 && m.key === key && !m.wrap.hidden) {
+          // A disabled menu's letter does nothing, and neither does the
+          // browser's own shortcut of that letter.
           e.preventDefault();
+          if (!m.enabled) return;
           if (m.hasSubmenu) openMenu(m, true); else m.button.click();
           return;
         }
       for (const c of controls.values())
-        if (c.windowId === w.id && c.kind === KIND.button && c.key === key && !c.el.disabled && c.el.offsetParent) {
+        if (c.windowId === w.id && c.kind === KIND.button && c.key === key && c.el.offsetParent) {
           e.preventDefault();
-          c.el.click();
+          if (!c.el.disabled) c.el.click();
           return;
         }
     }
@@ -714,27 +1065,70 @@ var Brivanto = (function () {
     if (queue.length) nextMessage();
   }
 
-  function notice(text) {
+  // The page's notice: a bar below the program's windows, which take the
+  // rest of the page, closed by its button (the windows take the room back).
+  // One line of each kind ('storage', 'download'), the newest of it.
+  const noticeLines = new Map();
+  function notice(kind, text) {
+    noticeLines.set(kind, text);
+    document.getElementById('bv-notice-text').textContent = [...noticeLines.values()].join('\n');
+    document.getElementById('bv-notice').hidden = false;
+    noticeResized();
+  }
+  function closeNotice() {
+    noticeLines.clear();
+    document.getElementById('bv-notice').hidden = true;
+    noticeResized();
+  }
+  function noticeResized() {
     const n = document.getElementById('bv-notice');
-    n.textContent = text;
-    n.hidden = false;
+    root.style.bottom = n.hidden ? '' : n.offsetHeight + 'px';
+    viewportChanged();
+  }
+
+  // The same document (or a report of the same kind: its name less the date
+  // and number that make it new) asked for again within a second is one
+  // download: a double click, not a second wish.
+  const REPEAT_MS = 1000;
+  let lastDownload = { kind: '', at: -Infinity };
+  function repeatedDownload(name) {
+    const kind = name.replace(/[\d\s().-]+/g, '');
+    const now = performance.now();
+    const repeated = kind === lastDownload.kind && now - lastDownload.at < REPEAT_MS;
+    lastDownload = { kind, at: now };
+    return repeated;
   }
 
   let storageWarned = false;
+  let storageError = null;  // what the storage threw last
+
+  // Why nothing can be kept: a storage that is full, one that a private
+  // window gives no room at all (full while empty), or one refused outright.
+  function storageFailureText(error) {
+    const lost = ': les notes i el calibratge no es podran conservar quan es tanqui la pàgina.';
+    const name = error && error.name;
+    const full = name === 'QuotaExceededError' || name === 'NS_ERROR_DOM_QUOTA_REACHED' || (error && error.code === 22);
+    let empty = false;
+    try { empty = window.localStorage.length === 0; } catch (e) { /* refused: not full */ }
+    if (full && empty) return 'En una finestra privada aquest navegador no deixa desar dades' + lost + ' Podeu baixar les notes des del quadre de notes.';
+    if (full) return "L'espai per desar dades d'aquest navegador és ple" + lost + " Cal esborrar dades d'altres llocs web o baixar les notes des del quadre de notes.";
+    return 'Aquest navegador no deixa desar dades a aquesta pàgina' + lost + ' Podeu baixar les notes des del quadre de notes.';
+  }
+
   const host = {
     storageGet(key) {
       try { return window.localStorage.getItem(key); } catch (e) { return null; }
     },
     storageSet(key, value) {
-      try { window.localStorage.setItem(key, value); return true; } catch (e) { return false; }
+      try { window.localStorage.setItem(key, value); return true; } catch (e) { storageError = e; return false; }
     },
     storageRemove(key) {
-      try { window.localStorage.removeItem(key); return true; } catch (e) { return false; }
+      try { window.localStorage.removeItem(key); return true; } catch (e) { storageError = e; return false; }
     },
     storageFailed() {
       if (storageWarned) return;
       storageWarned = true;
-      notice('Aquest navegador no deixa desar dades: les notes i el calibratge no es podran conservar quan es tanqui la pàgina.');
+      notice('storage', storageFailureText(storageError));
     },
     offerDownload(path) {
       // A document of the page may still be packed (start.js).
@@ -745,6 +1139,8 @@ var Brivanto = (function () {
       let bytes;
       try { bytes = M.FS.readFile(path); } catch (e) { showMessage('No es pot obrir el document.', ''); return; }
       const name = path.split('/').pop();
+      if (repeatedDownload(name)) return;
+      notice('download', "S'ha baixat «" + name + "» a la carpeta de baixades del navegador (normalment, Baixades).");
       const a = document.createElement('a');
       a.href = URL.createObjectURL(new Blob([bytes], { type: mimeOf(name) }));
       a.download = name;
@@ -754,28 +1150,21 @@ var Brivanto = (function () {
       setTimeout(() => URL.revokeObjectURL(a.href), 60000);
       Brivanto.downloads.push(name);
     },
-    openNotes(path, key) {
-      const dlg = document.getElementById('bv-notes');
-      const area = document.getElementById('bv-notes-text');
-      // The file's own encoding, UTF-8 or else the Windows code page, is kept when it is written back.
-      let text = '', utf8 = true;
-      try {
-        const bytes = M.FS.readFile(path);
-        try { text = new TextDecoder('utf-8', { fatal: true }).decode(bytes); } catch (e) {
-          utf8 = false;
-          text = new TextDecoder('windows-1252').decode(bytes);
-        }
-      } catch (e) { text = ''; }
-      area.value = text;
-      area.oninput = () => {
-        M.FS.writeFile(path, utf8 ? new TextEncoder().encode(area.value) : encode1252(area.value));
-        call('brivanto_file_changed');
-      };
-      if (!dlg.open) dlg.showModal();
-      area.focus();
+    openNotes(path, key) { BrivantoNotes.open(M, path, key); },
+    // The key of an entry of this page alone: the file's own address (every
+    // page opened from disk shares one storage) or the site's.
+    pageKey(base) {
+      const u = new URL(location.href);
+      u.hash = '';
+      u.search = '';
+      return base + '@' + u.href.replace(/index\.html$/, '');
     },
+    watchStorage(path, key) { BrivantoNotes.watch(path, key); },
+    keepAside(key, value) { return BrivantoNotes.keepAside(key, value); },
     startsWithSimulator() { return location.hash === '#simulador' || location.hash.startsWith('#experiment='); },
     simulatorShown(shown) {
+      simulatorOn = shown;
+      experimentBegun = false;
       if (!shown && location.hash === '#simulador') history.replaceState(null, '', location.pathname + location.search);
     },
     programEnded() {
@@ -783,19 +1172,6 @@ var Brivanto = (function () {
       document.getElementById('bv-ended').hidden = false;
     },
   };
-
-  // The notes are the shipped text file, in the code page it was written in.
-  function encode1252(text) {
-    const out = new Uint8Array(text.length);
-    const high = '\u20ac\u0081\u201a\u0192\u201e\u2026\u2020\u2021\u02c6\u2030\u0160\u2039\u0152\u008d\u017d\u008f\u0090\u2018\u2019\u201c\u201d\u2022\u2013\u2014\u02dc\u2122\u0161\u203a\u0153\u009d\u017e\u0178';
-    let n = 0;
-    for (const ch of text) {
-      const c = ch.codePointAt(0);
-      if (c < 0x80 || (c >= 0xa0 && c <= 0xff)) out[n++] = c;
-      else { const i = high.indexOf(ch); out[n++] = i >= 0 ? 0x80 + i : 0x3f; }
-    }
-    return out.subarray(0, n);
-  }
 
   function mimeOf(name) {
     const ext = name.split('.').pop().toLowerCase();
@@ -850,11 +1226,16 @@ var Brivanto = (function () {
     watchPixelRatio();
     document.getElementById('bv-message').addEventListener('close', messageClosed);
     document.getElementById('bv-restart').addEventListener('click', () => location.reload());
+    document.getElementById('bv-notice-close').addEventListener('click', closeNotice);
+    document.getElementById('bv-turn-anyway').addEventListener('click', () => { document.getElementById('bv-turn').classList.add('bv-dismissed'); });
+    window.addEventListener('beforeunload', askBeforeLeaving);
+    BrivantoNotes.start(M, () => call('brivanto_file_changed'));
     // A storage that refuses writes (a private window, a full disk) is said at once.
     try {
       window.localStorage.setItem('brivanto.prova', '1');
       window.localStorage.removeItem('brivanto.prova');
     } catch (e) {
+      storageError = e;
       host.storageFailed();
     }
   }

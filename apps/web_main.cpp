@@ -185,6 +185,7 @@ int main() {
         notesPath = dataFolder + "/" + vesmora::kNotesFile;
         notesKey = platform::web::pageKey(kNotesKey);
         platform::web::keepInStorage(notesPath, notesKey, true);
+        platform::web::adoptSharedEntry(kNotesKey, notesKey);
     }
     // The fonts the page carries, where the model measures its texts.
     platform::setFontSource([](const std::string& file) {

@@ -21,8 +21,10 @@ namespace platform::web {
 
 namespace {
 
-constexpr double kMenuBarHeight = 26.0;  // CSS pixels, as the page's style draws it
-constexpr double kMenusGrowFrom = 1.5;   // the display factor from which the menus grow with it
+constexpr double kMenuBarHeight = 26.0;   // CSS pixels, as the page's style draws it
+constexpr double kMenusGrowFrom = 1.5;    // the display factor from which the menus grow with it
+constexpr double kTitleBarHeight = 24.0;  // CSS pixels, a window's title bar at scale 1
+constexpr double kSpareToCentre = 0.1;    // the share of the height left over from which a layout is centred
 
 dom::Kind domKind(ControlKind k) {
     switch (k) {
@@ -272,35 +274,53 @@ double Binding::displayScale() const {
 }
 
 // A maximised window fills the viewport at the factor that fits its layout in
-// it; another keeps its layout at the largest factor up to 1 (up to the
-// display's scale on a large screen) that leaves a margin, in the middle of
-// the viewport, as a restored window on the desktop.
+// it; where that leaves much of the height unused (a tablet upright), the
+// window is as tall as its layout, in the middle of the height. Another
+// window keeps its layout at the largest factor up to 1 (up to the display's
+// scale on a large screen) that leaves a margin, in the middle of the
+// viewport, as a restored window on the desktop, and below the menu bar of
+// the maximised window under it, whose menus stay within reach.
 void Binding::fit(Shown& s) {
     Window& w = *s.window;
+    const bool maximized = w.state() == WindowState::Maximized;
     const double menu = hasMenus(w) ? kMenuBarHeight * menuScale(s) : 0.0;
-    const double roomW = viewWidth_, roomH = std::max(1.0, viewHeight_ - menu);
+    const double top = maximized ? 0.0 : barBottom();
+    const double title = maximized ? 0.0 : kTitleBarHeight * displayScale();
+    const double roomW = viewWidth_, roomH = std::max(1.0, viewHeight_ - menu - top - title);
     const bool fits = !s.extent.empty();
     double f = view::fitFactor(s.extent, roomW, roomH);
-    double width = viewWidth_, height = viewHeight_ - menu;
-    if (w.state() != WindowState::Maximized) {
+    double width = viewWidth_, height = roomH;
+    if (maximized && fits && roomH - s.extent.height * f > kSpareToCentre * roomH) height = s.extent.height * f;
+    if (!maximized) {
         // As the desktop's restored window, but growing with a maximised
         // window shown much larger than its design.
         f = std::min(displayScale(), 0.9 * f);
         width = fits ? s.extent.width * f : viewWidth_ * 0.75;
         height = fits ? s.extent.height * f : roomH * 0.75;
     }
-    double x = (viewWidth_ - width) / 2, y = (viewHeight_ - menu - height) / 2;
+    double x = (viewWidth_ - width) / 2, y = top + title / 2 + (roomH - height) / 2;
     // A window placed by the program (the help beside the main window) keeps
     // its place, inside the viewport.
-    if (w.state() != WindowState::Maximized && (w.left() > 0 || w.top() > 0)) {
+    if (!maximized && (w.left() > 0 || w.top() > 0)) {
         x = std::min(view::pixelsOf(w.left()), viewWidth_ - width);
-        y = std::min(view::pixelsOf(w.top()), viewHeight_ - menu - height);
+        y = std::min(view::pixelsOf(w.top()), viewHeight_ - menu - height - title / 2);
     }
+    // The page puts a window's title bar half above the place given.
+    if (!maximized) y = std::max(y, top + title / 2);
     if (f != s.factor) {
         s.factor = f;
         relayout(s, w);
     }
+    if (maximized) s.barBottom = menu > 0 ? std::max(0.0, y) + menu : 0.0;
     dom::placeWindow(s.id, std::max(0.0, x), std::max(0.0, y), width, height, menu, f);
+}
+
+// The lowest edge of the menu bars of the maximised windows shown.
+double Binding::barBottom() const {
+    double most = 0.0;
+    for (const Shown* s : windows_)
+        if (s->shown && s->maximized) most = std::max(most, s->barBottom);
+    return most;
 }
 
 void Binding::relayout(Shown& s, Container& container) {

@@ -62,7 +62,8 @@ private:
         view::Extent extent;  // model pixels
         bool shown = false;
         bool maximized = false;
-        Rgb back;  // the window's colour its controls' text was made readable on
+        double barBottom = 0;  // CSS pixels: where its menu bar ends, when maximised
+        Rgb back;              // the window's colour its controls' text was made readable on
     };
     struct TimerState {
         int interval = 0;
@@ -81,6 +82,7 @@ private:
     void fit(Shown& s);
     double menuScale(const Shown& s) const;
     double displayScale() const;
+    double barBottom() const;
     void relayout(Shown& s, Container& container);
     void relook(Container& container);
     void paintBox(PictureBox& box);

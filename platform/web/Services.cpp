@@ -37,6 +37,8 @@ EM_JS(void, js_watchStorage, (const char* path, const char* key),
       { Brivanto.host.watchStorage(UTF8ToString(path), UTF8ToString(key)); });
 EM_JS(void, js_keepAside, (const char* key, const char* value),
       { Brivanto.host.keepAside(UTF8ToString(key), UTF8ToString(value)); });
+EM_JS(void, js_adoptShared, (const char* oldKey, const char* key),
+      { Brivanto.host.adoptShared(UTF8ToString(oldKey), UTF8ToString(key)); });
 EM_JS(void, js_offerDownload, (const char* path), { Brivanto.host.offerDownload(UTF8ToString(path)); });
 EM_JS(void, js_openNotes, (const char* path, const char* key), { Brivanto.host.openNotes(UTF8ToString(path), UTF8ToString(key)); });
 // clang-format on
@@ -182,6 +184,10 @@ std::string pageKey(const std::string& base) {
     std::string text(key);
     std::free(key);
     return text;
+}
+
+void adoptSharedEntry(const std::string& oldKey, const std::string& key) {
+    js_adoptShared(oldKey.c_str(), key.c_str());
 }
 
 void syncStorage() {

@@ -22,6 +22,9 @@ void installServices(std::function<void()> quit);
 // that nothing can be kept.
 void keepInStorage(const std::string& path, const std::string& key, bool followOtherTabs = false);
 void syncStorage();
+// The value an older page kept under a key shared by every page, kept aside
+// for this page's entry (offered as a download, never read into it), once.
+void adoptSharedEntry(const std::string& oldKey, const std::string& key);
 // `base` made a key of this page alone (its file or its site), for what
 // belongs to the pupil who uses it and not to every local page.
 std::string pageKey(const std::string& base);

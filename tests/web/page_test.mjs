@@ -139,6 +139,46 @@ async function cutTexts(page, windowName) {
   }), windowName);
 }
 
+// The shown window of that name, as the page placed it.
+function windowRect(page, name) {
+  return page.evaluate((n) => {
+    const w = [...Brivanto.windows.values()].find((x) => x.panel.dataset.name === n && !x.panel.hidden);
+    const r = w && w.panel.getBoundingClientRect();
+    const bar = w && !w.menubar.hidden ? w.menubar.getBoundingClientRect() : null;
+    const client = w && w.client.getBoundingClientRect();
+    // The lowest edge of its own controls shown.
+    let contentBottom = client ? client.top : 0;
+    if (w) for (const el of w.client.children) if (el.offsetParent) contentBottom = Math.max(contentBottom, el.getBoundingClientRect().bottom);
+    return w && { top: r.top, bottom: r.bottom, left: r.left, right: r.right, barBottom: bar ? bar.bottom : r.top,
+      clientTop: client.top, clientBottom: client.bottom, contentBottom };
+  }, name);
+}
+
+// The controls of a window (its bar's menus, or its one fold button, and
+// the items of the menu open) that something else covers at their middle.
+function coveredMenus(page, name) {
+  return page.evaluate((n) => {
+    const w = [...Brivanto.windows.values()].find((x) => x.panel.dataset.name === n && !x.panel.hidden);
+    const targets = w.menubar.classList.contains('bv-folded') && !w.menubar.classList.contains('bv-unfolded') ? [w.fold]
+      : [...w.menubar.querySelectorAll('.bv-menutitle, .bv-menu:not([hidden]) > .bv-itemwrap > .bv-menuitem')]
+        .filter((b) => b.offsetParent && !b.closest('[hidden]'));
+    return targets.filter((b) => {
+      const r = b.getBoundingClientRect();
+      const at = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      return !(at && b.contains(at));
+    }).map((b) => b.textContent.trim() || b.className);
+  }, name);
+}
+
+// The page's own texts shown (menus, title bars, the help, the notice), in
+// CSS pixels, under 12.
+function smallPageTexts(page) {
+  return page.evaluate(() => [...document.querySelectorAll('.bv-menutitle, .bv-fold, .bv-title, #bv-notice p, [data-name="txtAjuda"]')]
+    .filter((e) => e.offsetParent && e.textContent.trim())
+    .map((e) => [e.textContent.trim().slice(0, 20), parseFloat(getComputedStyle(e).fontSize)])
+    .filter(([, px]) => px < 12).map(([t, px]) => `"${t}" ${px}px`));
+}
+
 async function restart(s) {
   await chooseMenu(s.page, 'Tornar a situació inicial', { tap });
   await sleep(300);
@@ -196,6 +236,16 @@ async function run() {
     await waitForWindow(s.page, 'Separacio', 30000);
     await sleep(500);
     await screen(s, 'simulador');
+    // Where its layout leaves much of the height unused (a tablet upright),
+    // the window is as tall as its layout, in the middle; the page's own
+    // texts stay readable however small the window is shown.
+    const main = await windowRect(s.page, 'Separacio');
+    const above = main.top, below = viewport.height - main.bottom;
+    check(Math.abs(above - below) <= 2, `the simulator's window is not in the middle of the height (${above} above, ${below} below)`);
+    const unused = main.clientBottom - main.contentBottom;
+    check(unused <= 0.1 * viewport.height + 2, `the simulator's window leaves ${unused} CSS pixels unused under its controls`);
+    const smallOwn = await smallPageTexts(s.page);
+    check(smallOwn.length === 0, 'the page\'s own texts under 12 CSS pixels: ' + smallOwn.join(', '));
     // With nothing moving, the simulator's clock sleeps: the page runs no timer
     // until the pupil does something.
     const running = await s.page.evaluate(() => [...Brivanto.timers.values()].filter((t) => t.enabled).length);
@@ -327,6 +377,35 @@ async function run() {
       .map((n) => [...Brivanto.windows.values()].find((w) => w.panel.dataset.name === n).factor));
     check(mainFactor < 1.5 || helpFactor >= Math.min(mainFactor, 1.5), `the help stays at ${helpFactor} beside a window at ${mainFactor}`);
     await screen(s, 'ajuda');
+    // The help lies below the main window's menu bar, whose menus it never
+    // covers, closed or open.
+    const [mainNow, help] = [await windowRect(s.page, 'Separacio'), await windowRect(s.page, 'frmAjuda')];
+    check(help.top >= mainNow.barBottom - 0.5, `the help (top ${help.top}) covers the menu bar (to ${mainNow.barBottom})`);
+    const coveredBar = await coveredMenus(s.page, 'Separacio');
+    check(coveredBar.length === 0, 'with the help open, the menu bar is covered at ' + coveredBar.join(', '));
+    const lastMenu = await s.page.evaluate(() => {
+      const w = [...Brivanto.windows.values()].find((x) => x.panel.dataset.name === 'Separacio');
+      const tops = [...Brivanto.menus.values()].filter((m) => m.windowId === w.id && m.parentId === 0 && !m.wrap.hidden && m.enabled);
+      return tops[tops.length - 1].id;
+    });
+    const tapOn = async (selector) => { const el = await s.page.$(selector); if (tap) await el.tap(); else await el.click(); };
+    const folded = await s.page.evaluate(() => document.querySelector('section[data-name="Separacio"] .bv-menubar').classList.contains('bv-folded'));
+    if (folded) await tapOn('section[data-name="Separacio"] .bv-fold');
+    await s.page.evaluate((i) => Brivanto.menus.get(i).button.setAttribute('data-test-open', '1'), lastMenu);
+    await tapOn('[data-test-open="1"]');
+    await sleep(200);
+    const coveredOpen = await coveredMenus(s.page, 'Separacio');
+    check(coveredOpen.length === 0, 'with the help open, an open menu is covered at ' + coveredOpen.join(', '));
+    await screen(s, 'ajuda-menu');
+    // Closed again as a pupil does, the help comes back over the window.
+    await tapOn(folded ? 'section[data-name="Separacio"] .bv-fold' : '[data-test-open="1"]');
+    await s.page.evaluate(() => document.querySelector('[data-test-open]').removeAttribute('data-test-open'));
+    await sleep(200);
+    const helpShown = await s.page.evaluate(() => {
+      const r = document.querySelector('section[data-name="frmAjuda"] .bv-title').getBoundingClientRect();
+      return !!document.elementFromPoint(r.left + 4, r.top + r.height / 2).closest('section[data-name="frmAjuda"]');
+    });
+    check(helpShown, 'the help stays under the main window once its menu is closed');
     const close = await s.page.$('section[data-name="frmAjuda"] .bv-close');
     if (tap) await close.tap(); else await close.click();
     await waitForWindow(s.page, 'Separacio', 10000);

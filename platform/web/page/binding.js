@@ -1161,6 +1161,7 @@ var Brivanto = (function () {
     },
     watchStorage(path, key) { BrivantoNotes.watch(path, key); },
     keepAside(key, value) { return BrivantoNotes.keepAside(key, value); },
+    adoptShared(oldKey, key) { BrivantoNotes.adoptShared(oldKey, key); },
     startsWithSimulator() { return location.hash === '#simulador' || location.hash.startsWith('#experiment='); },
     simulatorShown(shown) {
       simulatorOn = shown;

@@ -81,18 +81,40 @@ var BrivantoNotes = (function () {
   // ---- what is kept aside ------------------------------------------------------
 
   // A value that is not ours (another program's, or damaged) is never thrown
-  // away: it goes to the entry's key with ".copia" (a number after it when
-  // that one is taken by another text).
+  // away: it goes to the entry's key with ".copia", and what was there before
+  // moves on to ".copia-1", ".copia-2"; only the last KEPT_ASIDE are kept, so
+  // that copies do not fill the storage. The newest is the one offered.
+  const KEPT_ASIDE = 3;
+  const asideKey = (key, n) => key + ASIDE + (n ? '-' + n : '');
+
   function keepAside(key, value) {
     try {
-      for (let n = 0; n < 100; n++) {
-        const at = key + ASIDE + (n ? '-' + n : '');
-        const there = window.localStorage.getItem(at);
-        if (there === value) return true;
-        if (there === null) { window.localStorage.setItem(at, value); return true; }
+      const storage = window.localStorage;
+      const kept = [];
+      for (let n = 0; n < KEPT_ASIDE; n++) {
+        const there = storage.getItem(asideKey(key, n));
+        if (there !== null && there !== value) kept.push(there);
       }
+      // Slots past the last few, left by an older page, go.
+      for (let n = KEPT_ASIDE; storage.getItem(asideKey(key, n)) !== null; n++) storage.removeItem(asideKey(key, n));
+      const values = [value, ...kept].slice(0, KEPT_ASIDE);
+      // The oldest first: a storage that fills half way has lost the
+      // oldest copy before the others.
+      for (let n = values.length - 1; n >= 0; n--) storage.setItem(asideKey(key, n), values[n]);
+      for (let n = values.length; n < KEPT_ASIDE; n++) storage.removeItem(asideKey(key, n));
+      return true;
     } catch (e) { /* a storage that refuses is said by the page's notice */ }
     return false;
+  }
+
+  // The notes of an older page, kept under one key for every page: offered
+  // once, to the first page that opens, as its text kept aside (never read
+  // into its notes, which may be another pupil's); the old key then goes.
+  function adoptShared(oldKey, key) {
+    if (oldKey === key) return;
+    const value = readStorage(oldKey);
+    if (value === null || !keepAside(key, value)) return;
+    try { window.localStorage.removeItem(oldKey); } catch (e) { /* kept aside all the same */ }
   }
 
   function asideBytes(key) {
@@ -223,7 +245,7 @@ var BrivantoNotes = (function () {
   }
 
   return {
-    start, keepAside, open: openPanel,
+    start, keepAside, adoptShared, open: openPanel,
     watch(path, key) { watched.set(key, path); },
   };
 })();

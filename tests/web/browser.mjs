@@ -66,10 +66,11 @@ export async function openPage(pagePath, { browser: kind = 'chromium', viewport,
   const url = 'file://' + join(folder, 'brivanto.html') + hash;
   if (storage) {
     // Entries put in the page's storage before the program reads it; a key
-    // that ends in "@page" is the page's own (its address after the "@").
+    // that ends in "@page" (or "@page." and more) is the page's own (its
+    // address after the "@").
     await page.evaluateOnNewDocument((entries) => {
       const own = '@' + location.href.split('#')[0].split('?')[0];
-      for (const [k, v] of Object.entries(entries)) localStorage.setItem(k.replace(/@page$/, own), v);
+      for (const [k, v] of Object.entries(entries)) localStorage.setItem(k.replace(/@page(?=$|\.)/, own), v);
     }, storage);
   }
   const started = Date.now();

@@ -9,7 +9,7 @@
 // downloads of the same bytes, once for a double click.
 //
 // usage: node storage_test.mjs --page dist-web/brivanto.html [--shots DIR]
-import { existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { check, chooseMenu, frontWindow, labelText, openPage, shot, sleep, waitForMenu, waitForWindow } from './browser.mjs';
 
@@ -163,8 +163,58 @@ await test('notes are this page\'s alone, and a file of notes opens in the panel
     const key = await notesKey(s.page);
     const kept = await s.page.evaluate((k) => localStorage.getItem(k), key);
     check(storedText(kept) === 'Notes portades\r\nd\'un altre ordinador\r\n', 'the opened notes are kept as ' + JSON.stringify(storedText(kept)));
-    const legacy = await s.page.evaluate(() => localStorage.getItem('brivanto.notes'));
-    check(legacy === stored('Les d\'una altra pàgina'), 'the other page\'s notes were touched');
+  } finally { await s.close(); }
+});
+
+await test('the notes an older page kept for every page are offered once, aside, to the first page that opens', async () => {
+  const old = 'Notes d\'abans\r\nde la pàgina antiga\r\n';
+  const s = await openPage(pagePath, { viewport, hash: '#simulador', storage: { 'brivanto.notes': stored(Buffer.from(old, 'latin1')) } });
+  let other = null;
+  try {
+    await waitForWindow(s.page, 'Separacio', 30000);
+    await openNotes(s.page);
+    const text = await s.page.$eval('#bv-notes-text', (t) => t.value);
+    check(!text.includes('abans'), 'the old shared notes were read into this page\'s notes');
+    const key = await notesKey(s.page);
+    const [legacy, aside] = await s.page.evaluate((k) => [localStorage.getItem('brivanto.notes'), localStorage.getItem(k + '.copia')], key);
+    check(legacy === null, 'the old shared key is still there: a second page would be offered the notes again');
+    check(aside && storedText(aside) === old, 'the old notes are not kept aside for this page: ' + aside);
+    await s.page.click('#bv-notes-aside');
+    const file = await waitForDownload(s.downloads, 'Dades-copia.txt');
+    check(readFileSync(file, 'latin1') === old, 'the old notes download as ' + JSON.stringify(readFileSync(file, 'latin1')));
+    await shot(s.page, shots, 'storage-notes-old-shared');
+    // Another copy of the page, in another folder: nothing of them.
+    const second = join(s.folder, '..', 'segona');
+    mkdirSync(second);
+    copyFileSync(join(s.folder, 'brivanto.html'), join(second, 'brivanto.html'));
+    other = await s.browser.newPage();
+    await other.setViewport(viewport);
+    await other.goto('file://' + join(second, 'brivanto.html') + '#simulador', { waitUntil: 'load' });
+    await waitForWindow(other, 'Separacio', 30000);
+    const [otherKey, otherAside] = await other.evaluate(() => {
+      const k = Brivanto.host.pageKey('brivanto.notes');
+      return [k, localStorage.getItem(k + '.copia')];
+    });
+    check(otherKey !== key && otherAside === null, 'another page was offered the old notes too: ' + otherAside);
+    check(s.errors.length === 0, 'errors: ' + s.errors.join('; '));
+  } finally { if (other) await other.close().catch(() => {}); await s.close(); }
+});
+
+await test('only the last three texts kept aside are kept, the newest offered', async () => {
+  const older = { [NOTES + '.copia']: 'tercera', [NOTES + '.copia-1']: 'segona', [NOTES + '.copia-2']: 'primera', [NOTES + '.copia-3']: 'zero' };
+  const s = await openPage(pagePath, { viewport, hash: '#simulador', storage: { ...older, [NOTES]: 'quarta, no és nostra' } });
+  try {
+    await waitForWindow(s.page, 'Separacio', 30000);
+    const key = await notesKey(s.page);
+    const kept = await s.page.evaluate((k) => Object.keys(localStorage).filter((x) => x.startsWith(k + '.copia')).sort()
+      .map((x) => [x.slice(k.length), localStorage.getItem(x)]), key);
+    check(JSON.stringify(kept) === JSON.stringify([['.copia', 'quarta, no és nostra'], ['.copia-1', 'tercera'], ['.copia-2', 'segona']]),
+      'kept aside: ' + JSON.stringify(kept));
+    await openNotes(s.page);
+    await s.page.click('#bv-notes-aside');
+    const file = await waitForDownload(s.downloads, 'Dades-copia.txt');
+    check(readFileSync(file, 'utf8') === 'quarta, no és nostra', 'the offered copy is not the newest: ' + readFileSync(file, 'utf8'));
+    check(s.errors.length === 0, 'errors: ' + s.errors.join('; '));
   } finally { await s.close(); }
 });
 

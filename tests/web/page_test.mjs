@@ -242,6 +242,9 @@ async function run() {
     const main = await windowRect(s.page, 'Separacio');
     const above = main.top, below = viewport.height - main.bottom;
     check(Math.abs(above - below) <= 2, `the simulator's window is not in the middle of the height (${above} above, ${below} below)`);
+    // The browser's own zoom stays allowed, to look closer at a window shown small.
+    const meta = await s.page.evaluate(() => document.querySelector('meta[name=viewport]').content);
+    check(!/user-scalable\s*=\s*(no|0)|maximum-scale\s*=\s*1(\.0*)?\b/.test(meta), 'the page forbids zooming: ' + meta);
     const unused = main.clientBottom - main.contentBottom;
     check(unused <= 0.1 * viewport.height + 2, `the simulator's window leaves ${unused} CSS pixels unused under its controls`);
     const smallOwn = await smallPageTexts(s.page);

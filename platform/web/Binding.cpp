@@ -193,8 +193,9 @@ void Binding::syncControl(Control& c, unsigned changes) {
             dom::requestFrame();
         }
     }
+    const double down = c.parent() == s.window ? s.layoutTop : 0.0;
     if (changes & kGeometry)
-        dom::setGeometry(id, view::pixelsOf(c.left()) * f, view::pixelsOf(c.top()) * f,
+        dom::setGeometry(id, view::pixelsOf(c.left()) * f, view::pixelsOf(c.top()) * f + down,
                          std::max(0.0, view::pixelsOf(c.width()) * f), std::max(0.0, view::pixelsOf(c.height()) * f));
     if (changes & kEnabled) dom::setEnabled(id, c.enabled());
     if (changes & kFont) {
@@ -274,8 +275,8 @@ double Binding::displayScale() const {
 }
 
 // A maximised window fills the viewport at the factor that fits its layout in
-// it; where that leaves much of the height unused (a tablet upright), the
-// window is as tall as its layout, in the middle of the height. Another
+// it; where that leaves much of the height unused (a tablet upright), its
+// layout lies in the middle of the height, on the window's colour. Another
 // window keeps its layout at the largest factor up to 1 (up to the display's
 // scale on a large screen) that leaves a margin, in the middle of the
 // viewport, as a restored window on the desktop, and below the menu bar of
@@ -290,7 +291,8 @@ void Binding::fit(Shown& s) {
     const bool fits = !s.extent.empty();
     double f = view::fitFactor(s.extent, roomW, roomH);
     double width = viewWidth_, height = roomH;
-    if (maximized && fits && roomH - s.extent.height * f > kSpareToCentre * roomH) height = s.extent.height * f;
+    const double spare = maximized && fits ? roomH - s.extent.height * f : 0.0;
+    const double layoutTop = spare > kSpareToCentre * roomH ? std::floor(spare / 2) : 0.0;
     if (!maximized) {
         // As the desktop's restored window, but growing with a maximised
         // window shown much larger than its design.
@@ -307,8 +309,9 @@ void Binding::fit(Shown& s) {
     }
     // The page puts a window's title bar half above the place given.
     if (!maximized) y = std::max(y, top + title / 2);
-    if (f != s.factor) {
+    if (f != s.factor || layoutTop != s.layoutTop) {
         s.factor = f;
+        s.layoutTop = layoutTop;
         relayout(s, w);
     }
     if (maximized) s.barBottom = menu > 0 ? std::max(0.0, y) + menu : 0.0;
@@ -442,7 +445,9 @@ void Binding::mouse(int id, int kind, int button, double x, double y) {
     if (auto it = controls_.find(id); it != controls_.end()) c = it->second;
     Shown* s = c ? windowOf_[c] : shownOfId(id);
     if (!s) return;
-    const float tx = view::twipsOf(x / s->factor), ty = view::twipsOf(y / s->factor);
+    // On the window itself, the place is the layout's, which may lie lower.
+    const double layoutY = c ? y : y - s->layoutTop;
+    const float tx = view::twipsOf(x / s->factor), ty = view::twipsOf(layoutY / s->factor);
     if (!c) {
         if (kind == 1 && s->window->onMouseMove) s->window->onMouseMove(tx, ty);
         return;

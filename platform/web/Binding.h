@@ -63,6 +63,7 @@ private:
         bool shown = false;
         bool maximized = false;
         double barBottom = 0;  // CSS pixels: where its menu bar ends, when maximised
+        double layoutTop = 0;  // CSS pixels: how far down its client area the layout starts
         Rgb back;              // the window's colour its controls' text was made readable on
     };
     struct TimerState {

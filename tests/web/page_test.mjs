@@ -146,11 +146,16 @@ function windowRect(page, name) {
     const r = w && w.panel.getBoundingClientRect();
     const bar = w && !w.menubar.hidden ? w.menubar.getBoundingClientRect() : null;
     const client = w && w.client.getBoundingClientRect();
-    // The lowest edge of its own controls shown.
-    let contentBottom = client ? client.top : 0;
-    if (w) for (const el of w.client.children) if (el.offsetParent) contentBottom = Math.max(contentBottom, el.getBoundingClientRect().bottom);
+    // The highest and lowest edges of its own controls shown.
+    let contentBottom = client ? client.top : 0, contentTop = client ? client.bottom : 0;
+    if (w) for (const el of w.client.children) {
+      if (!el.offsetParent) continue;
+      const e = el.getBoundingClientRect();
+      contentBottom = Math.max(contentBottom, e.bottom);
+      contentTop = Math.min(contentTop, e.top);
+    }
     return w && { top: r.top, bottom: r.bottom, left: r.left, right: r.right, barBottom: bar ? bar.bottom : r.top,
-      clientTop: client.top, clientBottom: client.bottom, contentBottom };
+      clientTop: client.top, clientBottom: client.bottom, contentTop, contentBottom };
   }, name);
 }
 
@@ -237,16 +242,15 @@ async function run() {
     await sleep(500);
     await screen(s, 'simulador');
     // Where its layout leaves much of the height unused (a tablet upright),
-    // the window is as tall as its layout, in the middle; the page's own
-    // texts stay readable however small the window is shown.
+    // the layout lies in the middle of the window, not in its top half; the
+    // page's own texts stay readable however small the window is shown.
     const main = await windowRect(s.page, 'Separacio');
-    const above = main.top, below = viewport.height - main.bottom;
-    check(Math.abs(above - below) <= 2, `the simulator's window is not in the middle of the height (${above} above, ${below} below)`);
+    check(main.top <= 0.5 && main.bottom >= viewport.height - 0.5, `the simulator's window does not fill the page (${main.top} to ${main.bottom})`);
     // The browser's own zoom stays allowed, to look closer at a window shown small.
     const meta = await s.page.evaluate(() => document.querySelector('meta[name=viewport]').content);
     check(!/user-scalable\s*=\s*(no|0)|maximum-scale\s*=\s*1(\.0*)?\b/.test(meta), 'the page forbids zooming: ' + meta);
-    const unused = main.clientBottom - main.contentBottom;
-    check(unused <= 0.1 * viewport.height + 2, `the simulator's window leaves ${unused} CSS pixels unused under its controls`);
+    const unused = main.clientBottom - main.contentBottom, over = main.contentTop - main.clientTop;
+    check(unused <= Math.max(0.1 * viewport.height, over) + 2, `the simulator's window leaves ${unused} CSS pixels unused under its controls, ${over} over them`);
     const smallOwn = await smallPageTexts(s.page);
     check(smallOwn.length === 0, 'the page\'s own texts under 12 CSS pixels: ' + smallOwn.join(', '));
     // With nothing moving, the simulator's clock sleeps: the page runs no timer

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/model/Twips.h"
+#include "platform/toolkit/Twips.h"
 
 namespace {
 

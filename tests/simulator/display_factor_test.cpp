@@ -16,13 +16,13 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/model/ShapePainter.h"
-#include "platform/model/SurfaceRaster.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/RasterImage.h"
 #include "platform/qt/ShapePainter.h"
 #include "platform/qt/SurfaceWidget.h"
 #include "platform/system/Random.h"
+#include "platform/toolkit/ShapePainter.h"
+#include "platform/toolkit/SurfaceRaster.h"
 #include "simulator/app/ResetScene.h"
 #include "simulator/window/Marking.h"
 #include "startup_support.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/model/Desktop.h"
 #include "platform/system/FakeWordProcessor.h"
 #include "platform/system/Identity.h"
 #include "platform/system/Programs.h"
+#include "platform/toolkit/Desktop.h"
 #include "startup_support.h"
 
 namespace testing_support {

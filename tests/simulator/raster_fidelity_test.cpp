@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/model/ShapeArray.h"
-#include "platform/model/ShapePainter.h"
-#include "platform/model/SurfaceRaster.h"
-#include "platform/model/Twips.h"
 #include "platform/qt/RasterImage.h"
 #include "platform/qt/ShapePainter.h"
+#include "platform/toolkit/ShapeArray.h"
+#include "platform/toolkit/ShapePainter.h"
+#include "platform/toolkit/SurfaceRaster.h"
+#include "platform/toolkit/Twips.h"
 #include "startup_support.h"
 #include "tools/ExperimentSource.h"
 #include "tools/headless/HeadlessSetup.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HeadlessDump.h"
 
-#include "platform/model/Button.h"
-#include "platform/model/Label.h"
-#include "platform/model/ScrollBar.h"
-#include "platform/model/TextBox.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/ScrollBar.h"
+#include "platform/toolkit/TextBox.h"
 
 namespace headless {
 

@@ -2,9 +2,9 @@
 #pragma once
 // What the headless runners dump of the windows: every control as the window
 // shows it, the menu items, the timers and the shapes.
-#include "platform/model/Control.h"
-#include "platform/model/Shape.h"
-#include "platform/model/Window.h"
+#include "platform/toolkit/Control.h"
+#include "platform/toolkit/Shape.h"
+#include "platform/toolkit/Window.h"
 #include "tools/headless/Json.h"
 
 namespace headless {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/model/Menu.h"
+#include "platform/toolkit/Menu.h"
 
 namespace headless {
 

@@ -16,11 +16,11 @@
 #include "Interpreter.h"
 #include "Json.h"
 #include "launcher/Program.h"
-#include "platform/model/Desktop.h"
-#include "platform/model/Screen.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Programs.h"
 #include "platform/system/Random.h"
+#include "platform/toolkit/Desktop.h"
+#include "platform/toolkit/Screen.h"
 
 namespace headless {
 

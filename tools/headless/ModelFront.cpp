@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Front.h"
 
-#include "platform/model/Desktop.h"
-#include "platform/model/Screen.h"
-#include "platform/model/Twips.h"
 #include "platform/system/Deferred.h"
+#include "platform/toolkit/Desktop.h"
+#include "platform/toolkit/Screen.h"
+#include "platform/toolkit/Twips.h"
 
 namespace headless {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of a window as the model paints it, at one pixel a model pixel.
 #include "Front.h"
-#include "platform/model/PngFile.h"
-#include "platform/model/WindowPainter.h"
+#include "platform/toolkit/PngFile.h"
+#include "platform/toolkit/WindowPainter.h"
 
 namespace headless {
 

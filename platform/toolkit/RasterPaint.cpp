@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "platform/model/Maths.h"
+#include "platform/toolkit/Maths.h"
 
 namespace platform::paint {
 

@@ -5,6 +5,7 @@
 //   platform/toolkit  <-  platform/system  <-  platform/desktop
 //   platform/toolkit  <-  platform/view  <-  platform/qt
 //   platform/toolkit  <-  platform/system, platform/view  <-  platform/web
+//   the programs (simulator, launcher) and the platform  <-  platform/headless
 //   simulator/core  <-  drawing, solid  <-  processes  <-  window  <-  app  <-  experiment
 //   launcher/ uses the platform alone
 //
@@ -53,6 +54,11 @@ const std::map<std::string, std::set<std::string>>& allowedFolders() {
          {"platform/toolkit", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid",
           "simulator/processes", "simulator/window", "simulator/app"}},
         {"launcher", {"platform/toolkit", "platform/system"}},
+        // The headless front end plays either program on the toolkit alone.
+        {"platform/headless",
+         {"platform/toolkit", "platform/system", "platform/view", "simulator/core", "simulator/drawing",
+          "simulator/solid", "simulator/processes", "simulator/window", "simulator/app", "simulator/experiment",
+          "launcher"}},
     };
     return rules;
 }
@@ -138,6 +144,9 @@ TEST(FolderDependencies, RuleTellsForbiddenDirections) {
         {"platform/toolkit/Window.cpp", "platform/view/Layout.h", false},
         {"platform/system/Programs.cpp", "platform/desktop/QtPrograms.h", false},
         {"launcher/Models.cpp", "simulator/Program.h", false},
+        {"platform/headless/Interpreter.cpp", "simulator/app/Tick.h", true},
+        {"platform/headless/Interpreter.cpp", "platform/qt/WindowWidget.h", false},
+        {"platform/view/Layout.cpp", "platform/headless/Interpreter.h", false},
     };
     for (const Case& c : cases) EXPECT_EQ(allowed(c.file, c.target), c.ok) << c.file << " -> " << c.target;
 }
@@ -180,6 +189,7 @@ TEST(FolderDependencies, QtStaysInsideThePlatform) {
     scan("launcher", false, true);
     scan("platform/system", false, true);
     scan("platform/view", false, true);
+    scan("platform/headless", false, true);
     EXPECT_TRUE(wrong.empty()) << [&] {
         std::string all;
         for (const std::string& w : wrong) all += "\n  " + w;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/HeadlessSetup.h"
 #include "platform/qt/RasterImage.h"
 #include "platform/qt/ShapePainter.h"
 #include "platform/toolkit/ShapeArray.h"
@@ -25,7 +26,6 @@
 #include "platform/toolkit/Twips.h"
 #include "startup_support.h"
 #include "tools/ExperimentSource.h"
-#include "tools/headless/HeadlessSetup.h"
 
 using platform::DrawCall;
 using platform::Raster;

@@ -8,8 +8,8 @@
 #include <iostream>
 
 #include "platform/desktop/DesktopServices.h"
+#include "platform/headless/HeadlessSetup.h"
 #include "platform/system/Programs.h"
-#include "tools/headless/HeadlessSetup.h"
 
 namespace pictures {
 

@@ -2,8 +2,8 @@
 // The simulator's script runner on the Qt binding: the same options, commands
 // and dump as vesmora-headless, with the pictures taken from the real
 // widgets on an offscreen screen, for the documents and the screenshots.
-#include "tools/headless/VesmoraScript.h"
-#include "tools/pictures/QtFront.h"
+#include "apps/pictures/QtFront.h"
+#include "platform/headless/VesmoraScript.h"
 
 int main(int argc, char** argv) {
     pictures::QtFront front(argc, argv);

@@ -2,10 +2,10 @@
 #pragma once
 // What the headless runners dump of the windows: every control as the window
 // shows it, the menu items, the timers and the shapes.
+#include "platform/headless/Json.h"
 #include "platform/toolkit/Control.h"
 #include "platform/toolkit/Shape.h"
 #include "platform/toolkit/Window.h"
-#include "tools/headless/Json.h"
 
 namespace headless {
 

@@ -2,8 +2,8 @@
 // Runs the simulator on its own code with no window shown and no toolkit,
 // driven by a list of commands: for checks of whole experiments, benchmarks
 // and bug reports. `--help` tells the commands.
-#include "tools/headless/Front.h"
-#include "tools/headless/VesmoraScript.h"
+#include "platform/headless/Front.h"
+#include "platform/headless/VesmoraScript.h"
 
 int main(int argc, char** argv) {
     headless::ModelFront front;

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "platform/headless/Front.h"
 #include "platform/qt/QtDesktop.h"
-#include "tools/headless/Front.h"
 
 namespace pictures {
 

@@ -2,8 +2,8 @@
 // Runs the launcher on its own code with no window shown and no toolkit,
 // driven by a list of commands: for checks of its windows' layout per screen
 // class, of the calibration on a scripted clock and of the file it writes.
-#include "tools/headless/Front.h"
-#include "tools/headless/LumaretScript.h"
+#include "platform/headless/Front.h"
+#include "platform/headless/LumaretScript.h"
 
 int main(int argc, char** argv) {
     headless::ModelFront front;

@@ -15,7 +15,7 @@
 #include <map>
 #include <vector>
 
-#include "tools/ExperimentSource.h"
+#include "tools/generators/ExperimentSource.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Result {
 Result makeDocuments(const QString& output, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start("bash", {BRIVANTO_SOURCE_DIR "/tools/make_documents.sh", BRIVANTO_BUILD_DIR, output});
+    p.start("bash", {BRIVANTO_SOURCE_DIR "/tools/generators/make_documents.sh", BRIVANTO_BUILD_DIR, output});
     EXPECT_TRUE(p.waitForFinished(280000));
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
 }

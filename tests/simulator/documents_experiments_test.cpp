@@ -21,7 +21,7 @@
 #include "documents_claims.h"
 #include "headless_support.h"
 #include "platform/system/Clock.h"
-#include "tools/ExperimentSource.h"
+#include "tools/generators/ExperimentSource.h"
 
 using namespace testing_support;
 
@@ -29,7 +29,7 @@ namespace {
 
 const QString kSources = QStringLiteral(BRIVANTO_SOURCE_DIR "/documents/experiments");
 
-// The runner that takes the documents' pictures, as tools/make_documents.sh chooses it:
+// The runner that takes the documents' pictures, as tools/generators/make_documents.sh chooses it:
 // the picture tool on the desktop's own drawing where it is built, else the headless runner.
 QString pictureRunner() {
     const QString pictures = QStringLiteral(BRIVANTO_BUILD_DIR "/vesmora-pictures");

@@ -14,8 +14,8 @@
 #include <QTemporaryDir>
 #include <map>
 
-#include "tools/ExperimentSource.h"
-#include "tools/SlidePictures.h"
+#include "tools/generators/ExperimentSource.h"
+#include "tools/generators/SlidePictures.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ QString readText(const QString& path) {
     return QString::fromUtf8(f.readAll());
 }
 
-// The runner that takes the documents' pictures, as tools/make_documents.sh chooses it.
+// The runner that takes the documents' pictures, as tools/generators/make_documents.sh chooses it.
 QString pictureRunner() {
     const QString pictures = QStringLiteral(BRIVANTO_BUILD_DIR "/vesmora-pictures");
     return QFileInfo(pictures).isExecutable() ? pictures : QStringLiteral(BRIVANTO_BUILD_DIR "/vesmora-headless");

@@ -25,7 +25,7 @@
 #include "platform/toolkit/SurfaceRaster.h"
 #include "platform/toolkit/Twips.h"
 #include "startup_support.h"
-#include "tools/ExperimentSource.h"
+#include "tools/generators/ExperimentSource.h"
 
 using platform::DrawCall;
 using platform::Raster;

@@ -8,9 +8,9 @@
 #   2. the three PDF files, the solubility curves and the two report templates, by make-documents;
 #   3. the presentation T_Separa.pps, by the office suite from documents/T_Separa.fodp.
 # Nothing is copied into Arxius_models/ unless every part was made.
-# Usage: tools/make_documents.sh BUILD_FOLDER [OUTPUT_FOLDER (default Arxius_models)]
+# Usage: tools/generators/make_documents.sh BUILD_FOLDER [OUTPUT_FOLDER (default Arxius_models)]
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build}")
 output=${2:-Arxius_models}
 # The runner that takes the pictures: the picture tool on the desktop's drawing where it

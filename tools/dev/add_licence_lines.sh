@@ -3,7 +3,7 @@
 # Puts the licence line at the top of every tracked source that lacks it (after
 # a script's #! line), in the comment syntax of its language.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 line='SPDX-License-Identifier: GPL-3.0-or-later'
 while IFS= read -r f; do
   head -n 3 "$f" | grep -q "$line" && continue
@@ -19,4 +19,4 @@ while IFS= read -r f; do
   fi
   chmod --reference="$f" "$f.licence"
   mv "$f.licence" "$f"
-done < <(tools/licensed_sources.sh)
+done < <(tools/dev/licensed_sources.sh)

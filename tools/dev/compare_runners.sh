@@ -3,7 +3,7 @@
 # Runs every experiment and picture script through two runners (two compilers'
 # builds, or the native and the browser runner) and fails unless every dump,
 # picture, message and exit status is the same byte for byte.
-# usage: tools/compare_runners.sh RUNNER_A RUNNER_B [SCREEN...]
+# usage: tools/dev/compare_runners.sh RUNNER_A RUNNER_B [SCREEN...]
 set -euo pipefail
 a=$1
 b=$2

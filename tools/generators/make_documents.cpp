@@ -35,9 +35,9 @@
 #include <cstdio>
 #include <memory>
 
-#include "tools/ExperimentSource.h"
-#include "tools/SlidePictures.h"
-#include "tools/Solubility.h"
+#include "documents/Solubility.h"
+#include "tools/generators/ExperimentSource.h"
+#include "tools/generators/SlidePictures.h"
 
 namespace {
 

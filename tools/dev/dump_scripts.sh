@@ -5,7 +5,7 @@
 # compilers, the native and the browser runner, before and after a change) can
 # be compared file by file: `diff -r A B`.
 #
-# usage: tools/dump_scripts.sh RUNNER OUTDIR [SCREEN...]
+# usage: tools/dev/dump_scripts.sh RUNNER OUTDIR [SCREEN...]
 # RUNNER is a command (quoted when it has arguments, e.g. "node runner.js").
 set -euo pipefail
 runner=$1
@@ -16,7 +16,7 @@ out=$2
 shift 2
 screens=("$@")
 [ ${#screens[@]} -gt 0 ] || screens=(800x600 1366x768 3840x2160)
-top=$(cd "$(dirname "$0")/.." && pwd)
+top=$(cd "$(dirname "$0")/../.." && pwd)
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 shopt -s nullglob

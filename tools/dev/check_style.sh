@@ -4,9 +4,9 @@
 # .clang-format, clean under .clang-tidy (with the compile commands of BUILD),
 # the Markdown pages untouched by the C++ formatter, and every source file
 # opening with its licence line.
-# usage: tools/check_style.sh [BUILD]
+# usage: tools/dev/check_style.sh [BUILD]
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 build=${1:-build}
 status=0
 
@@ -29,7 +29,7 @@ if ! awk 'FNR == 1 { fenced = 0 }
   status=1
 fi
 
-missing=$(for f in $(tools/licensed_sources.sh); do
+missing=$(for f in $(tools/dev/licensed_sources.sh); do
   head -n 3 "$f" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later' || echo "$f"
 done)
 if [ -n "$missing" ]; then

@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "simulator/experiment/ExperimentFile.h"
-#include "tools/ExperimentSource.h"
+#include "tools/generators/ExperimentSource.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/qt/QtDesktop.h"
+#include "simulator/startup_support.h"
 #include "simulator/window/Help.h"
-#include "startup_support.h"
 
 namespace {
 

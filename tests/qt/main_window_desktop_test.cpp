@@ -13,10 +13,10 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 
-#include "dissolution_support.h"
 #include "platform/qt/CaptionButton.h"
 #include "platform/qt/FittingLabel.h"
 #include "platform/qt/QtDesktop.h"
+#include "simulator/dissolution_support.h"
 
 using namespace testing_support;
 

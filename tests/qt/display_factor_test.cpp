@@ -24,8 +24,8 @@
 #include "platform/toolkit/ShapePainter.h"
 #include "platform/toolkit/SurfaceRaster.h"
 #include "simulator/app/ResetScene.h"
+#include "simulator/startup_support.h"
 #include "simulator/window/Marking.h"
-#include "startup_support.h"
 
 using namespace testing_support;
 

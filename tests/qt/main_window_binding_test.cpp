@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/qt/QtDesktop.h"
-#include "startup_support.h"
+#include "simulator/startup_support.h"
 
 using namespace testing_support;
 

@@ -16,7 +16,7 @@
 #include "platform/system/Identity.h"
 #include "platform/system/Programs.h"
 #include "platform/toolkit/Desktop.h"
-#include "startup_support.h"
+#include "simulator/startup_support.h"
 
 namespace testing_support {
 

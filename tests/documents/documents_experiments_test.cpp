@@ -17,10 +17,10 @@
 #include <map>
 #include <memory>
 
-#include "dissolution_support.h"
 #include "documents_claims.h"
-#include "headless_support.h"
 #include "platform/system/Clock.h"
+#include "simulator/dissolution_support.h"
+#include "simulator/headless_support.h"
 #include "tools/generators/ExperimentSource.h"
 
 using namespace testing_support;

@@ -24,7 +24,7 @@
 #include "platform/toolkit/ShapePainter.h"
 #include "platform/toolkit/SurfaceRaster.h"
 #include "platform/toolkit/Twips.h"
-#include "startup_support.h"
+#include "simulator/startup_support.h"
 #include "tools/generators/ExperimentSource.h"
 
 using platform::DrawCall;

@@ -4,9 +4,9 @@
 // frozen or idle.
 #include <gtest/gtest.h>
 
-#include "dissolution_support.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
+#include "simulator/dissolution_support.h"
 #include "support/standin_desktop.h"
 
 namespace {

@@ -166,8 +166,9 @@ TEST(DocumentsBuild, NoPageIsLessThanSixTenthsFullButTheLastOfASection) {
             const QString next = pageText(pdf, page + 2);
             const bool lastOfSection =
                 std::any_of(headings.begin(), headings.end(), [&](const QString& h) { return next.startsWith(h); });
-            if (!lastOfSection)
+            if (!lastOfSection) {
                 EXPECT_GE(fills[page], 0.6) << "page " << page + 1 << " is filled only to " << fills[page];
+            }
         }
     }
 }

@@ -110,7 +110,9 @@ void expectFitted(const QJsonObject& w, const char* what) {
     EXPECT_TRUE(reachRight >= client.width() - 2 - kept || reachBottom >= client.height() - 2 - kept)
         << reachRight << " " << reachBottom;
     // A window that keeps room there keeps it.
-    if (margin > 0) EXPECT_TRUE(reachRight <= client.width() - kept + 1 && reachBottom <= client.height() - kept + 1);
+    if (margin > 0) {
+        EXPECT_TRUE(reachRight <= client.width() - kept + 1 && reachBottom <= client.height() - kept + 1);
+    }
 }
 
 }  // namespace

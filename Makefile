@@ -106,11 +106,11 @@ test-web-all: build dist
 test-clang: deps
 	CXX=clang++ cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_OPTIONS) > /dev/null
 	cmake --build build-clang -j$(JOBS) --target vesmora-headless lumaret-headless
-	tools/compare_runners.sh $(BUILD)/vesmora-headless build-clang/vesmora-headless
+	tools/dev/compare_runners.sh $(BUILD)/vesmora-headless build-clang/vesmora-headless
 
 # The house style: formatting, clang-tidy's checks, the licence lines.
 lint: build
-	tools/check_style.sh $(BUILD)
+	tools/dev/check_style.sh $(BUILD)
 
 bench: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ./bench/brivanto_bench --benchmark_min_time=0.5
@@ -132,7 +132,7 @@ sanitize: build deps
 	CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DBRIVANTO_SANITIZE=ON $(CMAKE_OPTIONS) > /dev/null
 	cmake --build build-asan -j$(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 900 -LE web -E '$(SANITIZE_SKIP)'
-	tools/compare_runners.sh $(BUILD)/vesmora-headless build-asan/vesmora-headless
+	tools/dev/compare_runners.sh $(BUILD)/vesmora-headless build-asan/vesmora-headless
 
 # `make install` (PREFIX=/usr/local, DESTDIR honoured) puts the shipped folder
 # in PREFIX/lib/brivanto and the command in PREFIX/bin/brivanto; `make
@@ -174,7 +174,7 @@ screenshots: build
 
 # The shipped documents again from their sources in documents/ (the results are committed).
 documents: build
-	bash tools/make_documents.sh $(BUILD)
+	bash tools/generators/make_documents.sh $(BUILD)
 
 # The page: dist-web/brivanto.html (one file), dist-web/site/ (the offline web
 # app) and build-web/vesmora-headless.js (the runner for node). `web-page`

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "launcher/Program.h"
-#include "platform/model/Desktop.h"
-#include "platform/model/FontSource.h"
 #include "platform/system/Deferred.h"
 #include "platform/system/Programs.h"
 #include "platform/system/UserFiles.h"
+#include "platform/toolkit/Desktop.h"
+#include "platform/toolkit/FontSource.h"
 #include "platform/web/Binding.h"
 #include "platform/web/KeptForTheDay.h"
 #include "platform/web/Services.h"

@@ -8,10 +8,10 @@
 
 #include "launcher/ParticleBox.h"
 #include "launcher/Program.h"
-#include "platform/model/Window.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
 #include "platform/system/Random.h"
+#include "platform/toolkit/Window.h"
 
 #include "paint_count.h"
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/model/Maths.h"
+#include "platform/toolkit/Maths.h"
 
 namespace {
 

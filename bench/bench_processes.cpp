@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "platform/model/Screen.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
+#include "platform/toolkit/Screen.h"
 #include "simulator/app/Program.h"
 #include "simulator/app/ResetScene.h"
 #include "simulator/app/Tick.h"

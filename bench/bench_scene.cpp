@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "platform/model/Screen.h"
-#include "platform/model/SurfaceRaster.h"
+#include "platform/toolkit/Screen.h"
+#include "platform/toolkit/SurfaceRaster.h"
 #include "simulator/app/Program.h"
 #include "simulator/drawing/Scene.h"
 

@@ -3,8 +3,8 @@
 // The simulator set up as the benchmarks need it.
 #include <memory>
 
-#include "platform/model/Screen.h"
 #include "platform/system/Random.h"
+#include "platform/toolkit/Screen.h"
 #include "simulator/app/Program.h"
 #include "simulator/app/ResetScene.h"
 

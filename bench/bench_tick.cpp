@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "platform/model/Screen.h"
 #include "platform/system/Random.h"
+#include "platform/toolkit/Screen.h"
 #include "simulator/app/Program.h"
 #include "simulator/app/ResetScene.h"
 #include "simulator/app/Tick.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/model/Maths.h"
+#include "platform/toolkit/Maths.h"
 
 namespace lumaret {
 

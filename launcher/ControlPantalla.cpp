@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ControlPantalla.h"
 
-#include "platform/model/ScreenClass.h"
+#include "platform/toolkit/ScreenClass.h"
 
 namespace lumaret {
 

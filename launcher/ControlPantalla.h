@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "Module.h"
-#include "platform/model/Window.h"
+#include "platform/toolkit/Window.h"
 
 namespace lumaret {
 

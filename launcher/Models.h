@@ -4,10 +4,10 @@
 
 #include "Module.h"
 #include "ParticleBox.h"
-#include "platform/model/Button.h"
-#include "platform/model/Label.h"
-#include "platform/model/PictureBox.h"
-#include "platform/model/Window.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/Window.h"
 
 namespace lumaret {
 

@@ -7,8 +7,8 @@
 #include "Models.h"
 #include "OverlapOrder.h"
 #include "StartFailure.h"
-#include "platform/model/Desktop.h"
 #include "platform/system/Programs.h"
+#include "platform/toolkit/Desktop.h"
 
 namespace lumaret {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "ParticleBox.h"
-#include "platform/model/Label.h"
-#include "platform/model/PictureBox.h"
-#include "platform/model/Window.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/Window.h"
 
 namespace lumaret {
 

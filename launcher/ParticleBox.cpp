@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/model/Maths.h"
-#include "platform/model/Twips.h"
 #include "platform/system/Random.h"
+#include "platform/toolkit/Maths.h"
+#include "platform/toolkit/Twips.h"
 
 namespace lumaret {
 

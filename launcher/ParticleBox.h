@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 
-#include "platform/model/PictureBox.h"
-#include "platform/model/Rgb.h"
-#include "platform/model/ShapeArray.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/Rgb.h"
+#include "platform/toolkit/ShapeArray.h"
 
 namespace lumaret {
 

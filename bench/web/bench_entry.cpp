@@ -6,7 +6,7 @@
 #include <emscripten.h>
 
 #include "bench/bench_support.h"
-#include "platform/model/Screen.h"
+#include "platform/toolkit/Screen.h"
 #include "simulator/app/Tick.h"
 
 namespace {

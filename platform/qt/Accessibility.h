@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "platform/model/Control.h"
+#include "platform/toolkit/Control.h"
 
 namespace platform::qt {
 

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QPushButton>
 
-#include "platform/model/Button.h"
+#include "platform/toolkit/Button.h"
 
 namespace platform::qt {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "platform/model/TextFit.h"
+#include "platform/toolkit/TextFit.h"
 
 namespace platform::qt {
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QRect>
 
-#include "platform/model/Control.h"
+#include "platform/toolkit/Control.h"
 
 namespace platform::qt {
 

@@ -8,16 +8,16 @@
 #include "MessageBox.h"
 #include "Translations.h"
 #include "WidgetSync.h"
-#include "platform/model/Desktop.h"
-#include "platform/model/Screen.h"
-#include "platform/model/Twips.h"
+#include "platform/toolkit/Desktop.h"
+#include "platform/toolkit/Screen.h"
+#include "platform/toolkit/Twips.h"
 
 namespace platform::qt {
 
 namespace {
 
 // The free fonts that stand in for the program's fonts, the same the model
-// measures with (platform/model/FontFace), so that Qt draws what the model sized.
+// measures with (platform/toolkit/FontFace), so that Qt draws what the model sized.
 void substituteFonts() {
     static bool done = false;
     if (done) return;

@@ -2,7 +2,7 @@
 #pragma once
 #include <QImage>
 
-#include "platform/model/Raster.h"
+#include "platform/toolkit/Raster.h"
 
 namespace platform::qt {
 

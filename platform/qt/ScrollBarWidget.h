@@ -2,7 +2,7 @@
 #pragma once
 #include <QScrollBar>
 
-#include "platform/model/ScrollBar.h"
+#include "platform/toolkit/ScrollBar.h"
 
 namespace platform::qt {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "RasterImage.h"
-#include "platform/model/SurfaceRaster.h"
-#include "platform/model/Twips.h"
+#include "platform/toolkit/SurfaceRaster.h"
+#include "platform/toolkit/Twips.h"
 
 namespace platform::qt {
 

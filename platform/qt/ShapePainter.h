@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/model/PictureBox.h"
+#include "platform/toolkit/PictureBox.h"
 #include "platform/view/CircleStamps.h"
 
 namespace platform::qt {
 
 // Paints a picture box as it is shown: the raster, then its visible shapes in
-// z-order, at model resolution, with the painter (platform/model's
+// z-order, at model resolution, with the painter (platform/toolkit's
 // paintPictureBox does the same without one).
 void paintPictureBox(const PictureBox& box, QPainter& painter);
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "RasterImage.h"
-#include "platform/model/Twips.h"
+#include "platform/toolkit/Twips.h"
 #include "platform/view/TileRuns.h"
 
 namespace platform::qt {

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "ShapePainter.h"
-#include "platform/model/PictureBox.h"
-#include "platform/model/SurfaceRaster.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/SurfaceRaster.h"
 #include "platform/view/Units.h"
 
 namespace platform::qt {

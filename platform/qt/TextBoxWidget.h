@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "platform/model/TextBox.h"
+#include "platform/toolkit/TextBox.h"
 
 namespace platform::qt {
 

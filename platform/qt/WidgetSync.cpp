@@ -14,10 +14,10 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "platform/model/Label.h"
-#include "platform/model/TextBox.h"
-#include "platform/model/TextMetrics.h"
-#include "platform/model/Twips.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/TextBox.h"
+#include "platform/toolkit/TextMetrics.h"
+#include "platform/toolkit/Twips.h"
 #include "platform/view/Caption.h"
 #include "platform/view/Colours.h"
 #include "platform/view/ControlColours.h"

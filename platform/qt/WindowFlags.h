@@ -2,7 +2,7 @@
 #pragma once
 #include <Qt>
 
-#include "platform/model/Window.h"
+#include "platform/toolkit/Window.h"
 
 namespace platform::qt {
 

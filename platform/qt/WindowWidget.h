@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/model/Window.h"
+#include "platform/toolkit/Window.h"
 #include "platform/view/Layout.h"
 
 class QAction;

@@ -8,8 +8,8 @@
 
 #include "InstanceChannel.h"
 #include "Programs.h"
-#include "platform/model/Window.h"
 #include "platform/system/Identity.h"
+#include "platform/toolkit/Window.h"
 
 namespace platform {
 

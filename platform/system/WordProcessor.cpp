@@ -14,7 +14,7 @@
 
 #include "Deferred.h"
 #include "Folders.h"
-#include "platform/model/Desktop.h"
+#include "platform/toolkit/Desktop.h"
 
 namespace platform {
 

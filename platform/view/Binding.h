@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/model/Window.h"
+#include "platform/toolkit/Window.h"
 
 namespace platform::view {
 

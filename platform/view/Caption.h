@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "platform/model/Control.h"
+#include "platform/toolkit/Control.h"
 
 namespace platform::view {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "platform/model/Raster.h"
-#include "platform/model/Shape.h"
+#include "platform/toolkit/Raster.h"
+#include "platform/toolkit/Shape.h"
 
 namespace platform::view {
 

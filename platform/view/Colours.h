@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/model/Rgb.h"
+#include "platform/toolkit/Rgb.h"
 
 namespace platform::view {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ControlColours.h"
 
-#include "platform/model/Container.h"
+#include "platform/toolkit/Container.h"
 
 namespace platform::view {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "Colours.h"
-#include "platform/model/Control.h"
+#include "platform/toolkit/Control.h"
 
 namespace platform::view {
 

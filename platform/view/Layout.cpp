@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "Units.h"
-#include "platform/model/Container.h"
+#include "platform/toolkit/Container.h"
 
 namespace platform::view {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/model/Window.h"
+#include "platform/toolkit/Window.h"
 
 namespace platform::view {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "platform/model/PictureBox.h"
+#include "platform/toolkit/PictureBox.h"
 
 namespace platform::view {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/model/Timer.h"
+#include "platform/toolkit/Timer.h"
 
 namespace platform::view {
 

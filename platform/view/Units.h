@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/model/Twips.h"
+#include "platform/toolkit/Twips.h"
 
 namespace platform::view {
 

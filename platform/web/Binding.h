@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "BoxImage.h"
-#include "platform/model/PictureBox.h"
-#include "platform/model/Window.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/Window.h"
 #include "platform/view/Binding.h"
 #include "platform/view/Layout.h"
 

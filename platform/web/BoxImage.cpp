@@ -5,9 +5,9 @@
 #include <cmath>
 #include <map>
 
-#include "platform/model/RasterPaint.h"
-#include "platform/model/ShapePainter.h"
-#include "platform/model/SurfaceRaster.h"
+#include "platform/toolkit/RasterPaint.h"
+#include "platform/toolkit/ShapePainter.h"
+#include "platform/toolkit/SurfaceRaster.h"
 #include "platform/view/CircleStamps.h"
 #include "platform/view/TileRuns.h"
 

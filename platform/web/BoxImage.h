@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/model/PictureBox.h"
-#include "platform/model/Raster.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/Raster.h"
 
 namespace platform::web {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Dom.h"
-#include "platform/model/Desktop.h"
+#include "platform/toolkit/Desktop.h"
 
 // The bodies are JavaScript, which the C++ formatter would break.
 // clang-format off

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Commands.h"
 
-#include "platform/model/Desktop.h"
+#include "platform/toolkit/Desktop.h"
 #include "simulator/app/ResetScene.h"
 #include "simulator/app/Tick.h"
 #include "simulator/window/AgitationControls.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/model/Label.h"
-#include "platform/model/Window.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/Window.h"
 #include "simulator/core/World.h"
 
 namespace vesmora {

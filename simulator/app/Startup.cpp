@@ -2,8 +2,8 @@
 #include "Startup.h"
 
 #include "ResetScene.h"
-#include "platform/model/Desktop.h"
 #include "platform/system/WindowFunctions.h"
+#include "platform/toolkit/Desktop.h"
 #include "simulator/core/Module.h"
 #include "simulator/window/Layout.h"
 #include "simulator/window/Separacio.h"

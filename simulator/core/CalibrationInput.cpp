@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/model/Maths.h"
 #include "platform/system/TextFile.h"
+#include "platform/toolkit/Maths.h"
 
 namespace vesmora {
 

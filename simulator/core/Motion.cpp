@@ -5,7 +5,7 @@
 #include "SeparacioData.h"
 #include "Shuffle.h"
 #include "WallStepCore.h"
-#include "platform/model/ShapeArray.h"
+#include "platform/toolkit/ShapeArray.h"
 
 namespace vesmora {
 

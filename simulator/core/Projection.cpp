@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "SeparacioData.h"
-#include "platform/model/Maths.h"
-#include "platform/model/ShapeArray.h"
+#include "platform/toolkit/Maths.h"
+#include "platform/toolkit/ShapeArray.h"
 
 namespace vesmora {
 

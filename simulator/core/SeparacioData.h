@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/model/Rgb.h"
+#include "platform/toolkit/Rgb.h"
 #include "simulator/core/World.h"
 
 namespace vesmora {

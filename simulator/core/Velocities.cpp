@@ -5,9 +5,9 @@
 
 #include "SeparacioData.h"
 #include "World.h"
-#include "platform/model/Maths.h"
-#include "platform/model/Twips.h"
 #include "platform/system/Random.h"
+#include "platform/toolkit/Maths.h"
+#include "platform/toolkit/Twips.h"
 
 namespace vesmora {
 

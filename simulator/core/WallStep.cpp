@@ -6,8 +6,8 @@
 #include "Projection.h"
 #include "SeparacioData.h"
 #include "WallStepCore.h"
-#include "platform/model/ShapeArray.h"
-#include "platform/model/Twips.h"
+#include "platform/toolkit/ShapeArray.h"
+#include "platform/toolkit/Twips.h"
 
 namespace vesmora {
 

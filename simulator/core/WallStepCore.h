@@ -9,9 +9,9 @@
 #include "Projection.h"
 #include "SeparacioData.h"
 #include "WallStep.h"
-#include "platform/model/Maths.h"
-#include "platform/model/Shape.h"
-#include "platform/model/Twips.h"
+#include "platform/toolkit/Maths.h"
+#include "platform/toolkit/Shape.h"
+#include "platform/toolkit/Twips.h"
 
 namespace vesmora {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include "platform/model/PictureBox.h"
-#include "platform/model/Rgb.h"
-#include "platform/model/Twips.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/Rgb.h"
+#include "platform/toolkit/Twips.h"
 
 namespace vesmora {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "SceneBox.h"
-#include "platform/model/Maths.h"
+#include "platform/toolkit/Maths.h"
 
 namespace vesmora {
 

@@ -4,9 +4,9 @@
 
 #include "CBase.h"
 #include "CCilindro.h"
-#include "platform/model/PictureBox.h"
-#include "platform/model/ShapeArray.h"
-#include "platform/model/Window.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/ShapeArray.h"
+#include "platform/toolkit/Window.h"
 #include "simulator/core/SeparacioData.h"
 
 namespace vesmora {

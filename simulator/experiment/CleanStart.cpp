@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "platform/model/Button.h"
+#include "platform/toolkit/Button.h"
 #include "simulator/app/ResetScene.h"
 #include "simulator/window/Separacio.h"
 

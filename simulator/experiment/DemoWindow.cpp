@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DemoWindow.h"
 
-#include "platform/model/Screen.h"
+#include "platform/toolkit/Screen.h"
 
 namespace vesmora {
 

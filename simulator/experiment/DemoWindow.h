@@ -4,10 +4,10 @@
 // replayed, and the buttons to play or pause it, to play one step and to stop
 // it. It stands at the top right of the screen, over the theory text, where
 // none of the scene's controls lie.
-#include "platform/model/Button.h"
-#include "platform/model/Label.h"
-#include "platform/model/Timer.h"
-#include "platform/model/Window.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/Timer.h"
+#include "platform/toolkit/Window.h"
 
 namespace vesmora {
 

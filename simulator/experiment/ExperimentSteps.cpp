@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "ExperimentText.h"
-#include "platform/model/Button.h"
-#include "platform/model/ScrollBar.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/ScrollBar.h"
 #include "simulator/window/Separacio.h"
 
 namespace vesmora {

@@ -5,9 +5,9 @@
 
 #include "BuiltInExperiments.h"
 #include "OpenExperiment.h"
-#include "platform/model/Desktop.h"
 #include "platform/system/Random.h"
 #include "platform/system/WordProcessor.h"
+#include "platform/toolkit/Desktop.h"
 #include "simulator/app/Program.h"
 
 namespace vesmora {

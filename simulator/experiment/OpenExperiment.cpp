@@ -4,8 +4,8 @@
 #include "CleanStart.h"
 #include "ExperimentSteps.h"
 #include "Rehearsal.h"
-#include "platform/model/Desktop.h"
 #include "platform/system/Random.h"
+#include "platform/toolkit/Desktop.h"
 
 namespace vesmora {
 

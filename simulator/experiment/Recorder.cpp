@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/model/Button.h"
-#include "platform/model/Screen.h"
-#include "platform/model/ScrollBar.h"
 #include "platform/system/Clock.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Screen.h"
+#include "platform/toolkit/ScrollBar.h"
 #include "simulator/window/Separacio.h"
 
 namespace vesmora {

@@ -3,9 +3,9 @@
 
 #include "CleanStart.h"
 #include "ExperimentSteps.h"
-#include "platform/model/Desktop.h"
-#include "platform/model/Screen.h"
 #include "platform/system/Random.h"
+#include "platform/toolkit/Desktop.h"
+#include "platform/toolkit/Screen.h"
 #include "simulator/app/Program.h"
 
 namespace vesmora {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "FallRelease.h"
-#include "platform/model/Maths.h"
-#include "platform/model/Twips.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
+#include "platform/toolkit/Maths.h"
+#include "platform/toolkit/Twips.h"
 #include "simulator/core/Projection.h"
 #include "simulator/drawing/Scene.h"
 #include "simulator/drawing/SceneBox.h"

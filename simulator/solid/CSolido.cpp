@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/model/ShapeArray.h"
+#include "platform/toolkit/ShapeArray.h"
 #include "simulator/core/Projection.h"
 #include "simulator/core/World.h"
 

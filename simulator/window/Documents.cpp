@@ -5,11 +5,11 @@
 
 #include "FailureText.h"
 #include "Separacio.h"
-#include "platform/model/Desktop.h"
 #include "platform/system/PathSeparator.h"
 #include "platform/system/Programs.h"
 #include "platform/system/UserFiles.h"
 #include "platform/system/WordProcessor.h"
+#include "platform/toolkit/Desktop.h"
 #include "simulator/core/Module.h"
 
 namespace vesmora {

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "platform/model/TextBox.h"
-#include "platform/model/Window.h"
+#include "platform/toolkit/TextBox.h"
+#include "platform/toolkit/Window.h"
 
 namespace vesmora {
 

@@ -8,10 +8,10 @@
 #include "FailureText.h"
 #include "Readout.h"
 #include "Separacio.h"
-#include "platform/model/Desktop.h"
 #include "platform/system/Programs.h"
 #include "platform/system/Reasons.h"
 #include "platform/system/WordProcessor.h"
+#include "platform/toolkit/Desktop.h"
 #include "simulator/core/MeasurementsCsv.h"
 
 namespace vesmora {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/model/Button.h"
-#include "platform/model/Label.h"
-#include "platform/model/PictureBox.h"
-#include "platform/model/Window.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/Window.h"
 #include "simulator/core/Measurements.h"
 
 namespace vesmora {

@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/model/Button.h"
-#include "platform/model/Label.h"
-#include "platform/model/PictureBox.h"
-#include "platform/model/ScrollBar.h"
-#include "platform/model/TextBox.h"
-#include "platform/model/Window.h"
 #include "platform/system/WordProcessor.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/ScrollBar.h"
+#include "platform/toolkit/TextBox.h"
+#include "platform/toolkit/Window.h"
 #include "simulator/drawing/SceneBox.h"
 #include "simulator/solid/CSolido.h"
 #include "simulator/window/Help.h"

@@ -11,7 +11,7 @@
 #include <limits>
 #include <random>
 
-#include "tools/headless/Json.h"
+#include "platform/headless/Json.h"
 
 namespace {
 

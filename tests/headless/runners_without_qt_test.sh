@@ -9,8 +9,8 @@ shift
 status=0
 
 # Every folder and file the runners are compiled from.
-sources=(tools/headless tools/vesmora_headless.cpp tools/lumaret_headless.cpp
-         simulator launcher platform/model platform/system)
+sources=(platform/headless apps/vesmora_headless.cpp apps/lumaret_headless.cpp
+         simulator launcher platform/toolkit platform/system)
 if found=$(cd "$src" && grep -rnE '^\s*#\s*include\s*[<"]Q[A-Za-z]' --include='*.h' --include='*.cpp' "${sources[@]}"); then
   echo "Qt headers in the runners' sources:"
   echo "$found"

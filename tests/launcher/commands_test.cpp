@@ -17,9 +17,9 @@
 #include "launcher/Models.h"
 #include "launcher/Paths.h"
 #include "launcher/StartFailure.h"
-#include "platform/model/Desktop.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/system/Programs.h"
+#include "platform/toolkit/Desktop.h"
 
 using lumaret::Models;
 

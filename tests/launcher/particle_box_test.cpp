@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "launcher/ParticleBox.h"
-#include "platform/model/Window.h"
 #include "platform/system/Random.h"
+#include "platform/toolkit/Window.h"
 
 using lumaret::ParticleBox;
 

@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 
 #include "launcher/Program.h"
-#include "platform/model/Desktop.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/system/Clock.h"
 #include "platform/system/Random.h"
+#include "platform/toolkit/Desktop.h"
 
 namespace {
 

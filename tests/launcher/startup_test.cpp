@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "launcher/ControlPantalla.h"
-#include "platform/model/Screen.h"
+#include "platform/toolkit/Screen.h"
 
 TEST(LauncherStartup, TheMaximisedWidthGivesTheScreenClass) {
     const struct {

@@ -10,13 +10,13 @@
 #include <QDir>
 #include <QImage>
 
-#include "platform/model/PictureFile.h"
+#include "platform/toolkit/PictureFile.h"
 
 #include "launcher/Models.h"
 #include "launcher/OverlapOrder.h"
 #include "launcher/Paths.h"
-#include "platform/model/SurfaceRaster.h"
 #include "platform/system/Random.h"
+#include "platform/toolkit/SurfaceRaster.h"
 
 using lumaret::Models;
 

@@ -16,11 +16,11 @@
 
 #include "launcher/CalibrationResult.h"
 #include "launcher/Program.h"
-#include "platform/model/Desktop.h"
 #include "platform/qt/FittingLabel.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
 #include "platform/system/Clock.h"
+#include "platform/toolkit/Desktop.h"
 
 namespace {
 

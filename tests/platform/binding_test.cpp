@@ -15,12 +15,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "platform/model/Button.h"
-#include "platform/model/Label.h"
-#include "platform/model/PictureBox.h"
-#include "platform/model/ScrollBar.h"
-#include "platform/model/Window.h"
 #include "platform/qt/QtDesktop.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/ScrollBar.h"
+#include "platform/toolkit/Window.h"
 
 using namespace platform;
 

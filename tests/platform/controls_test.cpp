@@ -2,11 +2,11 @@
 // Controls, menus, scroll bars and timers of the model.
 #include <gtest/gtest.h>
 
-#include "platform/model/Label.h"
-#include "platform/model/Menu.h"
-#include "platform/model/ScrollBar.h"
-#include "platform/model/Timer.h"
-#include "platform/model/Window.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/Menu.h"
+#include "platform/toolkit/ScrollBar.h"
+#include "platform/toolkit/Timer.h"
+#include "platform/toolkit/Window.h"
 
 using namespace platform;
 

@@ -14,17 +14,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "platform/model/Button.h"
-#include "platform/model/Label.h"
-#include "platform/model/PictureBox.h"
-#include "platform/model/TextBox.h"
-#include "platform/model/Timer.h"
-#include "platform/model/Window.h"
 #include "platform/qt/CaptionButton.h"
 #include "platform/qt/Contrast.h"
 #include "platform/qt/FocusRing.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/TextBox.h"
+#include "platform/toolkit/Timer.h"
+#include "platform/toolkit/Window.h"
 #include "platform/view/Colours.h"
 
 using namespace platform;

@@ -8,7 +8,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "platform/model/Maths.h"
+#include "platform/toolkit/Maths.h"
 
 namespace maths_reference {
 

@@ -4,7 +4,7 @@
 // itself checked against values worked out to 300 bits), never more than one
 // unit from the C library's, and every single-precision result the model
 // keeps the same as the correctly rounded function gives.
-#include "platform/model/Maths.h"
+#include "platform/toolkit/Maths.h"
 
 #include <gtest/gtest.h>
 

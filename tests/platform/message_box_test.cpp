@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/model/Button.h"
-#include "platform/model/Desktop.h"
-#include "platform/model/Window.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Desktop.h"
+#include "platform/toolkit/Window.h"
 
 using namespace platform;
 

@@ -15,10 +15,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/model/PictureBox.h"
-#include "platform/model/PictureFile.h"
-#include "platform/model/PngFile.h"
-#include "platform/model/SurfaceRaster.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/PictureFile.h"
+#include "platform/toolkit/PngFile.h"
+#include "platform/toolkit/SurfaceRaster.h"
 
 using platform::Raster;
 using platform::Rgb;

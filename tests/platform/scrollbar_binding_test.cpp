@@ -13,10 +13,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/model/ScrollBar.h"
-#include "platform/model/Window.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
+#include "platform/toolkit/ScrollBar.h"
+#include "platform/toolkit/Window.h"
 
 using namespace platform;
 

@@ -9,10 +9,10 @@
 #include <iomanip>
 #include <vector>
 
-#include "platform/model/PictureBox.h"
-#include "platform/model/ShapeArray.h"
-#include "platform/model/ShapePainter.h"
-#include "platform/model/Twips.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/ShapeArray.h"
+#include "platform/toolkit/ShapePainter.h"
+#include "platform/toolkit/Twips.h"
 
 using namespace platform;
 

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "platform/model/PictureBox.h"
-#include "platform/model/Surface.h"
-#include "platform/model/SurfaceRaster.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/Surface.h"
+#include "platform/toolkit/SurfaceRaster.h"
 
 using platform::FillStyle;
 using platform::PictureBox;

@@ -8,17 +8,17 @@
 
 #include <cmath>
 
-#include "platform/model/Desktop.h"
-#include "platform/model/FontFace.h"
-#include "platform/model/FontSource.h"
-#include "platform/model/Label.h"
-#include "platform/model/TextFit.h"
-#include "platform/model/TextLayout.h"
-#include "platform/model/TextMetrics.h"
-#include "platform/model/Twips.h"
-#include "platform/model/Window.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WidgetSync.h"
+#include "platform/toolkit/Desktop.h"
+#include "platform/toolkit/FontFace.h"
+#include "platform/toolkit/FontSource.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/TextFit.h"
+#include "platform/toolkit/TextLayout.h"
+#include "platform/toolkit/TextMetrics.h"
+#include "platform/toolkit/Twips.h"
+#include "platform/toolkit/Window.h"
 
 using namespace platform;
 

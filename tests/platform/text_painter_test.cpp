@@ -3,8 +3,8 @@
 // smooth edges, alignment, wrapped lines and the mnemonic's underline.
 #include <gtest/gtest.h>
 
-#include "platform/model/TextLayout.h"
-#include "platform/model/TextPainter.h"
+#include "platform/toolkit/TextLayout.h"
+#include "platform/toolkit/TextPainter.h"
 
 using namespace platform;
 

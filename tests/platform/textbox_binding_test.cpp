@@ -9,10 +9,10 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "platform/model/TextBox.h"
-#include "platform/model/Window.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
+#include "platform/toolkit/TextBox.h"
+#include "platform/toolkit/Window.h"
 
 using namespace platform;
 

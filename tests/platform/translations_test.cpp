@@ -8,10 +8,10 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "platform/model/Desktop.h"
-#include "platform/model/TextMetrics.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/Translations.h"
+#include "platform/toolkit/Desktop.h"
+#include "platform/toolkit/TextMetrics.h"
 
 TEST(Translations, TheMessageBoxOfTheDesktopSaysDAcord) {
     platform::qt::installDesktop();

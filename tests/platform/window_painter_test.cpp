@@ -4,13 +4,13 @@
 // controls left out and the scroll bar's thumb placed by its value.
 #include <gtest/gtest.h>
 
-#include "platform/model/Button.h"
-#include "platform/model/Label.h"
-#include "platform/model/PictureBox.h"
-#include "platform/model/PictureFile.h"
-#include "platform/model/ScrollBar.h"
-#include "platform/model/Window.h"
-#include "platform/model/WindowPainter.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/PictureFile.h"
+#include "platform/toolkit/ScrollBar.h"
+#include "platform/toolkit/Window.h"
+#include "platform/toolkit/WindowPainter.h"
 
 using namespace platform;
 

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/model/Desktop.h"
 #include "platform/system/FakeWordProcessor.h"
 #include "platform/system/Programs.h"
 #include "platform/system/WordProcessor.h"
+#include "platform/toolkit/Desktop.h"
 
 namespace {
 

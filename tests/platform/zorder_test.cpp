@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/model/PictureBox.h"
-#include "platform/model/ShapeArray.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/ShapeArray.h"
 
 using namespace platform;
 

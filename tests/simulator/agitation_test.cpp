@@ -3,7 +3,7 @@
 // the bound particles after it.
 #include <gtest/gtest.h>
 
-#include "platform/model/SurfaceRaster.h"
+#include "platform/toolkit/SurfaceRaster.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "platform/model/Desktop.h"
+#include "platform/toolkit/Desktop.h"
 #include "simulator/core/CalibrationInput.h"
 
 namespace {

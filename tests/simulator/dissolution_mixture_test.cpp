@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "dissolution_support.h"
-#include "platform/model/SurfaceRaster.h"
-#include "platform/model/Twips.h"
+#include "platform/toolkit/SurfaceRaster.h"
+#include "platform/toolkit/Twips.h"
 #include "simulator/processes/PrepareSolid.h"
 
 using namespace testing_support;

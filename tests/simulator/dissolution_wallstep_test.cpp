@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "dissolution_support.h"
-#include "platform/model/Maths.h"
-#include "platform/model/Twips.h"
+#include "platform/toolkit/Maths.h"
+#include "platform/toolkit/Twips.h"
 #include "simulator/core/Motion.h"
 #include "simulator/core/WallStep.h"
 #include "simulator/processes/PrepareSolid.h"

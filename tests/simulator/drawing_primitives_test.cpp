@@ -6,9 +6,9 @@
 
 #include <QImage>
 
-#include "platform/model/PictureBox.h"
-#include "platform/model/SurfaceRaster.h"
-#include "platform/model/Twips.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/SurfaceRaster.h"
+#include "platform/toolkit/Twips.h"
 #include "simulator/drawing/CBase.h"
 #include "simulator/drawing/CCilindro.h"
 #include "support/rgb_print.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/model/Screen.h"
-#include "platform/model/Twips.h"
+#include "platform/toolkit/Screen.h"
+#include "platform/toolkit/Twips.h"
 #include "simulator/app/Program.h"
 #include "simulator/app/ResetScene.h"
 #include "simulator/drawing/Scene.h"

@@ -3,7 +3,7 @@
 // tick down to one diameter, and the dry state with the timer stopped.
 #include <gtest/gtest.h>
 
-#include "platform/model/SurfaceRaster.h"
+#include "platform/toolkit/SurfaceRaster.h"
 
 #include <algorithm>
 

@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 
 #include "headless_support.h"
-#include "platform/model/Desktop.h"
 #include "platform/system/Random.h"
 #include "platform/system/WindowFunctions.h"
+#include "platform/toolkit/Desktop.h"
 #include "simulator/experiment/BuiltInExperiments.h"
 #include "simulator/experiment/ExperimentFile.h"
 #include "simulator/experiment/OpenExperiment.h"

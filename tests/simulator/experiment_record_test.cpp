@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "platform/model/Desktop.h"
 #include "platform/system/WordProcessor.h"
+#include "platform/toolkit/Desktop.h"
 #include "simulator/experiment/BuiltInExperiments.h"
 #include "simulator/experiment/ExperimentsMenu.h"
 #include "simulator/experiment/OpenExperiment.h"

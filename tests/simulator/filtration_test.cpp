@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "dissolution_support.h"
-#include "platform/model/SurfaceRaster.h"
-#include "platform/model/Twips.h"
 #include "platform/system/Clock.h"
+#include "platform/toolkit/SurfaceRaster.h"
+#include "platform/toolkit/Twips.h"
 #include "simulator/processes/FallRelease.h"
 #include "simulator/processes/Filtration.h"
 #include "simulator/window/FiltrationControls.h"

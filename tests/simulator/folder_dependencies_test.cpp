@@ -2,9 +2,10 @@
 // The folders' include arrows point one way. Each folder of the libraries has a
 // rank; a file may include its own folder and folders of lower rank only:
 //
-//   platform/model  <-  platform/system  <-  platform/desktop
-//   platform/model  <-  platform/view  <-  platform/qt
-//   platform/model  <-  platform/system, platform/view  <-  platform/web
+//   platform/toolkit  <-  platform/system  <-  platform/desktop
+//   platform/toolkit  <-  platform/view  <-  platform/qt
+//   platform/toolkit  <-  platform/system, platform/view  <-  platform/web
+//   the programs (simulator, launcher) and the platform  <-  platform/headless
 //   simulator/core  <-  drawing, solid  <-  processes  <-  window  <-  app  <-  experiment
 //   launcher/ uses the platform alone
 //
@@ -32,27 +33,32 @@ namespace {
 // What each folder may include besides itself.
 const std::map<std::string, std::set<std::string>>& allowedFolders() {
     static const std::map<std::string, std::set<std::string>> rules = {
-        {"platform/model", {}},
-        {"platform/system", {"platform/model"}},
-        {"platform/desktop", {"platform/model", "platform/system"}},
-        {"platform/view", {"platform/model"}},
-        {"platform/qt", {"platform/model", "platform/view"}},
-        {"platform/web", {"platform/model", "platform/system", "platform/view"}},
-        {"simulator/core", {"platform/model", "platform/system"}},
-        {"simulator/drawing", {"platform/model", "platform/system", "simulator/core"}},
-        {"simulator/solid", {"platform/model", "platform/system", "simulator/core"}},
+        {"platform/toolkit", {}},
+        {"platform/system", {"platform/toolkit"}},
+        {"platform/desktop", {"platform/toolkit", "platform/system"}},
+        {"platform/view", {"platform/toolkit"}},
+        {"platform/qt", {"platform/toolkit", "platform/view"}},
+        {"platform/web", {"platform/toolkit", "platform/system", "platform/view"}},
+        {"simulator/core", {"platform/toolkit", "platform/system"}},
+        {"simulator/drawing", {"platform/toolkit", "platform/system", "simulator/core"}},
+        {"simulator/solid", {"platform/toolkit", "platform/system", "simulator/core"}},
         {"simulator/processes",
-         {"platform/model", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid"}},
+         {"platform/toolkit", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid"}},
         {"simulator/window",
-         {"platform/model", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid",
+         {"platform/toolkit", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid",
           "simulator/processes"}},
         {"simulator/app",
-         {"platform/model", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid",
+         {"platform/toolkit", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid",
           "simulator/processes", "simulator/window"}},
         {"simulator/experiment",
-         {"platform/model", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid",
+         {"platform/toolkit", "platform/system", "simulator/core", "simulator/drawing", "simulator/solid",
           "simulator/processes", "simulator/window", "simulator/app"}},
-        {"launcher", {"platform/model", "platform/system"}},
+        {"launcher", {"platform/toolkit", "platform/system"}},
+        // The headless front end plays either program on the toolkit alone.
+        {"platform/headless",
+         {"platform/toolkit", "platform/system", "platform/view", "simulator/core", "simulator/drawing",
+          "simulator/solid", "simulator/processes", "simulator/window", "simulator/app", "simulator/experiment",
+          "launcher"}},
     };
     return rules;
 }
@@ -127,17 +133,20 @@ TEST(FolderDependencies, RuleTellsForbiddenDirections) {
         {"simulator/window/ZoomControls.cpp", "simulator/processes/Zoom.h", true},
         {"simulator/window/Tuning.cpp", "simulator/app/ResetScene.h", false},
         {"simulator/app/Commands.cpp", "simulator/window/ZoomControls.h", true},
-        {"platform/model/Label.cpp", "platform/system/Clock.h", false},
-        {"platform/system/WindowFunctions.cpp", "platform/model/Window.h", true},
+        {"platform/toolkit/Label.cpp", "platform/system/Clock.h", false},
+        {"platform/system/WindowFunctions.cpp", "platform/toolkit/Window.h", true},
         {"platform/qt/QtDesktop.cpp", "platform/system/Programs.h", false},
         {"platform/desktop/QtPrograms.cpp", "platform/system/Programs.h", true},
-        {"platform/view/Layout.cpp", "platform/model/Window.h", true},
+        {"platform/view/Layout.cpp", "platform/toolkit/Window.h", true},
         {"platform/view/Layout.cpp", "platform/system/Clock.h", false},
         {"platform/view/Layout.cpp", "platform/qt/WindowWidget.h", false},
         {"platform/qt/WindowWidget.cpp", "platform/view/Layout.h", true},
-        {"platform/model/Window.cpp", "platform/view/Layout.h", false},
+        {"platform/toolkit/Window.cpp", "platform/view/Layout.h", false},
         {"platform/system/Programs.cpp", "platform/desktop/QtPrograms.h", false},
         {"launcher/Models.cpp", "simulator/Program.h", false},
+        {"platform/headless/Interpreter.cpp", "simulator/app/Tick.h", true},
+        {"platform/headless/Interpreter.cpp", "platform/qt/WindowWidget.h", false},
+        {"platform/view/Layout.cpp", "platform/headless/Interpreter.h", false},
     };
     for (const Case& c : cases) EXPECT_EQ(allowed(c.file, c.target), c.ok) << c.file << " -> " << c.target;
 }
@@ -180,6 +189,7 @@ TEST(FolderDependencies, QtStaysInsideThePlatform) {
     scan("launcher", false, true);
     scan("platform/system", false, true);
     scan("platform/view", false, true);
+    scan("platform/headless", false, true);
     EXPECT_TRUE(wrong.empty()) << [&] {
         std::string all;
         for (const std::string& w : wrong) all += "\n  " + w;

@@ -13,7 +13,7 @@
 #include <QUrl>
 #include <cerrno>
 
-#include "documents_support.h"
+#include "documents/documents_support.h"
 #include "platform/system/Reasons.h"
 #include "platform/system/WordProcessor.h"
 #include "simulator/core/MeasurementsCsv.h"

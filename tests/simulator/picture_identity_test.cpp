@@ -12,8 +12,8 @@
 #include <string>
 
 #include "dissolution_support.h"
-#include "platform/model/ShapePainter.h"
 #include "platform/system/Clock.h"
+#include "platform/toolkit/ShapePainter.h"
 
 using namespace testing_support;
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/model/Screen.h"
+#include "platform/toolkit/Screen.h"
 #include "simulator/app/Program.h"
 
 namespace testing_support {

@@ -13,7 +13,7 @@
 #include <chrono>
 #include <future>
 
-#include "platform/model/Desktop.h"
+#include "platform/toolkit/Desktop.h"
 #include "simulator/app/ControlPantalla.h"
 #include "simulator/core/CalibrationInput.h"
 #include "simulator/core/Module.h"

@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "dissolution_support.h"
-#include "platform/model/Twips.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/system/Clock.h"
+#include "platform/toolkit/Twips.h"
 #include "simulator/window/Marking.h"
 
 using namespace testing_support;

@@ -8,8 +8,8 @@
 #include <QKeySequence>
 #include <cmath>
 
-#include "platform/model/SurfaceRaster.h"
-#include "platform/model/Twips.h"
+#include "platform/toolkit/SurfaceRaster.h"
+#include "platform/toolkit/Twips.h"
 
 #include "dissolution_support.h"
 #include "platform/qt/QtDesktop.h"

@@ -7,8 +7,8 @@
 
 #include <cstdlib>
 
-#include "platform/model/Twips.h"
-#include "platform/model/WindowPainter.h"
+#include "platform/toolkit/Twips.h"
+#include "platform/toolkit/WindowPainter.h"
 #include "startup_support.h"
 
 using namespace platform;

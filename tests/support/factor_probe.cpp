@@ -15,9 +15,9 @@
 
 #include "launcher/Program.h"
 #include "platform/desktop/DesktopServices.h"
-#include "platform/model/Screen.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/qt/WindowWidget.h"
+#include "platform/toolkit/Screen.h"
 #include "simulator/app/Program.h"
 #include "tests/support/qt_probe.h"
 

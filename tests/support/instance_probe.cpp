@@ -10,9 +10,9 @@
 #include <cstdio>
 
 #include "platform/desktop/DesktopServices.h"
-#include "platform/model/Window.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/system/WindowFunctions.h"
+#include "platform/toolkit/Window.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // Colours as test failures print them: (r, g, b).
 #include <ostream>
 
-#include "platform/model/Rgb.h"
+#include "platform/toolkit/Rgb.h"
 
 namespace platform {
 inline void PrintTo(const Rgb& c, std::ostream* os) { *os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }

@@ -25,9 +25,9 @@
 #include <thread>
 
 #include "launcher/Program.h"
-#include "platform/model/Desktop.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/system/Programs.h"
+#include "platform/toolkit/Desktop.h"
 #include "simulator/app/Program.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The antialiased circle stamps every front end draws its particles with.
 #include <gtest/gtest.h>
 
-#include "platform/model/PictureBox.h"
+#include "platform/toolkit/PictureBox.h"
 #include "platform/view/CircleStamps.h"
 
 using namespace platform;

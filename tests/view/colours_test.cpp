@@ -2,10 +2,10 @@
 // Contrast, dimming and mixing: the colours every front end shows.
 #include <gtest/gtest.h>
 
-#include "platform/model/Button.h"
-#include "platform/model/Label.h"
-#include "platform/model/PictureBox.h"
-#include "platform/model/Window.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/Label.h"
+#include "platform/toolkit/PictureBox.h"
+#include "platform/toolkit/Window.h"
 #include "platform/view/Colours.h"
 #include "platform/view/ControlColours.h"
 

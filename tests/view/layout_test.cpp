@@ -2,8 +2,8 @@
 // A window's layout extent and the display factor that fits it.
 #include <gtest/gtest.h>
 
-#include "platform/model/Button.h"
-#include "platform/model/PictureBox.h"
+#include "platform/toolkit/Button.h"
+#include "platform/toolkit/PictureBox.h"
 #include "platform/view/Layout.h"
 
 using namespace platform;

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Regenerates the shipped documents of Arxius_models/ from documents/:
+#   1. every run of every experiment of documents/experiments/, by the picture
+#      runner, which writes the results the guide prints and the pictures the
+#      experiments take; the pictures of the menus, from documents/shots/
+#      (the two of the launcher, documents/pictures/, were taken from its window);
+#   2. the three PDF files, the solubility curves and the two report templates, by make-documents;
+#   3. the presentation T_Separa.pps, by the office suite from documents/T_Separa.fodp.
+# Nothing is copied into Arxius_models/ unless every part was made.
+# Usage: tools/generators/make_documents.sh BUILD_FOLDER [OUTPUT_FOLDER (default Arxius_models)]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=$(realpath "${1:-build}")
+output=${2:-Arxius_models}
+# The runner that takes the pictures: the picture tool on the desktop's drawing where it
+# is built, else the headless runner (the same options and commands for both).
+runner="$build/vesmora-pictures"
+[ -x "$runner" ] || runner="$build/vesmora-headless"
+screen=1024x768
+# A fixed hash seed keeps the order of the fonts the PDF writer embeds, so
+# two runs from the same sources differ only in the creation date.
+export QT_HASH_SEED=0
+work=$(mktemp -d)
+pictures="$work/pictures"
+runs="$work/runs"
+staged="$work/out"
+profile=$(mktemp -d)
+trap 'rm -rf "$work" "$profile"' EXIT
+mkdir -p "$pictures" "$staged"
+
+run() {  # FOLDER SCRIPT: runs a script in its folder; a step that cannot be done stops the build
+  (cd "$1" && "$runner" --fake-clock --screen "$screen" --seed 3 "$2" 2> stderr.txt) || { cat "$1/stderr.txt" >&2; exit 1; }
+  if grep -q "nothing happens" "$1/stderr.txt"; then
+    echo "make_documents: a step of $2 cannot be done:" >&2
+    grep "nothing happens" "$1/stderr.txt" >&2
+    exit 1
+  fi
+}
+
+"$build/make-documents" scripts documents "$runs" > "$work/runs.txt"
+while read -r folder; do
+  run "$folder" "$folder/script.txt"
+  find "$folder" -maxdepth 1 -name '*.png' -exec cp {} "$pictures/" \;
+done < "$work/runs.txt"
+for script in documents/shots/*.txt; do
+  mkdir -p "$work/shots/$(basename "$script" .txt)"
+  run "$work/shots/$(basename "$script" .txt)" "$PWD/$script"
+  cp "$work/shots/$(basename "$script" .txt)"/*.png "$pictures/"
+done
+cp documents/pictures/* "$pictures/"
+
+"$build/make-documents" documents "$pictures" "$runs" "$staged"
+
+# The slides show the same pictures, embedded in the copy that is converted
+# (the slide show format keeps no linked picture).
+PICTURES="$pictures" perl -MMIME::Base64 -pe '
+  s{<draw:image xlink:href="pictures/([^"]+)"[^>]*/>}{
+    open(my $f, "<:raw", "$ENV{PICTURES}/$1") or die "no picture $1\n";
+    local $/; my $data = encode_base64(<$f>, "");
+    "<draw:image><office:binary-data>$data</office:binary-data></draw:image>"
+  }ge' documents/T_Separa.fodp > "$work/T_Separa.fodp"
+soffice=${SOFFICE:-soffice}
+if ! command -v "$soffice" > /dev/null; then
+  echo "make_documents: the office suite ($soffice) is missing, so the slide show cannot be made: run make deps" >&2
+  exit 1
+fi
+"$soffice" -env:UserInstallation="file://$profile" --headless --norestore \
+  --convert-to 'pps:MS PowerPoint 97 AutoPlay' --outdir "$staged" "$work/T_Separa.fodp" > /dev/null 2>&1 || true
+
+for part in T_Separa.pdf P_Separa.pdf G_Separa.pdf T_Separa.pps InformFitxa.doc InformExemSepara.doc; do
+  if [ ! -s "$staged/$part" ]; then
+    echo "make_documents: $part was not made; nothing is shipped" >&2
+    exit 1
+  fi
+done
+mkdir -p "$output"
+cp "$staged"/* "$output"/
+ls -l "$output"/T_Separa.pps "$output"/*.pdf "$output"/*.doc

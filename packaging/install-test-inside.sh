@@ -166,3 +166,51 @@ echo "simulator: the blank form is the report $report"
 
 kill "$vesmora" "$lumaret"
 wait_for 10 test ! -e "/proc/$vesmora" -a ! -e "/proc/$lumaret" || true
+
+# A double click on an experiment file, as a file manager does it: the type
+# its name gives, the application the desktop has for that type, and gio
+# starting that application's command line on the file.
+mime=application/x-brivanto-experiment
+cat > /home/pupil/prova.brivanto <<'EXPERIMENT'
+brivanto-experiment 1
+title: Prova del doble clic
+question: S'obre preparat?
+particles-per-side: 5
+seed: 7
+screen: 1024x768
+ready-steps: 1
+step: Tria el sulfat cúpric.
+    menu Sulfat cúpric
+EXPERIMENT
+chown pupil: /home/pupil/prova.brivanto
+type=$(as_pupil gio info -a standard::content-type /home/pupil/prova.brivanto | sed -n 's/^ *standard::content-type: //p')
+[ "$type" = "$mime" ] || fail "the experiment file's type is \"$type\""
+default=$(as_pupil xdg-mime query default "$mime")
+[ "$default" = "$id.desktop" ] || fail "the default application of $mime is \"$default\""
+as_pupil gio mime "$mime" | grep -qF "$id.desktop" || fail "gio knows no application for $mime: $(as_pupil gio mime "$mime")"
+echo "double click: $mime for *.brivanto, opened by $default"
+rm -f /tmp/opened-file.log
+as_pupil sh -c 'cd / && exec gio open "$HOME/prova.brivanto"' > /tmp/opened-file.log 2>&1 ||
+  fail "gio open failed: $(cat /tmp/opened-file.log)"
+wait_for 30 has_window "Obrir un experiment" || fail "the experiment's question was not shown"
+vesmora=$(pid_of Vesmora) || fail "the simulator is not running"
+! pid_of Lumaret > /dev/null || fail "the launcher was started for a file"
+tr '\0' '\n' < "/proc/$vesmora/cmdline" | grep -qx /home/pupil/prova.brivanto ||
+  fail "the simulator was given $(tr '\0' ' ' < "/proc/$vesmora/cmdline")"
+# What the simulator took from the file: the experiment saved straight after
+# it opened starts with its title, its block size and its seed.
+question=$(xdotool search --name '^Obrir un experiment$' | head -1)
+xdotool windowfocus --sync "$question"
+sleep 0.3
+xdotool key Return
+main=$(xdotool search --name '^Mètodes de separació$' | head -1)
+before=$(ls /home/pupil/Documents/"Mètodes de separació"/*.brivanto 2>/dev/null | wc -l)
+press alt+x Up Return
+wait_for 20 test "$(ls /home/pupil/Documents/"Mètodes de separació"/*.brivanto 2>/dev/null | wc -l)" -gt "$before" ||
+  fail "the experiment opened by a double click could not be saved"
+saved=$(ls -t /home/pupil/Documents/"Mètodes de separació"/*.brivanto | head -1)
+[ "$(sed -n '2p;4,5p' "$saved")" = "$(printf 'title: Prova del doble clic\nparticles-per-side: 5\nseed: 7')" ] ||
+  fail "the simulator did not start from the file: $(head -6 "$saved")"
+echo "double click: the simulator, without the launcher, opened $saved's experiment ready"
+kill "$vesmora"
+wait_for 10 test ! -e "/proc/$vesmora" || true

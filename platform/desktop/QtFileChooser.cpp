@@ -15,14 +15,14 @@ QString startFolder(const std::string& folder) {
     return !f.isEmpty() && QFileInfo(f).isDir() ? f : QDir::homePath();
 }
 
-// The dialog's own words, so that they are Catalan even where Qt's
-// translations are not installed.
+// The dialog's labels in the words of Qt's Catalan translation, which is
+// not always installed (the rest of its words are in platform/qt/Translations).
 void labelInCatalan(QFileDialog& d) {
     d.setLabelText(QFileDialog::LookIn, "Cerca a:");
-    d.setLabelText(QFileDialog::FileName, "Nom del fitxer:");
-    d.setLabelText(QFileDialog::FileType, "Tipus de fitxer:");
-    d.setLabelText(QFileDialog::Accept, "&Obrir");
-    d.setLabelText(QFileDialog::Reject, "&Cancel·lar");
+    d.setLabelText(QFileDialog::FileName, "&Nom del fitxer:");
+    d.setLabelText(QFileDialog::FileType, "Fitxers del tipus:");
+    d.setLabelText(QFileDialog::Accept, "&Obre");
+    d.setLabelText(QFileDialog::Reject, "Cancel·la");
 }
 
 }  // namespace

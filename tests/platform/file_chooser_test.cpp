@@ -50,8 +50,8 @@ TEST(FileChooser, TheDialogShowsTheRequestInCatalanAndAnswersTheFileChosen) {
     const std::optional<std::string> chosen = platform::desktop::chooseWithDialog(request);
     EXPECT_EQ(title, "Obrir un experiment");
     EXPECT_EQ(filter, "Experiments (*.brivanto)");
-    EXPECT_EQ(accept, "&Obrir");
-    EXPECT_EQ(reject, "&Cancel·lar");
+    EXPECT_EQ(accept, "&Obre");
+    EXPECT_EQ(reject, "Cancel·la");
     EXPECT_EQ(folder, QDir(dir.path()).absolutePath());
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(*chosen, dir.filePath("prova.brivanto").toStdString());

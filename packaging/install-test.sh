@@ -53,10 +53,11 @@ size_of() {
 log "installed size on a clean Debian $number: previous $(size_of "$old"), this version $(size_of "$new")"
 
 # What the test itself needs, not the package: an X server, a way to type,
-# and what a desktop's file manager opens a file with (gio and the MIME database).
+# and what a desktop opens files with (the MIME database and the types'
+# applications, gio, xdg-mime's type finder).
 # Installed before the package, so that the purge is checked against them.
 log "installing the test's X server and tools"
-apt_install xvfb xauth xdotool x11-utils libglib2.0-bin shared-mime-info > "$work/tools.log" 2>&1 || { tail -20 "$work/tools.log"; exit 1; }
+apt_install xvfb xauth xdotool x11-utils libglib2.0-bin shared-mime-info desktop-file-utils libfile-mimeinfo-perl > "$work/tools.log" 2>&1 || { tail -20 "$work/tools.log"; exit 1; }
 in_root "$root" useradd -m pupil
 cp "$here/install-test-inside.sh" "$root/tmp/inside.sh"
 

@@ -228,6 +228,6 @@ wait_for 20 test "$(saved_count)" -gt "$before" || fail "the experiment opened b
 saved=$(find "$reports" -maxdepth 1 -name '*.brivanto' -newer /home/pupil/prova.brivanto | head -1)
 [ "$(sed -n '2p;4,5p' "$saved")" = "$(printf 'title: Prova del doble clic\nparticles-per-side: 5\nseed: 7')" ] ||
   fail "the simulator did not start from the file: $(head -6 "$saved")"
-echo "double click: the simulator, without the launcher, opened $saved's experiment ready"
+echo "double click: the simulator, without the launcher, opened the file ready (saved straight after as $saved)"
 kill "$vesmora"
 wait_for 10 test ! -e "/proc/$vesmora" || true

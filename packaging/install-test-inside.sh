@@ -34,13 +34,27 @@ fc-list | grep -q 'Liberation Sans' || fail "the Liberation fonts are not instal
 id=$(basename "$(dpkg -L brivanto | grep '^/usr/share/applications/.*\.desktop$')" .desktop)
 [ -n "$id" ] || fail "no menu entry"
 
-# A stand-in for the applications that open documents: xdg-open, finding no
-# desktop and no application, hands the file to $BROWSER.
+# A stand-in for the applications that open documents, the desktop's
+# default for the shipped documents' types (xdg-open finds it by the type
+# the MIME database gives the name); files a web browser shows may also go
+# to $BROWSER.
 cat > /usr/local/bin/record-opened <<'SH'
 #!/bin/sh
 echo "$1" >> /tmp/opened
 SH
 chmod 755 /usr/local/bin/record-opened
+documents="application/vnd.ms-powerpoint application/pdf text/plain application/msword application/rtf text/rtf"
+mkdir -p /usr/local/share/applications
+cat > /usr/local/share/applications/record-opened.desktop <<DESKTOP
+[Desktop Entry]
+Type=Application
+Name=Visor
+Exec=record-opened %f
+MimeType=$(printf '%s;' $documents)
+DESKTOP
+mkdir -p /etc/xdg
+{ echo "[Default Applications]"; for t in $documents; do echo "$t=record-opened.desktop"; done; } > /etc/xdg/mimeapps.list
+update-desktop-database /usr/local/share/applications
 rm -f /tmp/opened /tmp/launcher.log
 touch /tmp/opened && chmod 666 /tmp/opened
 
@@ -166,3 +180,54 @@ echo "simulator: the blank form is the report $report"
 
 kill "$vesmora" "$lumaret"
 wait_for 10 test ! -e "/proc/$vesmora" -a ! -e "/proc/$lumaret" || true
+
+# A double click on an experiment file, as a file manager does it: the type
+# its name gives, the application the desktop has for that type, and gio
+# starting that application's command line on the file.
+mime=application/x-brivanto-experiment
+cat > /home/pupil/prova.brivanto <<'EXPERIMENT'
+brivanto-experiment 1
+title: Prova del doble clic
+question: S'obre preparat?
+particles-per-side: 5
+seed: 7
+screen: 1024x768
+ready-steps: 1
+step: Tria el sulfat cúpric.
+    menu Sulfat cúpric
+EXPERIMENT
+chown pupil: /home/pupil/prova.brivanto
+type=$(as_pupil gio info -a standard::content-type /home/pupil/prova.brivanto | sed -n 's/^ *standard::content-type: //p')
+[ "$type" = "$mime" ] || fail "the experiment file's type is \"$type\""
+default=$(as_pupil xdg-mime query default "$mime")
+[ "$default" = "$id.desktop" ] || fail "the default application of $mime is \"$default\""
+known=$(as_pupil gio mime "$mime")
+grep -qF "Default application for “$mime”: $id.desktop" <<< "$known" || fail "gio's application for $mime: $known"
+echo "double click: $mime for *.brivanto, opened by $default"
+rm -f /tmp/opened-file.log
+as_pupil sh -c 'cd / && exec gio open "$HOME/prova.brivanto"' > /tmp/opened-file.log 2>&1 ||
+  fail "gio open failed: $(cat /tmp/opened-file.log)"
+wait_for 30 has_window "Obrir un experiment" || fail "the experiment's question was not shown"
+vesmora=$(pid_of Vesmora) || fail "the simulator is not running"
+! pid_of Lumaret > /dev/null || fail "the launcher was started for a file"
+tr '\0' '\n' < "/proc/$vesmora/cmdline" | grep -qx /home/pupil/prova.brivanto ||
+  fail "the simulator was given $(tr '\0' ' ' < "/proc/$vesmora/cmdline")"
+# What the simulator took from the file: the experiment saved straight after
+# it opened starts with its title, its block size and its seed.
+question=$(xdotool search --name '^Obrir un experiment$' | head -1)
+xdotool windowfocus --sync "$question"
+sleep 0.3
+xdotool key Return
+main=$(xdotool search --name '^Mètodes de separació$' | head -1)
+reports="/home/pupil/Documents/Mètodes de separació"
+saved_count() { find "$reports" -maxdepth 1 -name '*.brivanto' | wc -l; }
+before=$(saved_count)
+# "E&xperiments", then its last item, "Desar el que s'ha fet".
+press alt+x Up Return
+wait_for 20 test "$(saved_count)" -gt "$before" || fail "the experiment opened by a double click could not be saved"
+saved=$(find "$reports" -maxdepth 1 -name '*.brivanto' -newer /home/pupil/prova.brivanto | head -1)
+[ "$(sed -n '2p;4,5p' "$saved")" = "$(printf 'title: Prova del doble clic\nparticles-per-side: 5\nseed: 7')" ] ||
+  fail "the simulator did not start from the file: $(head -6 "$saved")"
+echo "double click: the simulator, without the launcher, opened the file ready (saved straight after as $saved)"
+kill "$vesmora"
+wait_for 10 test ! -e "/proc/$vesmora" || true

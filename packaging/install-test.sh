@@ -11,7 +11,7 @@
 #   3. a user without a session runtime folder runs `brivanto` from another
 #      folder on an X server (install-test-inside.sh): calibration, the
 #      simulator, the documents, notes saved in the pupil's own data folder
-#      and read back;
+#      and read back, and an experiment file opened by a double click;
 #   4. apt-get purge --autoremove leaves nothing of the package behind;
 #   5. the previous version is installed and run, its calibration kept in its
 #      per-user folder, then upgraded to this one: the earlier files are
@@ -52,10 +52,12 @@ size_of() {
 }
 log "installed size on a clean Debian $number: previous $(size_of "$old"), this version $(size_of "$new")"
 
-# What the test itself needs, not the package: an X server and a way to type.
+# What the test itself needs, not the package: an X server, a way to type,
+# and what a desktop opens files with (the MIME database and the types'
+# applications, gio, xdg-mime's type finder).
 # Installed before the package, so that the purge is checked against them.
 log "installing the test's X server and tools"
-apt_install xvfb xauth xdotool x11-utils > "$work/tools.log" 2>&1 || { tail -20 "$work/tools.log"; exit 1; }
+apt_install xvfb xauth xdotool x11-utils libglib2.0-bin shared-mime-info desktop-file-utils libfile-mimeinfo-perl > "$work/tools.log" 2>&1 || { tail -20 "$work/tools.log"; exit 1; }
 in_root "$root" useradd -m pupil
 cp "$here/install-test-inside.sh" "$root/tmp/inside.sh"
 
@@ -70,7 +72,8 @@ purge_leaves_nothing() {  # purge_leaves_nothing FILE-LIST
     case "$path" in
       /. | /usr | /usr/bin | /usr/lib | /usr/share | /usr/share/applications | /usr/share/doc | /usr/share/icons | \
         /usr/share/icons/hicolor | /usr/share/icons/hicolor/* | /usr/share/man | /usr/share/man/man1 | \
-        /usr/share/metainfo | /usr/share/lintian | /usr/share/lintian/overrides)
+        /usr/share/metainfo | /usr/share/lintian | /usr/share/lintian/overrides | \
+        /usr/share/mime | /usr/share/mime/packages)
         [ -d "$root$path" ] && [ ! -L "$root$path" ] && continue ;;  # folders other packages share
     esac
     if [ -e "$root$path" ] || [ -L "$root$path" ]; then echo "left after purge: $path"; left=1; fi

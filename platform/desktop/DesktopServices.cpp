@@ -4,9 +4,11 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include "QtFileChooser.h"
 #include "QtInstanceChannel.h"
 #include "QtPrograms.h"
 #include "platform/system/Deferred.h"
+#include "platform/system/FileChooser.h"
 #include "platform/system/InstanceChannel.h"
 
 namespace platform::desktop {
@@ -14,6 +16,7 @@ namespace platform::desktop {
 void installServices() {
     setDefaultProgramStarter(startDetached);
     setDefaultDocumentOpener(openWithDesktop);
+    setFileChooser(chooseWithDialog);
     static QtInstanceChannel channel;
     setInstanceChannel(&channel);
     setTaskPoster([](Task task) {

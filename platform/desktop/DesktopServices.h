@@ -2,8 +2,8 @@
 #pragma once
 // The operating-system services that need the toolkit's event loop, on Qt:
 // starting a program, handing a document to the desktop and watching the
-// answer, the single-instance lock and channel, and the tasks run after the
-// current command. The programs' main() and the tests install them once the
+// answer, the file chooser, the single-instance lock and channel, and the
+// tasks run after the current command. The programs' main() and the tests install them once the
 // QApplication exists; no header of the model or of platform/system names Qt.
 
 namespace platform::desktop {

@@ -50,6 +50,28 @@ constexpr QtText kCatalanTexts[] = {
     {"QScrollBar", "Scroll up", "Desplaça amunt"},
     {"QScrollBar", "Scroll right", "Desplaça a la dreta"},
     {"QScrollBar", "Scroll down", "Desplaça avall"},
+    // The file chooser's list, buttons and context menu.
+    {"QFileSystemModel", "Name", "Nom"},
+    {"QFileSystemModel", "Size", "Mida"},
+    {"QFileSystemModel", "Type", "Tipus"},
+    {"QFileSystemModel", "Date Modified", "Data de modificació"},
+    {"QFileSystemModel", "Computer", "Ordinador"},
+    {"QAbstractFileIconProvider", "Folder", "Carpeta"},
+    {"QAbstractFileIconProvider", "File", "Fitxer"},
+    {"QAbstractFileIconProvider", "%1 File", "Fitxer %1"},
+    {"QAbstractFileIconProvider", "Drive", "Unitat"},
+    {"QFileDialog", "Back", "Enrere"},
+    {"QFileDialog", "Forward", "Endavant"},
+    {"QFileDialog", "Parent Directory", "Carpeta superior"},
+    {"QFileDialog", "Create New Folder", "Crea una carpeta nova"},
+    {"QFileDialog", "List View", "Vista de llista"},
+    {"QFileDialog", "Detail View", "Vista detallada"},
+    {"QFileDialog", "&Rename", "&Reanomena"},
+    {"QFileDialog", "&Delete", "&Suprimeix"},
+    {"QFileDialog", "Show &hidden files", "Mostra els fitxers &ocults"},
+    {"QFileDialog", "&New Folder", "Carpeta &nova"},
+    {"QFileDialog", "New Folder", "Carpeta nova"},
+    {"QFileDialog", "Recent Places", "Llocs recents"},
 };
 
 class CatalanTranslator : public QTranslator {

@@ -154,6 +154,7 @@ bool withoutWindowManager() {
 
 WindowWidget::WindowWidget(Window& window) : window_(window) {
     setWindowFlags(windowFlagsFor(window_));
+    setAttribute(Qt::WA_ShowWithoutActivating, !window_.takesFocusOnShow());
     client_ = new ClientArea(window_, *this);
     setCentralWidget(client_);
     buildControls(window_, client_);

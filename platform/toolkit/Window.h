@@ -68,6 +68,10 @@ public:
     // A fixed border: the user cannot resize the window, and it has no minimise or maximise button.
     bool fixedBorder() const { return fixedBorder_; }
     void setFixedBorder(bool v) { fixedBorder_ = v; }
+    // A window that shows without taking the keyboard from the active one: a
+    // panel beside the main window, whose menus keep their shortcuts.
+    bool takesFocusOnShow() const { return takesFocusOnShow_; }
+    void setTakesFocusOnShow(bool v) { takesFocusOnShow_ = v; }
 
     // Picture drawn unscaled at the top-left, behind the controls.
     const std::string& picture() const { return picture_; }
@@ -108,6 +112,7 @@ private:
     bool movable_ = true;
     float edgeMargin_ = 0;
     bool fixedBorder_ = false;
+    bool takesFocusOnShow_ = true;
     bool loaded_ = false;
     std::string picture_;
     Request lastRequest_ = Request::None;

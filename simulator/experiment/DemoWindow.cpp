@@ -30,6 +30,9 @@ DemoWindow::DemoWindow()
       tmrDemo(addTimer("tmrDemo", 20, false)) {
     setCaption("Demostració");
     setFixedBorder(true);
+    // The keyboard stays with the main window, so that its menus (the
+    // demonstration's commands among them) keep their shortcuts.
+    setTakesFocusOnShow(false);
     setBackColor(kBack);
     lblPas.setBackColor(kBack);
     lblPas.setForeColor({0, 0, 128});

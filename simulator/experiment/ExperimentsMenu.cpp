@@ -5,6 +5,7 @@
 
 #include "BuiltInExperiments.h"
 #include "OpenExperiment.h"
+#include "platform/system/FileChooser.h"
 #include "platform/system/Random.h"
 #include "platform/system/WordProcessor.h"
 #include "platform/toolkit/Desktop.h"
@@ -36,7 +37,11 @@ ExperimentsMenu::ExperimentsMenu(Program& p, Saved saved, PageCommands page)
       menu_(p.main.menuBar().add("mnuExperiments", "E&xperiments")) {
     addProposals();
     addDemonstrationCommands();
-    if (page_.openFile) menu_.add("ExperimentsObrir", "&Obrir un fitxer...").onClick = page_.openFile;
+    // The page has its own picker; the desktop asks its chooser, where it has one.
+    if (page_.openFile)
+        menu_.add("ExperimentsObrir", "&Obrir un fitxer...").onClick = page_.openFile;
+    else if (platform::hasFileChooser())
+        menu_.add("ExperimentsObrir", "&Obrir un fitxer...").onClick = [this] { chooseAndOpen(); };
     platform::MenuItem& save = menu_.add("ExperimentsDesar", "&Desar el que s'ha fet");
     save.onClick = [this] { this->save(); };
     if (page_.copyLink)
@@ -97,11 +102,22 @@ void ExperimentsMenu::programStarted() {
     recorder_.startClean(p_.world.ParticlesPerSide, seed, "El que s'ha fet al simulador", "");
 }
 
+// A file opened while a demonstration plays ends the demonstration first, as
+// a proposal opened from the menu does; a file that cannot be read leaves both as they are.
 void ExperimentsMenu::openFileReady(const std::string& path) {
     const ExperimentReading read = readExperimentFile(path);
     if (!read.experiment) return platform::messageBox(read.message, "Obrir un experiment");
+    demonstration_.stop();
     const Experiment e = *read.experiment;
     OpenExperimentReady(p_.main, e, [this, e] { cleanStartOf(e); });
+    updateCommands();
+}
+
+// The chooser starts in the reports' folder, where the experiments are saved.
+void ExperimentsMenu::chooseAndOpen() {
+    const std::optional<std::string> path = platform::chooseFileToOpen(
+        {"Obrir un experiment", "Experiments", "*.brivanto", platform::newDocumentsFolder()});
+    if (path) openFileReady(*path);
 }
 
 void ExperimentsMenu::openTextReady(const std::string& text, double declaredBytes) {

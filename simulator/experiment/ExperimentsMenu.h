@@ -2,8 +2,8 @@
 #pragma once
 // The menu "Experiments" of the desktop and the page, after the main window's
 // own menus (which stay as they are): the nine work proposals opened ready or
-// as a demonstration, the demonstration's commands, and saving what the pupil
-// did since the last clean start as an experiment file. The headless runners
+// as a demonstration, the demonstration's commands, opening a file, and
+// saving what the pupil did since the last clean start as an experiment file. The headless runners
 // have no such menu: their dumps stay those of the program's own window.
 #include <functional>
 #include <memory>
@@ -38,8 +38,10 @@ public:
 
     // The program's start is a clean start: the recording begins there.
     void programStarted();
-    // Opens a file ready (given on the command line).
+    // Opens a file ready (given on the command line or chosen).
     void openFileReady(const std::string& path);
+    // Asks the desktop's file chooser for an experiment file and opens it ready.
+    void chooseAndOpen();
     // Opens the text of a file or a link ready; a file of `declaredBytes`
     // over the most an experiment has is refused without its text.
     void openTextReady(const std::string& text, double declaredBytes);

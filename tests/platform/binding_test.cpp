@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -145,4 +146,17 @@ TEST_F(Fixture, APipeInPlaceOfTheWindowsPictureIsNotWaitedOn) {
     shown();
     spinEventLoop(50);
     EXPECT_EQ(window.picture(), pipe.toStdString());
+}
+
+// A window that does not take the focus on show (the demonstration's panel)
+// asks the desktop not to activate it, so that the keyboard stays with the
+// active window and its menus' shortcuts; any other window is activated.
+TEST_F(Fixture, OnlyAWindowThatTakesTheFocusIsActivatedOnShow) {
+    for (const bool takesFocus : {false, true}) {
+        SCOPED_TRACE(takesFocus ? "takes the focus" : "leaves the focus");
+        Window panel("P");
+        panel.setTakesFocusOnShow(takesFocus);
+        qt::Binding panelBinding;  // goes before `panel`
+        EXPECT_EQ(panelBinding.bind(panel).testAttribute(Qt::WA_ShowWithoutActivating), !takesFocus);
+    }
 }

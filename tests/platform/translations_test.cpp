@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileSystemModel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -55,4 +56,13 @@ TEST(Translations, TheContextMenusSpeakCatalanFromTheProgramsOwnTexts) {
     for (const auto& c : cases)
         EXPECT_EQ(QCoreApplication::translate(c.context, c.source), QString::fromUtf8(c.catalan))
             << c.context << " " << c.source;
+}
+
+// The file chooser's list names its columns in Catalan.
+TEST(Translations, TheFileChoosersColumnsSpeakCatalan) {
+    ASSERT_TRUE(platform::qt::installCatalanTranslations());
+    QFileSystemModel model;
+    QStringList columns;
+    for (int c = 0; c < 4; ++c) columns << model.headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(columns, QStringList({"Nom", "Mida", "Tipus", "Data de modificació"}));
 }

@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 
+#include "platform/system/FileChooser.h"
 #include "platform/system/WordProcessor.h"
 #include "platform/toolkit/Desktop.h"
 #include "simulator/experiment/BuiltInExperiments.h"
@@ -64,6 +67,26 @@ private:
 };
 
 platform::MenuItem& item(vesmora::Separacio& f, const std::string& name) { return *f.menuBar().find(name); }
+
+// The desktop's file chooser, standing in while it lives: it keeps what it
+// was asked and answers `answer`.
+struct StandInChooser {
+    std::vector<platform::FileToOpen> asked;
+    std::optional<std::string> answer;
+    StandInChooser() {
+        platform::setFileChooser([this](const platform::FileToOpen& r) {
+            asked.push_back(r);
+            return answer;
+        });
+    }
+    ~StandInChooser() { platform::setFileChooser(nullptr); }
+};
+
+std::string writeFile(const QString& folder, const std::string& name, const std::string& text) {
+    const std::string path = folder.toStdString() + "/" + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
 
 }  // namespace
 
@@ -172,4 +195,69 @@ TEST(ExperimentRecord, EachProposalsDemonstrationEndsWhereTheFileDoneAtOnceEnds)
         ASSERT_EQ(vesmora::OpenExperiment(opened.p->main, e, static_cast<int>(e.steps.size())), "");
         EXPECT_TRUE(stateOf(opened.p->main) == stateOf(shown.p->main));
     }
+}
+
+TEST(ExperimentRecord, OpeningAFileAsksTheChooserForAnExperimentAndOpensItReady) {
+    TemporaryHome home;
+    StandInChooser chooser;
+    const vesmora::BuiltInExperiment& b = vesmora::BuiltInExperiments().at(1);
+    const vesmora::Experiment e = *vesmora::parseExperiment(b.text).experiment;
+    chooser.answer = writeFile(home.path(), "triat.brivanto", b.text);
+    Simulator s;
+    platform::resetDesktop();
+    item(s.p->main, "ExperimentsObrir").click();
+    ASSERT_EQ(chooser.asked.size(), 1u);
+    EXPECT_EQ(chooser.asked[0].caption, "Obrir un experiment");
+    EXPECT_EQ(chooser.asked[0].filterName, "Experiments");
+    EXPECT_EQ(chooser.asked[0].pattern, "*.brivanto");
+    EXPECT_EQ(chooser.asked[0].folder, platform::newDocumentsFolder());
+    // Ready: the question is shown and the state is that of the file's set-up.
+    ASSERT_EQ(platform::desktop().record.messages.size(), 1u);
+    EXPECT_NE(platform::desktop().record.messages[0].find(e.question), std::string::npos);
+    Simulator opened;
+    ASSERT_EQ(vesmora::OpenExperiment(opened.p->main, e, e.readySteps), "");
+    EXPECT_TRUE(stateOf(s.p->main) == stateOf(opened.p->main));
+}
+
+// Cancelling the chooser, or choosing a file that is not an experiment,
+// leaves the experiment under way as it was, a demonstration going on.
+TEST(ExperimentRecord, AChooserCancelledOrABadFileChosenChangesNothing) {
+    TemporaryHome home;
+    StandInChooser chooser;
+    const struct {
+        const char* name;
+        std::optional<std::string> text;
+        size_t messages;
+    } cases[] = {{"cancelled", std::nullopt, 0}, {"not an experiment", "Aixo no es un experiment\n", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Simulator s;
+        item(s.p->main, "ExperimentsDemo2").click();
+        ASSERT_TRUE(item(s.p->main, "ExperimentsAturar").enabled());
+        chooser.answer = c.text ? std::optional(writeFile(home.path(), "mal.brivanto", *c.text)) : std::nullopt;
+        const SceneState before = stateOf(s.p->main);
+        platform::resetDesktop();
+        item(s.p->main, "ExperimentsObrir").click();
+        EXPECT_EQ(platform::desktop().record.messages.size(), c.messages);
+        EXPECT_TRUE(stateOf(s.p->main) == before);
+        EXPECT_TRUE(item(s.p->main, "ExperimentsAturar").enabled());
+    }
+}
+
+// A file chosen while a demonstration plays ends the demonstration.
+TEST(ExperimentRecord, AFileChosenDuringADemonstrationEndsIt) {
+    TemporaryHome home;
+    StandInChooser chooser;
+    chooser.answer = writeFile(home.path(), "triat.brivanto", vesmora::BuiltInExperiments().at(0).text);
+    Simulator s;
+    item(s.p->main, "ExperimentsDemo2").click();
+    item(s.p->main, "ExperimentsObrir").click();
+    EXPECT_FALSE(item(s.p->main, "ExperimentsAturar").enabled());
+    EXPECT_FALSE(s.menu.demoWindow().tmrDemo.enabled());
+}
+
+// Where no chooser is in place (the runners), the menu has no such command.
+TEST(ExperimentRecord, WithoutAChooserThereIsNoOpenCommand) {
+    Simulator s;
+    EXPECT_EQ(s.p->main.menuBar().find("ExperimentsObrir"), nullptr);
 }

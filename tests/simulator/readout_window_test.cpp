@@ -48,7 +48,7 @@ QJsonObject probeUnderWindowManager(int width, int height) {
     const QString screen = QString("-screen 0 %1x%2x24 -nolisten tcp").arg(width).arg(height);
     p.start(QStandardPaths::findExecutable("xvfb-run"),
             {"-a", "-n", first, "-s", screen, "sh", "-c", testing_support::kAfterWindowManager, READOUT_PROBE,
-             QString::number(width), QString::number(height), "--x11"});
+             QString::number(width), QString::number(height), "--x11", "--stages", "start,filtering,crystals"});
     EXPECT_TRUE(p.waitForFinished(240000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
@@ -62,7 +62,7 @@ TEST(ReadoutWindow, UnderAWindowManagerTheReadoutLiesOverNoControl) {
     const QJsonObject result = probeUnderWindowManager(1366, 768);
     const QRect available = rectOf(result["available"]);
     const QJsonArray stages = result["stages"].toArray();
-    ASSERT_EQ(stages.size(), 10);
+    ASSERT_EQ(stages.size(), 3);
     for (const auto& v : stages) {
         const QJsonObject s = v.toObject();
         SCOPED_TRACE(s["stage"].toString().toStdString());

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BesideOthers.h"
 #include "BoxImage.h"
 #include "Dom.h"
 #include "platform/model/Button.h"
@@ -21,8 +22,9 @@ namespace platform::web {
 
 namespace {
 
-constexpr double kMenuBarHeight = 26.0;  // CSS pixels, as the page's style draws it
-constexpr double kMenusGrowFrom = 1.5;   // the display factor from which the menus grow with it
+constexpr double kMenuBarHeight = 26.0;   // CSS pixels, as the page's style draws it
+constexpr double kTitleBarHeight = 24.0;  // CSS pixels, the page's title bar of a window not maximised
+constexpr double kMenusGrowFrom = 1.5;    // the display factor from which the menus grow with it
 
 dom::Kind domKind(ControlKind k) {
     switch (k) {
@@ -184,6 +186,7 @@ void Binding::syncControl(Control& c, unsigned changes) {
     const int id = found->second;
     Shown& s = *windowOf_[&c];
     const double f = s.factor;
+    if ((changes & (kGeometry | kVisible)) && !s.besideOthers) othersMoved_ = true;
     if (c.kind() == ControlKind::PictureBox) {
         auto& box = static_cast<PictureBox&>(c);
         if (box.needsRepaint() || (changes & (kGeometry | kContent))) {
@@ -290,17 +293,83 @@ void Binding::fit(Shown& s) {
         height = fits ? s.extent.height * f : roomH * 0.75;
     }
     double x = (viewWidth_ - width) / 2, y = (viewHeight_ - menu - height) / 2;
-    // A window placed by the program (the help beside the main window) keeps
-    // its place, inside the viewport.
-    if (w.state() != WindowState::Maximized && (w.left() > 0 || w.top() > 0)) {
+    // A window placed by the program (the help, the readout beside the main
+    // window) goes where it covers none of the others' controls, as on the
+    // desktop; alone, it keeps its place, inside the viewport.
+    s.besideOthers = w.state() != WindowState::Maximized && (w.left() > 0 || w.top() > 0);
+    if (s.besideOthers) {
         x = std::min(view::pixelsOf(w.left()), viewWidth_ - width);
         y = std::min(view::pixelsOf(w.top()), viewHeight_ - menu - height);
+        placeBesideOthers(s, menu, f, x, y, width, height);
     }
     if (f != s.factor) {
         s.factor = f;
         relayout(s, w);
     }
-    dom::placeWindow(s.id, std::max(0.0, x), std::max(0.0, y), width, height, menu, f);
+    s.x = std::max(0.0, x);
+    s.y = std::max(0.0, y);
+    s.menu = menu;
+    dom::placeWindow(s.id, s.x, s.y, width, height, menu, f);
+}
+
+// The largest factor down to three quarters of `f` at which the window's
+// panel, its title bar included, lies over none of the other windows'
+// controls and menu bars; where there is none, the place at the smallest
+// factor that covers the least of them. The page draws the title bar half
+// above the place it is given.
+void Binding::placeBesideOthers(Shown& s, double menu, double& f, double& x, double& y, double& width, double& height) {
+    if (s.extent.empty()) return;
+    const std::vector<view::Rect> obstacles = othersControls(s);
+    if (obstacles.empty()) return;
+    const double title = kTitleBarHeight * displayScale();
+    const view::Rect area{0, 0, static_cast<int>(viewWidth_), static_cast<int>(viewHeight_)};
+    auto frameAt = [&](double g) {
+        return view::Size{static_cast<int>(std::ceil(s.extent.width * g)),
+                          static_cast<int>(std::ceil(s.extent.height * g + menu + title))};
+    };
+    std::optional<view::Rect> place;
+    double g = f;
+    for (; g >= 0.75 * f - 1e-9; g -= 0.025 * f)
+        if ((place = view::clearPlace(area, obstacles, frameAt(g)))) break;
+    if (!place) {
+        g = std::max(g + 0.025 * f, 0.75 * f);
+        place = placeBeside(area, obstacles, frameAt(g));
+    }
+    if (!place) return;
+    f = g;
+    width = s.extent.width * g;
+    height = s.extent.height * g;
+    x = place->x;
+    y = place->y + title / 2;
+}
+
+// What the other shown windows offer to the pupil's hands: their controls and
+// menu bars, where they lie in the viewport.
+std::vector<view::Rect> Binding::othersControls(const Shown& s) const {
+    std::vector<view::Rect> out;
+    for (const Shown* other : windows_) {
+        if (other == &s || !other->shown || other->besideOthers) continue;
+        if (other->menu > 0)
+            out.push_back({static_cast<int>(other->x), static_cast<int>(other->y), static_cast<int>(viewWidth_),
+                           static_cast<int>(std::ceil(other->menu))});
+        for (const view::Rect& r : controlsOf({other->window, other->x, other->y + other->menu, other->factor}))
+            out.push_back(r);
+    }
+    return out;
+}
+
+// A control of a window that moved or showed under a window placed beside
+// it sends that window to another place.
+void Binding::keepClearOfOthers() {
+    othersMoved_ = false;
+    for (Shown* s : windows_) {
+        if (!s->shown || !s->besideOthers) continue;
+        const double title = kTitleBarHeight * displayScale();
+        const view::Rect panel{static_cast<int>(s->x), static_cast<int>(s->y - title / 2),
+                               static_cast<int>(std::ceil(s->extent.width * s->factor)),
+                               static_cast<int>(std::ceil(s->extent.height * s->factor + s->menu + title))};
+        if (view::coversAny(panel, othersControls(*s))) fit(*s);
+    }
 }
 
 void Binding::relayout(Shown& s, Container& container) {
@@ -347,6 +416,7 @@ void Binding::flushChanges() {
     // and the rest waits for the next event).
     for (int round = 0; round < 16; ++round) {
         if (pending_.empty() && pendingMenus_.empty() && pendingWindows_.empty()) {
+            if (othersMoved_) keepClearOfOthers();
             if (later_.empty()) return;
             auto tasks = std::move(later_);
             later_.clear();

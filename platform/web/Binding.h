@@ -11,6 +11,7 @@
 #include "platform/model/PictureBox.h"
 #include "platform/model/Window.h"
 #include "platform/view/Binding.h"
+#include "platform/view/FreePlace.h"
 #include "platform/view/Layout.h"
 
 namespace platform::web {
@@ -62,7 +63,9 @@ private:
         view::Extent extent;  // model pixels
         bool shown = false;
         bool maximized = false;
-        Rgb back;  // the window's colour its controls' text was made readable on
+        double x = 0, y = 0, menu = 0;  // where its panel was put, CSS pixels
+        bool besideOthers = false;      // placed by the program, beside the others
+        Rgb back;                       // the window's colour its controls' text was made readable on
     };
     struct TimerState {
         int interval = 0;
@@ -79,6 +82,9 @@ private:
     void syncWindow(Shown& s);
     void syncMenu(MenuItem& m);
     void fit(Shown& s);
+    void placeBesideOthers(Shown& s, double menu, double& f, double& x, double& y, double& width, double& height);
+    std::vector<view::Rect> othersControls(const Shown& s) const;
+    void keepClearOfOthers();
     double menuScale(const Shown& s) const;
     double displayScale() const;
     void relayout(Shown& s, Container& container);
@@ -104,6 +110,7 @@ private:
     std::set<PictureBox*> dirtyBoxes_;
     CanvasPatch piece_;  // the piece of a box being put, reused
     std::vector<std::function<void()>> later_;
+    bool othersMoved_ = false;  // a maximised window's control moved or showed
     double viewWidth_ = 1024, viewHeight_ = 768, pixelRatio_ = 1;
 };
 

@@ -308,37 +308,58 @@ void Binding::fit(Shown& s) {
     }
     s.x = std::max(0.0, x);
     s.y = std::max(0.0, y);
+    s.width = width;
+    s.height = height;
     s.menu = menu;
     dom::placeWindow(s.id, s.x, s.y, width, height, menu, f);
 }
 
 // The largest factor down to three quarters of `f` at which the window's
 // panel, its title bar included, lies over none of the other windows'
-// controls and menu bars; where there is none, the place at the smallest
-// factor that covers the least of them. The page draws the title bar half
-// above the place it is given.
+// controls and menu bars. Where there is none: the panel shorter (its foot
+// cut), down to a quarter of its client area, at the factor and place that
+// show the most of it; where even that finds no room, the place at the
+// smallest factor and height that covers the least of them. The page draws
+// the title bar half above the place it is given.
 void Binding::placeBesideOthers(Shown& s, double menu, double& f, double& x, double& y, double& width, double& height) {
     if (s.extent.empty()) return;
     const std::vector<view::Rect> obstacles = othersControls(s);
     if (obstacles.empty()) return;
     const double title = kTitleBarHeight * displayScale();
+    const int chrome = static_cast<int>(std::ceil(menu + title));
     const view::Rect area{0, 0, static_cast<int>(viewWidth_), static_cast<int>(viewHeight_)};
     auto frameAt = [&](double g) {
         return view::Size{static_cast<int>(std::ceil(s.extent.width * g)),
-                          static_cast<int>(std::ceil(s.extent.height * g + menu + title))};
+                          static_cast<int>(std::ceil(s.extent.height * g)) + chrome};
     };
+    std::vector<double> factors;
+    for (double g = f; g >= 0.75 * f - 1e-9; g -= 0.025 * f) factors.push_back(g);
     std::optional<view::Rect> place;
-    double g = f;
-    for (; g >= 0.75 * f - 1e-9; g -= 0.025 * f)
-        if ((place = view::clearPlace(area, obstacles, frameAt(g)))) break;
+    double chosen = factors.back();
+    for (double g : factors)
+        if ((place = view::clearPlace(area, obstacles, frameAt(g)))) {
+            chosen = g;
+            break;
+        }
+    long long shown = 0;
+    for (std::size_t i = 0; !place && i < factors.size(); ++i) {
+        const view::Size frame = frameAt(factors[i]);
+        const int client = frame.h - chrome;
+        const auto r = view::tallestClearPlace(area, obstacles, frame.w, frame.h, chrome + (client + 3) / 4);
+        if (r && static_cast<long long>(r->w) * (r->h - chrome) > shown) {
+            shown = static_cast<long long>(r->w) * (r->h - chrome);
+            chosen = factors[i];
+            place = r;
+        }
+    }
     if (!place) {
-        g = std::max(g + 0.025 * f, 0.75 * f);
-        place = placeBeside(area, obstacles, frameAt(g));
+        const view::Size frame = frameAt(chosen);
+        place = view::leastCoveringPlace(area, obstacles, {frame.w, chrome + (frame.h - chrome + 3) / 4});
     }
     if (!place) return;
-    f = g;
-    width = s.extent.width * g;
-    height = s.extent.height * g;
+    f = chosen;
+    width = s.extent.width * chosen;
+    height = std::min(s.extent.height * chosen, static_cast<double>(place->h - chrome));
     x = place->x;
     y = place->y + title / 2;
 }
@@ -366,8 +387,8 @@ void Binding::keepClearOfOthers() {
         if (!s->shown || !s->besideOthers) continue;
         const double title = kTitleBarHeight * displayScale();
         const view::Rect panel{static_cast<int>(s->x), static_cast<int>(s->y - title / 2),
-                               static_cast<int>(std::ceil(s->extent.width * s->factor)),
-                               static_cast<int>(std::ceil(s->extent.height * s->factor + s->menu + title))};
+                               static_cast<int>(std::ceil(s->width)),
+                               static_cast<int>(std::ceil(s->height + s->menu + title))};
         if (view::coversAny(panel, othersControls(*s))) fit(*s);
     }
 }

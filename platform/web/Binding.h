@@ -63,9 +63,9 @@ private:
         view::Extent extent;  // model pixels
         bool shown = false;
         bool maximized = false;
-        double x = 0, y = 0, menu = 0;  // where its panel was put, CSS pixels
-        bool besideOthers = false;      // placed by the program, beside the others
-        Rgb back;                       // the window's colour its controls' text was made readable on
+        double x = 0, y = 0, width = 0, height = 0, menu = 0;  // where its panel was put, CSS pixels
+        bool besideOthers = false;                             // placed by the program, beside the others
+        Rgb back;  // the window's colour its controls' text was made readable on
     };
     struct TimerState {
         int interval = 0;

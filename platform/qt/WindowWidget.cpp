@@ -256,8 +256,8 @@ void WindowWidget::clearOwnWindowsLater() {
 
 void WindowWidget::keepClearOfOthers() {
     if (!ownFactor_ || fixedFactor_ || !placedAt_ || !isVisible() || isMinimized()) return;
-    if ((pos() - *placedAt_).manhattanLength() > 40) return;
-    if (coversAny(frameGeometry(), othersControls(false))) placeOwnGeometry();
+    if ((outerGeometry().topLeft() - *placedAt_).manhattanLength() > 40) return;
+    if (coversAny(outerGeometry(), othersControls(false))) placeOwnGeometry();
 }
 
 // A control of the window that reaches further than any before makes the
@@ -577,9 +577,9 @@ void WindowWidget::placeOwnGeometry() {
     } else if (this->size() != size) {
         resize(size);
     }
-    if (pos() != place) move(place);
+    moveFrameTo(place);
     keepOnScreen();
-    placedAt_ = pos();
+    placedAt_ = outerGeometry().topLeft();
 }
 
 // A window shown shorter than its controls: a control that reaches below
@@ -701,13 +701,38 @@ std::optional<WindowWidget::OwnPlace> WindowWidget::besideOthers(double fit) con
 void WindowWidget::keepOnScreen() {
     const QRect area = availableArea();
     const QMargins m = frameMargins();
-    // A window's pos() is that of its frame.
-    QRect outer(pos(), size().grownBy(m));
+    QRect outer(outerGeometry().topLeft(), size().grownBy(m));
     if (outer.right() > area.right()) outer.moveRight(area.right());
     if (outer.bottom() > area.bottom()) outer.moveBottom(area.bottom());
     if (outer.left() < area.left()) outer.moveLeft(area.left());
     if (outer.top() < area.top()) outer.moveTop(area.top());
-    if (pos() != outer.topLeft()) move(outer.topLeft());
+    moveFrameTo(outer.topLeft());
+}
+
+// The window's frame on the screen. Once a window is shown, the frame Qt
+// keeps for the widget can lag behind the desktop's (it is read again only on
+// some events, and the desktop may not have told its margins yet): the frame
+// is worked out from the client area and the margins known now, or a usual
+// title bar and border.
+QRect WindowWidget::outerGeometry() const {
+    if (!isVisible()) return frameGeometry();
+    return geometry().marginsAdded(frameMargins());
+}
+
+// Puts the window's frame at `place`. A hidden window is placed by its frame
+// (the desktop frames it there when it maps it). A shown one is moved by its
+// client area, inside those margins: moved by its frame, Qt would use the
+// lagging frame above and leave the window a title bar higher than the place
+// chosen, over what lies above it. Where the desktop's frame is thinner than
+// the margins assumed, it lies inside the place chosen.
+void WindowWidget::moveFrameTo(QPoint place) {
+    if (!isVisible()) {
+        if (pos() != place) move(place);
+        return;
+    }
+    const QMargins m = frameMargins();
+    const QPoint client = place + QPoint(m.left(), m.top());
+    if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
 }
 
 // Where no window manager maximises, the window takes the available area itself.

@@ -81,6 +81,8 @@ private:
     void relayout(Container& container);
     QRect availableArea() const;
     QMargins frameMargins() const;
+    QRect outerGeometry() const;
+    void moveFrameTo(QPoint place);
     int menuHeight() const;
     QRect restoredGeometry() const;
     void keepRestoredGeometry();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BesideOthers.h"
 #include "BoxImage.h"
 #include "Dom.h"
 #include "platform/toolkit/Button.h"
@@ -23,7 +24,7 @@ namespace {
 
 constexpr double kMenuBarHeight = 26.0;   // CSS pixels, as the page's style draws it
 constexpr double kMenusGrowFrom = 1.5;    // the display factor from which the menus grow with it
-constexpr double kTitleBarHeight = 24.0;  // CSS pixels, a window's title bar at scale 1
+constexpr double kTitleBarHeight = 24.0;  // CSS pixels, the page's title bar of a window not maximised, at scale 1
 constexpr double kSpareToCentre = 0.1;    // the share of the height left over from which a layout is centred
 
 dom::Kind domKind(ControlKind k) {
@@ -186,6 +187,7 @@ void Binding::syncControl(Control& c, unsigned changes) {
     const int id = found->second;
     Shown& s = *windowOf_[&c];
     const double f = s.factor;
+    if ((changes & (kGeometry | kVisible)) && !s.besideOthers) othersMoved_ = true;
     if (c.kind() == ControlKind::PictureBox) {
         auto& box = static_cast<PictureBox&>(c);
         if (box.needsRepaint() || (changes & (kGeometry | kContent))) {
@@ -301,11 +303,14 @@ void Binding::fit(Shown& s) {
         height = fits ? s.extent.height * f : roomH * 0.75;
     }
     double x = (viewWidth_ - width) / 2, y = top + title / 2 + (roomH - height) / 2;
-    // A window placed by the program (the help beside the main window) keeps
-    // its place, inside the viewport.
-    if (!maximized && (w.left() > 0 || w.top() > 0)) {
+    // A window placed by the program (the help, the readout beside the main
+    // window) goes where it covers none of the others' controls, as on the
+    // desktop; alone, it keeps its place, inside the viewport.
+    s.besideOthers = !maximized && (w.left() > 0 || w.top() > 0);
+    if (s.besideOthers) {
         x = std::min(view::pixelsOf(w.left()), viewWidth_ - width);
         y = std::min(view::pixelsOf(w.top()), viewHeight_ - menu - height - title / 2);
+        placeBesideOthers(s, menu, f, x, y, width, height);
     }
     // The page puts a window's title bar half above the place given.
     if (!maximized) y = std::max(y, top + title / 2);
@@ -315,7 +320,92 @@ void Binding::fit(Shown& s) {
         relayout(s, w);
     }
     if (maximized) s.barBottom = menu > 0 ? std::max(0.0, y) + menu : 0.0;
-    dom::placeWindow(s.id, std::max(0.0, x), std::max(0.0, y), width, height, menu, f);
+    s.x = std::max(0.0, x);
+    s.y = std::max(0.0, y);
+    s.width = width;
+    s.height = height;
+    s.menu = menu;
+    dom::placeWindow(s.id, s.x, s.y, width, height, menu, f);
+}
+
+// The largest factor down to three quarters of `f` at which the window's
+// panel, its title bar included, lies over none of the other windows'
+// controls and menu bars. Where there is none: the panel shorter (its foot
+// cut), down to a quarter of its client area, at the factor and place that
+// show the most of it; where even that finds no room, the place at the
+// smallest factor and height that covers the least of them. The page draws
+// the title bar half above the place it is given.
+void Binding::placeBesideOthers(Shown& s, double menu, double& f, double& x, double& y, double& width, double& height) {
+    if (s.extent.empty()) return;
+    const std::vector<view::Rect> obstacles = othersControls(s);
+    if (obstacles.empty()) return;
+    const double title = kTitleBarHeight * displayScale();
+    const int chrome = static_cast<int>(std::ceil(menu + title));
+    const view::Rect area{0, 0, static_cast<int>(viewWidth_), static_cast<int>(viewHeight_)};
+    auto frameAt = [&](double g) {
+        return view::Size{static_cast<int>(std::ceil(s.extent.width * g)),
+                          static_cast<int>(std::ceil(s.extent.height * g)) + chrome};
+    };
+    std::vector<double> factors;
+    for (double g = f; g >= 0.75 * f - 1e-9; g -= 0.025 * f) factors.push_back(g);
+    std::optional<view::Rect> place;
+    double chosen = factors.back();
+    for (double g : factors)
+        if ((place = view::clearPlace(area, obstacles, frameAt(g)))) {
+            chosen = g;
+            break;
+        }
+    long long shown = 0;
+    for (std::size_t i = 0; !place && i < factors.size(); ++i) {
+        const view::Size frame = frameAt(factors[i]);
+        const int client = frame.h - chrome;
+        const auto r = view::tallestClearPlace(area, obstacles, frame.w, frame.h, chrome + (client + 3) / 4);
+        if (r && static_cast<long long>(r->w) * (r->h - chrome) > shown) {
+            shown = static_cast<long long>(r->w) * (r->h - chrome);
+            chosen = factors[i];
+            place = r;
+        }
+    }
+    if (!place) {
+        const view::Size frame = frameAt(chosen);
+        place = view::leastCoveringPlace(area, obstacles, {frame.w, chrome + (frame.h - chrome + 3) / 4});
+    }
+    if (!place) return;
+    f = chosen;
+    width = s.extent.width * chosen;
+    height = std::min(s.extent.height * chosen, static_cast<double>(place->h - chrome));
+    x = place->x;
+    y = place->y + title / 2;
+}
+
+// What the other shown windows offer to the pupil's hands: their controls and
+// menu bars, where they lie in the viewport.
+std::vector<view::Rect> Binding::othersControls(const Shown& s) const {
+    std::vector<view::Rect> out;
+    for (const Shown* other : windows_) {
+        if (other == &s || !other->shown || other->besideOthers) continue;
+        if (other->menu > 0)
+            out.push_back({static_cast<int>(other->x), static_cast<int>(other->y), static_cast<int>(viewWidth_),
+                           static_cast<int>(std::ceil(other->menu))});
+        for (const view::Rect& r :
+             controlsOf({other->window, other->x, other->y + other->menu + other->layoutTop, other->factor}))
+            out.push_back(r);
+    }
+    return out;
+}
+
+// A control of a window that moved or showed under a window placed beside
+// it sends that window to another place.
+void Binding::keepClearOfOthers() {
+    othersMoved_ = false;
+    for (Shown* s : windows_) {
+        if (!s->shown || !s->besideOthers) continue;
+        const double title = kTitleBarHeight * displayScale();
+        const view::Rect panel{static_cast<int>(s->x), static_cast<int>(s->y - title / 2),
+                               static_cast<int>(std::ceil(s->width)),
+                               static_cast<int>(std::ceil(s->height + s->menu + title))};
+        if (view::coversAny(panel, othersControls(*s))) fit(*s);
+    }
 }
 
 // The lowest edge of the menu bars of the maximised windows shown.
@@ -370,6 +460,7 @@ void Binding::flushChanges() {
     // and the rest waits for the next event).
     for (int round = 0; round < 16; ++round) {
         if (pending_.empty() && pendingMenus_.empty() && pendingWindows_.empty()) {
+            if (othersMoved_) keepClearOfOthers();
             if (later_.empty()) return;
             auto tasks = std::move(later_);
             later_.clear();

@@ -11,6 +11,7 @@
 #include "platform/toolkit/PictureBox.h"
 #include "platform/toolkit/Window.h"
 #include "platform/view/Binding.h"
+#include "platform/view/FreePlace.h"
 #include "platform/view/Layout.h"
 
 namespace platform::web {
@@ -64,7 +65,9 @@ private:
         bool maximized = false;
         double barBottom = 0;  // CSS pixels: where its menu bar ends, when maximised
         double layoutTop = 0;  // CSS pixels: how far down its client area the layout starts
-        Rgb back;              // the window's colour its controls' text was made readable on
+        double x = 0, y = 0, width = 0, height = 0, menu = 0;  // where its panel was put, CSS pixels
+        bool besideOthers = false;                             // placed by the program, beside the others
+        Rgb back;  // the window's colour its controls' text was made readable on
     };
     struct TimerState {
         int interval = 0;
@@ -81,6 +84,9 @@ private:
     void syncWindow(Shown& s);
     void syncMenu(MenuItem& m);
     void fit(Shown& s);
+    void placeBesideOthers(Shown& s, double menu, double& f, double& x, double& y, double& width, double& height);
+    std::vector<view::Rect> othersControls(const Shown& s) const;
+    void keepClearOfOthers();
     double menuScale(const Shown& s) const;
     double displayScale() const;
     double barBottom() const;
@@ -107,6 +113,7 @@ private:
     std::set<PictureBox*> dirtyBoxes_;
     CanvasPatch piece_;  // the piece of a box being put, reused
     std::vector<std::function<void()>> later_;
+    bool othersMoved_ = false;  // a maximised window's control moved or showed
     double viewWidth_ = 1024, viewHeight_ = 768, pixelRatio_ = 1;
 };
 

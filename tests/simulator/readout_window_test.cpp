@@ -11,7 +11,12 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRect>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <map>
+#include <string>
+
+#include "support/window_manager_run.h"
 
 namespace {
 
@@ -26,6 +31,46 @@ QJsonObject probe(const char* width, const char* height) {
     EXPECT_TRUE(p.waitForFinished(120000));
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+// The same on a real X server with a window manager (Xvfb and openbox),
+// where the desktop frames the window and a change of the scene moves the
+// open window again.
+QJsonObject probeUnderWindowManager(int width, int height) {
+    QTemporaryDir dir;
+    EXPECT_TRUE(dir.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    EXPECT_TRUE(testing_support::ignoreDesktopBusLeaks(env, dir));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    const QString first = qEnvironmentVariable("BRIVANTO_XVFB_SERVER_NUM", "99");
+    const QString screen = QString("-screen 0 %1x%2x24 -nolisten tcp").arg(width).arg(height);
+    p.start(QStandardPaths::findExecutable("xvfb-run"),
+            {"-a", "-n", first, "-s", screen, "sh", "-c", testing_support::kAfterWindowManager, READOUT_PROBE,
+             QString::number(width), QString::number(height), "--x11", "--stages", "start,filtering,crystals"});
+    EXPECT_TRUE(p.waitForFinished(240000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+// Moved beside the funnel's button when the filtration starts, the framed
+// window lies where it was placed, not a title bar higher over the button.
+TEST(ReadoutWindow, UnderAWindowManagerTheReadoutLiesOverNoControl) {
+    ASSERT_FALSE(QStandardPaths::findExecutable("xvfb-run").isEmpty());
+    ASSERT_FALSE(QStandardPaths::findExecutable("openbox").isEmpty());
+    const QJsonObject result = probeUnderWindowManager(1366, 768);
+    const QRect available = rectOf(result["available"]);
+    const QJsonArray stages = result["stages"].toArray();
+    ASSERT_EQ(stages.size(), 3);
+    for (const auto& v : stages) {
+        const QJsonObject s = v.toObject();
+        SCOPED_TRACE(s["stage"].toString().toStdString());
+        const QRect readout = rectOf(s["readout"]);
+        EXPECT_TRUE(available.contains(readout));
+        for (const auto& c : s["controls"].toArray())
+            EXPECT_FALSE(readout.intersects(rectOf(c))) << c.toObject()["name"].toString().toStdString();
+    }
 }
 
 TEST(ReadoutWindow, BesideTheSceneWithTheNumbersOfEveryStage) {

@@ -6,7 +6,8 @@
 // screen of the given size, or with --x11 on the X display of its environment
 // (a window manager running), where --shots DIR also saves a picture of the
 // screen at each stage.
-//   readout_probe WIDTH HEIGHT [--x11] [--open-after] [--shots DIR]
+// With --stages A,B only those stages are played.
+//   readout_probe WIDTH HEIGHT [--x11] [--open-after] [--stages A,B] [--shots DIR]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -171,11 +172,13 @@ QJsonObject probeStage(const Stage& stage, const std::string& shots) {
 int main(int argc, char** argv) {
     if (argc < 3) return 1;
     std::string shots;
+    QStringList only;
     for (int i = 3; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--x11") onX11 = true;
         if (a == "--open-after") openAfter = true;
         if (a == "--shots" && i + 1 < argc) shots = argv[++i];
+        if (a == "--stages" && i + 1 < argc) only = QString(argv[++i]).split(',');
     }
     std::string config;
     if (onX11) {
@@ -190,7 +193,8 @@ int main(int argc, char** argv) {
     QJsonObject result;
     result["available"] = rectJson(QGuiApplication::primaryScreen()->availableGeometry());
     QJsonArray all;
-    for (const Stage& s : stages()) all.append(probeStage(s, shots));
+    for (const Stage& s : stages())
+        if (only.isEmpty() || only.contains(s.name)) all.append(probeStage(s, shots));
     result["stages"] = all;
     std::fputs(QJsonDocument(result).toJson(QJsonDocument::Compact).constData(), stdout);
     return 0;

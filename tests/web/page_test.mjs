@@ -109,6 +109,25 @@ async function dissolveCopperSulphate(s, { chosen = false } = {}) {
   }
 }
 
+// The readout lies over none of the main window's controls nor its menu bar.
+async function readoutCoversNoControl(s, where) {
+  const covered = await s.page.evaluate(() => {
+    const panel = document.querySelector('section.bv-window[data-name="frmMesures"]');
+    const main = document.querySelector('section.bv-window[data-name="Separacio"]');
+    if (!panel || !main) return ['no readout or main window'];
+    const r = panel.getBoundingClientRect();
+    const over = [];
+    for (const el of main.querySelectorAll('.bv-button, .bv-scroll, input, textarea, .bv-menubar')) {
+      if (!el.getClientRects().length) continue;
+      const c = el.getBoundingClientRect();
+      if (c.width > 0 && c.height > 0 && c.left < r.right && r.left < c.right && c.top < r.bottom && r.top < c.bottom)
+        over.push(el.dataset.name || el.className);
+    }
+    return over;
+  });
+  check(covered.length === 0, `${where}: the readout lies over ${covered.join(', ')}`);
+}
+
 // The readout's numbers of each place add up to the solid's particles, and
 // its crystals are there.
 async function readoutAddsUp(s) {
@@ -310,8 +329,11 @@ async function run() {
       await restart(s);
       await chooseMenu(s.page, 'Lectura i gràfica', { tap });
       await waitForWindow(s.page, 'frmMesures', 15000);
+      await readoutCoversNoControl(s, 'opened');
       await dissolveCopperSulphate(s);
       await chooseMenu(s.page, 'Cristal·lització', { tap });
+      await sleep(300);
+      await readoutCoversNoControl(s, 'crystallization');
       await pressButton(s.page, 'Escalfament', { tap });
       await pressButton(s.page, 'Evaporació del líquid', { tap, timeout: 60000 });
       await sleep(2000);
@@ -319,6 +341,7 @@ async function run() {
       await pressButton(s.page, 'Zoom cristall 1', { tap, timeout: 120000 });
       await sleep(500);
       await screen(s, 'cristal');
+      await readoutCoversNoControl(s, 'crystals');
       await readoutAddsUp(s);
       await screen(s, 'mesures');
       // Saved, the measurements are offered as a download of a CSV file.

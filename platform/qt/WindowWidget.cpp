@@ -98,11 +98,18 @@ protected:
                          std::lround(std::max(natural.height() * f, static_cast<double>(height())) * dpr));
         if (shown_.size() != size) {
             if (picture_.isNull()) picture_ = decoded();
+            // The copy at the old size goes first: never three pictures at once.
+            shown_ = QImage();
             shown_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             shown_.setDevicePixelRatio(dpr);
         }
         picture_ = QImage();
         p.drawImage(0, 0, shown_);
+    }
+    void hideEvent(QHideEvent*) override {
+        // Hidden, the picture is only its file's bytes; a paint decodes it again.
+        picture_ = QImage();
+        shown_ = QImage();
     }
     void resizeEvent(QResizeEvent*) override { owner_.clientResized(); }
     // Moves over a control reach this area too when the control ignores them;

@@ -793,6 +793,15 @@ void WindowWidget::syncWindow() {
     }
 }
 
+// A window left hidden gives back its native window and the screen-sized
+// buffer it was painted into; showing it again makes both anew. Done once the
+// events under way are delivered, never inside one of the window's own.
+void WindowWidget::releaseScreenBufferLater() {
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() && testAttribute(Qt::WA_WState_Created)) destroy(true, true);
+    });
+}
+
 void WindowWidget::applyRequest() {
     switch (window_.lastRequest()) {
         case Window::Request::Show:
@@ -814,7 +823,10 @@ void WindowWidget::applyRequest() {
             });
             if (!isMaximized() && !isMinimized()) keepOnScreen();
             break;
-        case Window::Request::Hide: hide(); break;
+        case Window::Request::Hide:
+            hide();
+            releaseScreenBufferLater();
+            break;
         case Window::Request::Activate:
             // Back to the state it had before it was minimised (the model has
             // set it), then to the front.

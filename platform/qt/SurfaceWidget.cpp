@@ -135,6 +135,10 @@ void SurfaceWidget::paintEvent(QPaintEvent* e) {
     }
 }
 
+// Hidden (its window or itself), the box keeps no copy at the scale: the
+// next paint makes it again from the model's raster.
+void SurfaceWidget::hideEvent(QHideEvent*) { scaled_ = ScaledSurface{}; }
+
 void SurfaceWidget::mousePressEvent(QMouseEvent* e) {
     if (box_.onMouseDown && box_.enabled())
         box_.onMouseDown(modelButton(e->buttons()), twipsX(e->position().x()), twipsY(e->position().y()));

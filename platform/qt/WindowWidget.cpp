@@ -5,6 +5,7 @@
 #include <QActionEvent>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -64,7 +65,12 @@ public:
         // Only a regular file is read (a pipe would be waited on): anything
         // else in its place counts as a missing picture.
         const QString file = QString::fromStdString(path_);
-        picture_ = path_.empty() || !QFileInfo(file).isFile() ? QImage() : QImage(file);
+        encoded_.clear();
+        if (!path_.empty() && QFileInfo(file).isFile()) {
+            QFile in(file);
+            if (in.open(QIODevice::ReadOnly)) encoded_ = in.readAll();
+        }
+        picture_ = decoded();
         shown_ = QImage();
         update();
     }
@@ -74,23 +80,36 @@ protected:
         QPainter p(this);
         const Rgb c = window_.backColor();
         p.fillRect(e->rect(), QColor(c.r, c.g, c.b));
-        if (picture_.isNull()) return;
+        if (encoded_.isEmpty()) return;
+        const QSize natural = naturalSize_;
         const double f = owner_.displayFactor();
-        if (f == 1.0 && picture_.width() >= width() && picture_.height() >= height()) {
+        if (f == 1.0 && natural.width() >= width() && natural.height() >= height()) {
+            if (picture_.isNull()) picture_ = decoded();
+            shown_ = QImage();
             p.drawImage(0, 0, picture_);
             return;
         }
         // Scaled once for each factor, at the screen's own resolution; where
         // the client area is wider or taller than the picture at the factor
         // (another aspect than the design's), stretched that way to fill it.
+        // Only the scaled copy is kept: a new size decodes the file's bytes again.
         const double dpr = devicePixelRatioF();
-        const QSize size(std::lround(std::max(picture_.width() * f, static_cast<double>(width())) * dpr),
-                         std::lround(std::max(picture_.height() * f, static_cast<double>(height())) * dpr));
+        const QSize size(std::lround(std::max(natural.width() * f, static_cast<double>(width())) * dpr),
+                         std::lround(std::max(natural.height() * f, static_cast<double>(height())) * dpr));
         if (shown_.size() != size) {
+            if (picture_.isNull()) picture_ = decoded();
+            // The copy at the old size goes first: never three pictures at once.
+            shown_ = QImage();
             shown_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             shown_.setDevicePixelRatio(dpr);
         }
+        picture_ = QImage();
         p.drawImage(0, 0, shown_);
+    }
+    void hideEvent(QHideEvent*) override {
+        // Hidden, the picture is only its file's bytes; a paint decodes it again.
+        picture_ = QImage();
+        shown_ = QImage();
     }
     void resizeEvent(QResizeEvent*) override { owner_.clientResized(); }
     // Moves over a control reach this area too when the control ignores them;
@@ -105,7 +124,18 @@ protected:
 private:
     Window& window_;
     WindowWidget& owner_;
+    // The picture as decoded, or null while only its scaled copy is needed.
+    // Bytes that decode to nothing are dropped, as a missing picture.
+    QImage decoded() {
+        QImage image = QImage::fromData(encoded_);
+        naturalSize_ = image.size();
+        if (image.isNull()) encoded_.clear();
+        return image;
+    }
+
     std::string path_;
+    QByteArray encoded_;  // the file's bytes, a small part of the decoded picture
+    QSize naturalSize_;
     QImage picture_, shown_;
 };
 
@@ -789,6 +819,15 @@ void WindowWidget::syncWindow() {
     }
 }
 
+// A window left hidden gives back its native window and the screen-sized
+// buffer it was painted into; showing it again makes both anew. Done once the
+// events under way are delivered, never inside one of the window's own.
+void WindowWidget::releaseScreenBufferLater() {
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() && testAttribute(Qt::WA_WState_Created)) destroy(true, true);
+    });
+}
+
 void WindowWidget::applyRequest() {
     switch (window_.lastRequest()) {
         case Window::Request::Show:
@@ -810,7 +849,10 @@ void WindowWidget::applyRequest() {
             });
             if (!isMaximized() && !isMinimized()) keepOnScreen();
             break;
-        case Window::Request::Hide: hide(); break;
+        case Window::Request::Hide:
+            hide();
+            releaseScreenBufferLater();
+            break;
         case Window::Request::Activate:
             // Back to the state it had before it was minimised (the model has
             // set it), then to the front.

@@ -66,6 +66,7 @@ private:
     void syncControl(Control& c, QWidget& w);
     void syncWindow();
     void applyRequest();
+    void releaseScreenBufferLater();
     void clientResized();
     // Grows the layout to take `c`, counting that share of its width.
     bool growExtent(const Control& c, double widthShare = 1.0);

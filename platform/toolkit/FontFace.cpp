@@ -32,15 +32,15 @@ int64_t mulDiv(int64_t a, int64_t b, int64_t c) {
     b = b < 0 ? -b : b;
     return s * ((a * b + c / 2) / c);
 }
-uint32_t bigEndian(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
+uint32_t bigEndian(const FileBytes& b, std::size_t at, int bytes) {
     uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v = (v << 8) | b[at + i];
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | b.data()[at + i];
     return v;
 }
 
 // stb_truetype trusts the tables it is given: a file whose table directory
 // points outside it (a cut download, a file of another kind) is refused here.
-bool tablesInside(const std::vector<unsigned char>& b) {
+bool tablesInside(const FileBytes& b) {
     if (b.size() < 12) return false;
     const uint32_t tag = bigEndian(b, 0, 4);
     if (tag != 0x00010000u && tag != 0x4F54544Fu /* OTTO */ && tag != 0x74727565u /* true */) return false;
@@ -60,7 +60,7 @@ int64_t round64(int64_t v) { return (v + 32) & ~int64_t(63); }
 }  // namespace
 
 struct FontFace::Impl {
-    std::vector<unsigned char> bytes;
+    FileBytes bytes;
     stbtt_fontinfo info{};
     int unitsPerEm = 2048;
     bool compact = false;  // outlines in the compact (CFF) form
@@ -73,7 +73,7 @@ struct FontFace::Impl {
 FontFace::FontFace(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 FontFace::~FontFace() = default;
 
-std::unique_ptr<FontFace> FontFace::load(std::vector<unsigned char> bytes) {
+std::unique_ptr<FontFace> FontFace::load(FileBytes bytes) {
     if (!tablesInside(bytes)) return nullptr;
     auto impl = std::make_unique<Impl>();
     impl->bytes = std::move(bytes);

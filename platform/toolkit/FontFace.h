@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Control.h"
+#include "FileBytes.h"
 
 namespace platform {
 
@@ -15,7 +16,7 @@ namespace platform {
 class FontFace {
 public:
     // nullptr when the bytes are not a font this can read.
-    static std::unique_ptr<FontFace> load(std::vector<unsigned char> bytes);
+    static std::unique_ptr<FontFace> load(FileBytes bytes);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;

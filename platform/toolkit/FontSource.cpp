@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FontSource.h"
 
-#include <fstream>
-
 #include "FontFace.h"
 
 namespace platform {
 
 namespace {
 
+// Empty: the system's font folders, mapped.
 FontSource& source() {
-    static FontSource s = systemFontFile;
+    static FontSource s;
     return s;
 }
 
@@ -22,7 +21,7 @@ bool plainName(const std::string& file) {
 
 }  // namespace
 
-std::vector<unsigned char> systemFontFile(const std::string& file) {
+FileBytes mappedSystemFontFile(const std::string& file) {
     if (!plainName(file)) return {};
     static const char* const folders[] = {
         "/usr/share/fonts/truetype/liberation2/",
@@ -31,26 +30,25 @@ std::vector<unsigned char> systemFontFile(const std::string& file) {
         "/usr/share/fonts/opentype/urw-base35/",
     };
     for (const char* folder : folders) {
-        // In one read of the file's size, not grown a byte at a time.
-        std::ifstream in(std::string(folder) + file, std::ios::binary | std::ios::ate);
-        if (!in) continue;
-        const std::streamoff size = in.tellg();
-        if (size <= 0) continue;
-        std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-        in.seekg(0);
-        in.read(reinterpret_cast<char*>(bytes.data()), size);
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        FileBytes bytes = FileBytes::map(std::string(folder) + file);
         if (!bytes.empty()) return bytes;
     }
     return {};
 }
 
+std::vector<unsigned char> systemFontFile(const std::string& file) {
+    const FileBytes mapped = mappedSystemFontFile(file);
+    return std::vector<unsigned char>(mapped.data(), mapped.data() + mapped.size());
+}
+
 void setFontSource(FontSource s) {
-    source() = s ? std::move(s) : FontSource(systemFontFile);
+    source() = std::move(s);
     forgetFontFaces();
 }
 
-std::vector<unsigned char> readFontFile(const std::string& file) { return source()(file); }
+FileBytes readFontFile(const std::string& file) {
+    return source() ? FileBytes::hold(source()(file)) : mappedSystemFontFile(file);
+}
 
 const std::vector<std::string>& fontFileNames() {
     static const std::vector<std::string> names = {

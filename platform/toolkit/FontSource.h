@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
+
 namespace platform {
 
 // Where the bytes of the font files come from, by file name
@@ -15,11 +17,14 @@ using FontSource = std::function<std::vector<unsigned char>(const std::string& f
 // Replaces the source (nullptr: the system's font folders again) and forgets
 // every face loaded so far.
 void setFontSource(FontSource source);
-std::vector<unsigned char> readFontFile(const std::string& file);
+// A font file's bytes from the source: the system's files are mapped, not
+// read whole, so only the tables and glyphs looked at take memory.
+FileBytes readFontFile(const std::string& file);
 
 // The system's font folders: the Liberation, DejaVu and URW folders of
 // /usr/share/fonts.
 std::vector<unsigned char> systemFontFile(const std::string& file);
+FileBytes mappedSystemFontFile(const std::string& file);
 
 // Every file the faces may ask for, for a front end that carries them.
 const std::vector<std::string>& fontFileNames();

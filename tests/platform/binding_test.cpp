@@ -160,3 +160,38 @@ TEST_F(Fixture, OnlyAWindowThatTakesTheFocusIsActivatedOnShow) {
         EXPECT_EQ(panelBinding.bind(panel).testAttribute(Qt::WA_ShowWithoutActivating), !takesFocus);
     }
 }
+
+// A window left hidden gives back its native window and its screen buffer;
+// shown again it has a new one, in the same place, painted as before.
+TEST_F(Fixture, AHiddenWindowGivesBackItsNativeWindowAndComesBackTheSame) {
+    window.setCaption("Brivanto");
+    box.surface().setBackColor({10, 120, 200});
+    box.surface().clear();
+    qt::WindowWidget& w = shown();
+    spinEventLoop(20);
+    const QRect placed = w.geometry();
+    const QImage before = w.grab().toImage();
+    window.hideWindow();
+    spinEventLoop(20);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.testAttribute(Qt::WA_WState_Created));
+    EXPECT_EQ(w.windowHandle(), nullptr);
+    window.showWindow();
+    spinEventLoop(20);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_NE(w.windowHandle(), nullptr);
+    EXPECT_EQ(w.geometry(), placed);
+    EXPECT_EQ(w.windowTitle(), QString("Brivanto"));
+    EXPECT_EQ(w.grab().toImage(), before);
+}
+
+// Hidden and shown again before the events are delivered, it keeps its window.
+TEST_F(Fixture, AWindowShownAgainAtOnceKeepsItsNativeWindow) {
+    qt::WindowWidget& w = shown();
+    spinEventLoop(20);
+    window.hideWindow();
+    window.showWindow();
+    spinEventLoop(20);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_NE(w.windowHandle(), nullptr);
+}

@@ -258,6 +258,9 @@ TEST(ExperimentRecord, AFileChosenDuringADemonstrationEndsIt) {
 
 // Where no chooser is in place (the runners), the menu has no such command.
 TEST(ExperimentRecord, WithoutAChooserThereIsNoOpenCommand) {
+    // The test programs install the desktop's services, its chooser among
+    // them; the tests of this program that choose put a stand-in in place.
+    platform::setFileChooser(nullptr);
     Simulator s;
     EXPECT_EQ(s.p->main.menuBar().find("ExperimentsObrir"), nullptr);
 }

@@ -81,7 +81,8 @@ QString Experiment::script(const QString& value) const {
     for (const Step& step : steps)
         for (const QString& line : step.script)
             if (const auto command = commandFor(line, value)) text += *command + "\n";
-    return text + "dump final.json\n";
+    // The readout at the end, which the guide gives over many seeds.
+    return text + "measure measure.json\ndump final.json\n";
 }
 
 QList<Picture> Experiment::picturesOf(const QString& value) const {

@@ -12,7 +12,8 @@
 //       SOURCES   folder with T_Separa.html, P_Separa.html, G_Separa.html and experiments/
 //       PICTURES  folder of the pictures the documents show; the solubility curves and the slide
 //                 show's crops of the window pictures are drawn there
-//       RUNS      the runs' folders, each with the final.json its script wrote
+//       RUNS      the runs' folders, each with the final.json its script wrote and the
+//                 seeds.json of the same script played over many seeds
 //       OUTPUT    folder for the PDF files and the two report templates (Arxius_models)
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -36,6 +37,7 @@
 #include <memory>
 
 #include "tools/ExperimentSource.h"
+#include "tools/SeedRanges.h"
 #include "tools/SlidePictures.h"
 #include "tools/Solubility.h"
 
@@ -194,6 +196,14 @@ QString pictureHtml(const documents::Picture& p, int width) {
         .arg(documents::html(p.caption));
 }
 
+// The first step of every proposal: its experiment opened ready from the list, so
+// that the block, the bars and the chronometer are those of the answer key.
+QString openingStep(const Experiment& e) {
+    return QString("Tria **Experiments > Obrir preparat > %1. %2** (situació inicial, bloc de 64 partícules).")
+        .arg(e.number)
+        .arg(e.title);
+}
+
 // The experiments as the pupil reads them: question, prediction, steps, pictures and the table to fill.
 QString proposalsHtml(const QList<Experiment>& all) {
     QString html;
@@ -204,6 +214,7 @@ QString proposalsHtml(const QList<Experiment>& all) {
         html += "<p class=\"q\"><b>Pregunta.</b> " + documents::html(e.question) + "</p>";
         html += "<p class=\"q\"><b>Predicció.</b> " + documents::html(e.prediction) + "</p>";
         html += "<p><b>Què has de fer</b></p><ol>";
+        html += "<li>" + documents::html(openingStep(e)) + "</li>";
         for (const documents::Step& s : e.steps) html += "<li>" + documents::html(s.text) + "</li>";
         html += "</ol>";
         if (!e.columns.isEmpty()) {
@@ -226,6 +237,7 @@ QString proposalsHtml(const QList<Experiment>& all) {
 
 // The answer key of the guide: what each experiment teaches, what the runs gave, and the answers.
 bool answersHtml(const QList<Experiment>& all, const QString& runs, QString& html) {
+    int seeds = 0;
     for (const Experiment& e : all) {
         html += QString("<h3>Experiència %1. %2</h3>").arg(e.number).arg(documents::html(e.title));
         html += "<p><b>Objectiu.</b> " + documents::html(e.aim) + "</p>";
@@ -238,10 +250,15 @@ bool answersHtml(const QList<Experiment>& all, const QString& runs, QString& htm
                 const QString path = runFolder(runs, e, k) + "/final.json";
                 const QJsonObject final = QJsonDocument::fromJson(readText(path).toUtf8()).object();
                 if (final.isEmpty()) return fail("no results in " + path);
+                const QString seedsPath = runFolder(runs, e, k) + "/seeds.json";
+                const QJsonObject ranges = QJsonDocument::fromJson(readText(seedsPath).toUtf8()).object();
+                if (documents::seedRuns(ranges) < 20) return fail("fewer than 20 seeds in " + seedsPath);
+                seeds = documents::seedRuns(ranges);
                 html += "<tr>";
                 for (int i = 0; i < e.columns.size(); ++i)
                     if (i == 0 || !e.row[i].isEmpty())
-                        html += "<td>" + documents::html(documents::cell(e.row[i], e.values[k], final)) + "</td>";
+                        html += "<td>" + documents::html(documents::rangeCell(e.row[i], e.values[k], ranges, final)) +
+                                "</td>";
                 html += "</tr>";
             }
             html += "</table>";
@@ -250,6 +267,14 @@ bool answersHtml(const QList<Experiment>& all, const QString& runs, QString& htm
         if (!e.teacherNote.isEmpty())
             html += "<p><b>Per al professorat.</b> " + documents::html(e.teacherNote) + "</p>";
     }
+    html = QString(
+               "<p>Cada taula dona el que marca la finestra <b>Mesures &gt; Lectura i gràfica</b> al final de "
+               "l'experiència, obtingut amb el simulador sense finestra en %1 execucions amb llavors de l'atzar "
+               "diferents (de la 1 a la %1): el mínim–el màxim i, entre parèntesis, la mediana; un sol nombre vol "
+               "dir que totes les execucions han donat el mateix. Cada grup n'obtindrà un valor dins "
+               "d'aquests marges.</p>")
+               .arg(seeds) +
+           html;
     return true;
 }
 

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the shipped documents of Arxius_models/ from documents/:
 #   1. every run of every experiment of documents/experiments/, by the picture
-#      runner, which writes the results the guide prints and the pictures the
-#      experiments take; the pictures of the menus, from documents/shots/
+#      runner, which writes the results the example report prints and the pictures
+#      the experiments take, and the same run over 20 seeds, whose readout ranges
+#      the guide's answer key prints; the pictures of the menus, from documents/shots/
 #      (the two of the launcher, documents/pictures/, were taken from its window);
 #   2. the three PDF files, the solubility curves and the two report templates, by make-documents;
 #   3. the presentation T_Separa.pps, by the office suite from documents/T_Separa.fodp.
@@ -39,8 +40,13 @@ run() {  # FOLDER SCRIPT: runs a script in its folder; a step that cannot be don
 }
 
 "$build/make-documents" scripts documents "$runs" > "$work/runs.txt"
+# The seeds the guide's ranges are measured over, by the headless runner (the
+# picture tool plays one seed only); the model is the same in both.
+seeds=20
 while read -r folder; do
   run "$folder" "$folder/script.txt"
+  (cd "$folder" && "$build/vesmora-headless" --fake-clock --screen "$screen" --seed 1 --seeds "$seeds" script.txt > seeds.json 2> /dev/null) \
+    || { echo "make_documents: $folder/script.txt over $seeds seeds failed" >&2; exit 1; }
   find "$folder" -maxdepth 1 -name '*.png' -exec cp {} "$pictures/" \;
 done < "$work/runs.txt"
 for script in documents/shots/*.txt; do

@@ -37,6 +37,7 @@
 #include <memory>
 
 #include "tools/ExperimentSource.h"
+#include "tools/MarkedPicture.h"
 #include "tools/SeedRanges.h"
 #include "tools/SlidePictures.h"
 #include "tools/Solubility.h"
@@ -163,6 +164,16 @@ bool writeSlidePictures(const QString& pictures) {
             return fail("cannot write " + name);
     }
     return true;
+}
+
+// The picture of the followed particles, printed as the enlarged part of the
+// liquid where they are, so that the marked ones read on paper.
+bool enlargeMarkedPicture(const QString& pictures) {
+    const QString path = QDir(pictures).filePath("marcar.png");
+    const QImage window(path);
+    const QRect liquid(85, 320, 300, 240);
+    if (window.isNull() || !window.rect().contains(liquid)) return fail("no picture marcar.png to enlarge");
+    return documents::enlargedMarked(window, liquid, 3).save(path, "PNG") || fail("cannot write " + path);
 }
 
 // The table of measured solubilities the theory prints, from the same data as the curves.
@@ -620,7 +631,7 @@ bool writeDocuments(const QString& sources, const QString& pictures, const QStri
     if (!drawPlot(QDir(pictures).filePath("solubilitat.png"), kPagePlot) ||
         !drawPlot(QDir(pictures).filePath("solubilitat_diapositiva.png"), kSlidePlot))
         return fail("cannot draw the solubility curves");
-    if (!writeSlidePictures(pictures)) return false;
+    if (!writeSlidePictures(pictures) || !enlargeMarkedPicture(pictures)) return false;
     QString answers;
     if (!answersHtml(all, runs, answers)) return false;
     const QString theory = readText(QDir(sources).filePath("T_Separa.html")),

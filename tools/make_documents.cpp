@@ -210,9 +210,8 @@ QString pictureHtml(const documents::Picture& p, int width) {
 // The first step of every proposal: its experiment opened ready from the list, so
 // that the block, the bars and the chronometer are those of the answer key.
 QString openingStep(const Experiment& e) {
-    return QString("Tria **Experiments > Obrir preparat > %1. %2** (situació inicial, bloc de 64 partícules).")
-        .arg(e.number)
-        .arg(e.title);
+    const bool asks = e.title.endsWith('?') || e.title.endsWith('!');  // no full stop after its mark
+    return QString("Tria **Experiments > Obrir preparat > %1. %2**%3").arg(e.number).arg(e.title, asks ? "" : ".");
 }
 
 // The experiments as the pupil reads them: question, prediction, steps, pictures and the table to fill.

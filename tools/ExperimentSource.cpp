@@ -85,6 +85,11 @@ QString Experiment::script(const QString& value) const {
     return text + "measure measure.json\ndump final.json\n";
 }
 
+bool Experiment::hasResults() const {
+    return std::any_of(row.begin() + std::min<qsizetype>(1, row.size()), row.end(),
+                       [](const QString& c) { return !c.isEmpty(); });
+}
+
 QList<Picture> Experiment::picturesOf(const QString& value) const {
     QList<Picture> mine;
     for (const Picture& p : pictures)
@@ -142,6 +147,8 @@ Experiment readExperiment(const QString& path, QString* error) {
             e.columns = splitBars(text);
         else if (key == "row")
             e.row = splitBars(text);
+        else if (key == "rows")
+            e.rows = splitBars(text);
         else if (key == "step")
             e.steps << Step{text, {}};
         else if (key == "picture") {

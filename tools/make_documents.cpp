@@ -232,7 +232,7 @@ QString proposalsHtml(const QList<Experiment>& all) {
             html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr>";
             for (const QString& c : e.columns) html += "<th>" + documents::html(c) + "</th>";
             html += "</tr>";
-            for (const QString& v : e.values) {
+            for (const QString& v : e.tableRows()) {
                 html += "<tr><td height=\"24\">" + documents::html(v) + "</td>";
                 for (int i = 1; i < e.columns.size(); ++i) html += "<td></td>";
                 html += "</tr>";
@@ -251,7 +251,7 @@ bool answersHtml(const QList<Experiment>& all, const QString& runs, QString& htm
     for (const Experiment& e : all) {
         html += QString("<h3>Experiència %1. %2</h3>").arg(e.number).arg(documents::html(e.title));
         html += "<p><b>Objectiu.</b> " + documents::html(e.aim) + "</p>";
-        if (!e.columns.isEmpty()) {
+        if (e.hasResults()) {
             html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr>";
             for (int i = 0; i < e.columns.size(); ++i)
                 if (i == 0 || !e.row[i].isEmpty()) html += "<th>" + documents::html(e.columns[i]) + "</th>";
@@ -373,10 +373,11 @@ QString blankForm(const QList<Experiment>& all) {
         if (!e.columns.isEmpty()) {
             const QList<int> widths = columnWidths(e.columns.size());
             doc += rtfRow(e.columns, widths, 400, true, true);
-            for (int k = 0; k < e.values.size(); ++k) {
-                QStringList cells{e.values[k]};
+            const QStringList rows = e.tableRows();
+            for (int k = 0; k < rows.size(); ++k) {
+                QStringList cells{rows[k]};
                 for (int i = 1; i < e.columns.size(); ++i) cells << "";
-                doc += rtfRow(cells, widths, 560, false, k + 1 < e.values.size());
+                doc += rtfRow(cells, widths, 560, false, k + 1 < rows.size());
             }
         } else {
             doc += rtfBox("Observacions (dibuixa el camí de la partícula):", 3200);
@@ -405,7 +406,7 @@ bool exampleReport(const QList<Experiment>& all, const QString& runs, QString& d
         doc += rtfHeading(QString("Experiència %1. %2").arg(e.number).arg(e.title));
         // The question goes with its results, and the heading with the question.
         doc += "\\pard\\keepn\\sa80 " + rtf("**Pregunta.** " + e.question) + "\\par\n";
-        if (!e.columns.isEmpty()) {
+        if (e.hasResults()) {
             QStringList columns;
             QList<int> keep;
             for (int i = 0; i < e.columns.size(); ++i)

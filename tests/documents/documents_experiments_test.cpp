@@ -206,10 +206,13 @@ TEST_F(DocumentExperiments, SixEveryParticleLiesOnTheFloorOnceTheWaterHasEvapora
 TEST_F(DocumentExperiments, SevenAndEightLessLiquidLeftGrowsTheCrystalsMore) {
     EXPECT_GT(field("7_cristal_nivell", "1/2 de líquid", "InCrystals"),
               field("7_cristal_nivell", "Tot el líquid", "InCrystals") + 10);
-    EXPECT_GT(field("8_cristal_solid", "Nitrat potàssic", "InCrystals"),
-              field("8_cristal_solid", "Sulfat cúpric", "InCrystals"));
+    // The same water gives the two solids the same crystals; less of it, more.
+    EXPECT_EQ(field("8_cristal_solid", "Nitrat potàssic, 100 %", "InCrystals"),
+              field("8_cristal_solid", "Sulfat cúpric, 100 %", "InCrystals"));
+    EXPECT_GT(field("8_cristal_solid", "Nitrat potàssic, 20 %", "InCrystals"),
+              field("8_cristal_solid", "Nitrat potàssic, 100 %", "InCrystals") + 10);
     for (const auto& [id, value] :
-         {std::pair{"7_cristal_nivell", "Tot el líquid"}, {"8_cristal_solid", "Nitrat potàssic"}})
+         {std::pair{"7_cristal_nivell", "Tot el líquid"}, {"8_cristal_solid", "Nitrat potàssic, 20 %"}})
         EXPECT_EQ(run(id, value).final["crystals"].toObject()["CrystalSeeds"].toInt(), 2);
 }
 

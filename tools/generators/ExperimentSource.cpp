@@ -81,7 +81,13 @@ QString Experiment::script(const QString& value) const {
     for (const Step& step : steps)
         for (const QString& line : step.script)
             if (const auto command = commandFor(line, value)) text += *command + "\n";
-    return text + "dump final.json\n";
+    // The readout at the end, which the guide gives over many seeds.
+    return text + "measure measure.json\ndump final.json\n";
+}
+
+bool Experiment::hasResults() const {
+    return std::any_of(row.begin() + std::min<qsizetype>(1, row.size()), row.end(),
+                       [](const QString& c) { return !c.isEmpty(); });
 }
 
 QList<Picture> Experiment::picturesOf(const QString& value) const {
@@ -141,6 +147,8 @@ Experiment readExperiment(const QString& path, QString* error) {
             e.columns = splitBars(text);
         else if (key == "row")
             e.row = splitBars(text);
+        else if (key == "rows")
+            e.rows = splitBars(text);
         else if (key == "step")
             e.steps << Step{text, {}};
         else if (key == "picture") {

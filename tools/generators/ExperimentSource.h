@@ -34,11 +34,16 @@ struct Experiment {
     QStringList values;   // one run for each; a single empty value when nothing varies
     QStringList columns;  // headings of the table to fill (the first is `vary`)
     QStringList row;      // its cells, from the run: {NAME} fields (see cell())
+    QStringList rows;     // rows to fill that are not runs (a path drawn), printed in place of `values`
     QList<Step> steps;
     QList<Picture> pictures;
 
     // The runner script for one value; it ends by writing final.json.
     QString script(const QString& value) const;
+    // The first column of the table the pupil fills.
+    QStringList tableRows() const { return rows.isEmpty() ? values : rows; }
+    // Whether the runs fill any cell of the table, so that the answers print it.
+    bool hasResults() const;
     // The pictures the run of `value` takes.
     QList<Picture> picturesOf(const QString& value) const;
 };

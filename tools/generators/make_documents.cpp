@@ -12,7 +12,8 @@
 //       SOURCES   folder with T_Separa.html, P_Separa.html, G_Separa.html and experiments/
 //       PICTURES  folder of the pictures the documents show; the solubility curves and the slide
 //                 show's crops of the window pictures are drawn there
-//       RUNS      the runs' folders, each with the final.json its script wrote
+//       RUNS      the runs' folders, each with the final.json its script wrote and the
+//                 seeds.json of the same script played over many seeds
 //       OUTPUT    folder for the PDF files and the two report templates (Arxius_models)
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -37,6 +38,8 @@
 
 #include "documents/Solubility.h"
 #include "tools/generators/ExperimentSource.h"
+#include "tools/generators/MarkedPicture.h"
+#include "tools/generators/SeedRanges.h"
 #include "tools/generators/SlidePictures.h"
 
 namespace {
@@ -163,6 +166,16 @@ bool writeSlidePictures(const QString& pictures) {
     return true;
 }
 
+// The picture of the followed particles, printed as the enlarged part of the
+// liquid where they are, so that the marked ones read on paper.
+bool enlargeMarkedPicture(const QString& pictures) {
+    const QString path = QDir(pictures).filePath("marcar.png");
+    const QImage window(path);
+    const QRect liquid(85, 320, 300, 240);
+    if (window.isNull() || !window.rect().contains(liquid)) return fail("no picture marcar.png to enlarge");
+    return documents::enlargedMarked(window, liquid, 3).save(path, "PNG") || fail("cannot write " + path);
+}
+
 // The table of measured solubilities the theory prints, from the same data as the curves.
 QString solubilityTable() {
     QString html =
@@ -194,6 +207,13 @@ QString pictureHtml(const documents::Picture& p, int width) {
         .arg(documents::html(p.caption));
 }
 
+// The first step of every proposal: its experiment opened ready from the list, so
+// that the block, the bars and the chronometer are those of the answer key.
+QString openingStep(const Experiment& e) {
+    const bool asks = e.title.endsWith('?') || e.title.endsWith('!');  // no full stop after its mark
+    return QString("Tria **Experiments > Obrir preparat > %1. %2**%3").arg(e.number).arg(e.title, asks ? "" : ".");
+}
+
 // The experiments as the pupil reads them: question, prediction, steps, pictures and the table to fill.
 QString proposalsHtml(const QList<Experiment>& all) {
     QString html;
@@ -204,6 +224,7 @@ QString proposalsHtml(const QList<Experiment>& all) {
         html += "<p class=\"q\"><b>Pregunta.</b> " + documents::html(e.question) + "</p>";
         html += "<p class=\"q\"><b>Predicció.</b> " + documents::html(e.prediction) + "</p>";
         html += "<p><b>Què has de fer</b></p><ol>";
+        html += "<li>" + documents::html(openingStep(e)) + "</li>";
         for (const documents::Step& s : e.steps) html += "<li>" + documents::html(s.text) + "</li>";
         html += "</ol>";
         if (!e.columns.isEmpty()) {
@@ -211,7 +232,7 @@ QString proposalsHtml(const QList<Experiment>& all) {
             html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr>";
             for (const QString& c : e.columns) html += "<th>" + documents::html(c) + "</th>";
             html += "</tr>";
-            for (const QString& v : e.values) {
+            for (const QString& v : e.tableRows()) {
                 html += "<tr><td height=\"24\">" + documents::html(v) + "</td>";
                 for (int i = 1; i < e.columns.size(); ++i) html += "<td></td>";
                 html += "</tr>";
@@ -226,10 +247,11 @@ QString proposalsHtml(const QList<Experiment>& all) {
 
 // The answer key of the guide: what each experiment teaches, what the runs gave, and the answers.
 bool answersHtml(const QList<Experiment>& all, const QString& runs, QString& html) {
+    int seeds = 0;
     for (const Experiment& e : all) {
         html += QString("<h3>Experiència %1. %2</h3>").arg(e.number).arg(documents::html(e.title));
         html += "<p><b>Objectiu.</b> " + documents::html(e.aim) + "</p>";
-        if (!e.columns.isEmpty()) {
+        if (e.hasResults()) {
             html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr>";
             for (int i = 0; i < e.columns.size(); ++i)
                 if (i == 0 || !e.row[i].isEmpty()) html += "<th>" + documents::html(e.columns[i]) + "</th>";
@@ -238,10 +260,15 @@ bool answersHtml(const QList<Experiment>& all, const QString& runs, QString& htm
                 const QString path = runFolder(runs, e, k) + "/final.json";
                 const QJsonObject final = QJsonDocument::fromJson(readText(path).toUtf8()).object();
                 if (final.isEmpty()) return fail("no results in " + path);
+                const QString seedsPath = runFolder(runs, e, k) + "/seeds.json";
+                const QJsonObject ranges = QJsonDocument::fromJson(readText(seedsPath).toUtf8()).object();
+                if (documents::seedRuns(ranges) < 20) return fail("fewer than 20 seeds in " + seedsPath);
+                seeds = documents::seedRuns(ranges);
                 html += "<tr>";
                 for (int i = 0; i < e.columns.size(); ++i)
                     if (i == 0 || !e.row[i].isEmpty())
-                        html += "<td>" + documents::html(documents::cell(e.row[i], e.values[k], final)) + "</td>";
+                        html += "<td>" + documents::html(documents::rangeCell(e.row[i], e.values[k], ranges, final)) +
+                                "</td>";
                 html += "</tr>";
             }
             html += "</table>";
@@ -250,6 +277,14 @@ bool answersHtml(const QList<Experiment>& all, const QString& runs, QString& htm
         if (!e.teacherNote.isEmpty())
             html += "<p><b>Per al professorat.</b> " + documents::html(e.teacherNote) + "</p>";
     }
+    html = QString(
+               "<p>Cada taula dona el que marca la finestra <b>Mesures &gt; Lectura i gràfica</b> al final de "
+               "l'experiència, obtingut amb el simulador sense finestra en %1 execucions amb llavors de l'atzar "
+               "diferents (de la 1 a la %1): el mínim–el màxim i, entre parèntesis, la mediana; un sol nombre vol "
+               "dir que totes les execucions han donat el mateix. Cada grup n'obtindrà un valor dins "
+               "d'aquests marges.</p>")
+               .arg(seeds) +
+           html;
     return true;
 }
 
@@ -338,10 +373,11 @@ QString blankForm(const QList<Experiment>& all) {
         if (!e.columns.isEmpty()) {
             const QList<int> widths = columnWidths(e.columns.size());
             doc += rtfRow(e.columns, widths, 400, true, true);
-            for (int k = 0; k < e.values.size(); ++k) {
-                QStringList cells{e.values[k]};
+            const QStringList rows = e.tableRows();
+            for (int k = 0; k < rows.size(); ++k) {
+                QStringList cells{rows[k]};
                 for (int i = 1; i < e.columns.size(); ++i) cells << "";
-                doc += rtfRow(cells, widths, 560, false, k + 1 < e.values.size());
+                doc += rtfRow(cells, widths, 560, false, k + 1 < rows.size());
             }
         } else {
             doc += rtfBox("Observacions (dibuixa el camí de la partícula):", 3200);
@@ -370,7 +406,7 @@ bool exampleReport(const QList<Experiment>& all, const QString& runs, QString& d
         doc += rtfHeading(QString("Experiència %1. %2").arg(e.number).arg(e.title));
         // The question goes with its results, and the heading with the question.
         doc += "\\pard\\keepn\\sa80 " + rtf("**Pregunta.** " + e.question) + "\\par\n";
-        if (!e.columns.isEmpty()) {
+        if (e.hasResults()) {
             QStringList columns;
             QList<int> keep;
             for (int i = 0; i < e.columns.size(); ++i)
@@ -595,7 +631,7 @@ bool writeDocuments(const QString& sources, const QString& pictures, const QStri
     if (!drawPlot(QDir(pictures).filePath("solubilitat.png"), kPagePlot) ||
         !drawPlot(QDir(pictures).filePath("solubilitat_diapositiva.png"), kSlidePlot))
         return fail("cannot draw the solubility curves");
-    if (!writeSlidePictures(pictures)) return false;
+    if (!writeSlidePictures(pictures) || !enlargeMarkedPicture(pictures)) return false;
     QString answers;
     if (!answersHtml(all, runs, answers)) return false;
     const QString theory = readText(QDir(sources).filePath("T_Separa.html")),

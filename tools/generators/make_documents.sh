@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the shipped documents of Arxius_models/ from documents/:
 #   1. every run of every experiment of documents/experiments/, by the picture
-#      runner, which writes the results the guide prints and the pictures the
-#      experiments take; the pictures of the menus, from documents/shots/
-#      (the two of the launcher, documents/pictures/, were taken from its window);
+#      runner, which writes the results the example report prints and the pictures
+#      the experiments take, and the same run over 20 seeds, whose readout ranges
+#      the guide's answer key prints; the pictures of the menus, from documents/shots/
+#      and the launcher's calibration from its runner (the launcher's picture in
+#      documents/pictures/ was taken from its window);
 #   2. the three PDF files, the solubility curves and the two report templates, by make-documents;
 #   3. the presentation T_Separa.pps, by the office suite from documents/T_Separa.fodp.
 # Nothing is copied into Arxius_models/ unless every part was made.
@@ -39,8 +41,13 @@ run() {  # FOLDER SCRIPT: runs a script in its folder; a step that cannot be don
 }
 
 "$build/make-documents" scripts documents "$runs" > "$work/runs.txt"
+# The seeds the guide's ranges are measured over, by the headless runner (the
+# picture tool plays one seed only); the model is the same in both.
+seeds=20
 while read -r folder; do
   run "$folder" "$folder/script.txt"
+  (cd "$folder" && "$build/vesmora-headless" --fake-clock --screen "$screen" --seed 1 --seeds "$seeds" script.txt > seeds.json 2> /dev/null) \
+    || { echo "make_documents: $folder/script.txt over $seeds seeds failed" >&2; exit 1; }
   find "$folder" -maxdepth 1 -name '*.png' -exec cp {} "$pictures/" \;
 done < "$work/runs.txt"
 for script in documents/shots/*.txt; do
@@ -48,6 +55,13 @@ for script in documents/shots/*.txt; do
   run "$work/shots/$(basename "$script" .txt)" "$PWD/$script"
   cp "$work/shots/$(basename "$script" .txt)"/*.png "$pictures/"
 done
+# The launcher's calibration, from its own runner: the top strip of its window,
+# with the message and the squares of the measurements made.
+mkdir -p "$work/shots/calibratge"
+calibration_script="$PWD/documents/shots/calibratge.lumaret"
+(cd "$work/shots/calibratge" && "$build/lumaret-headless" --fake-clock "$calibration_script" 2> stderr.txt) \
+  || { cat "$work/shots/calibratge/stderr.txt" >&2; exit 1; }
+convert "$work/shots/calibratge/calibratge_finestra.png" -crop 1000x80+0+0 +repage "$pictures/calibratge.png"
 cp documents/pictures/* "$pictures/"
 
 "$build/make-documents" documents "$pictures" "$runs" "$staged"

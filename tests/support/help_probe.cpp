@@ -8,7 +8,6 @@
 // picture of the screen at each stage and with each menu open.
 //   help_probe WIDTH HEIGHT [--x11] [--shots DIR]
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,7 +18,6 @@
 #include <QRegion>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QThread>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -41,16 +39,7 @@ bool onX11 = false;
 
 // The event loop for a while: long enough on X for the window manager to
 // frame and place what was shown.
-void settle() {
-    QElapsedTimer t;
-    t.start();
-    const int ms = onX11 ? 600 : 0;
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (onX11) QThread::msleep(10);
-    } while (t.elapsed() < ms);
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
+void settle() { testing_support::settle(onX11); }
 
 const char* kindName(platform::ControlKind k) {
     switch (k) {
@@ -281,12 +270,7 @@ int main(int argc, char** argv) {
         if (a == "--x11") onX11 = true;
         if (a == "--shots" && i + 1 < argc) shots = argv[++i];
     }
-    std::string config;
-    if (onX11) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        config = testing_support::useOffscreenScreen(argv[1], argv[2], "help_probe");
-    }
+    const std::string config = testing_support::useProbeScreen(onX11, argv[1], argv[2], "help_probe");
     QApplication app(argc, argv);
     if (!config.empty()) std::filesystem::remove(config);
     platform::qt::installDesktop();

@@ -6,8 +6,11 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QRect>
+#include <QThread>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,6 +36,30 @@ inline std::string useOffscreenScreen(const char* width, const char* height, con
     out.close();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QByteArray::fromStdString(config));
     return config;
+}
+
+// Lets the program and, on a real X server (`onX11`), the window manager
+// answer what was just asked of them: the posted events delivered, and on X
+// 600 ms more for the window manager's frames and moves.
+inline void settle(bool onX11) {
+    QElapsedTimer t;
+    t.start();
+    const int ms = onX11 ? 600 : 0;
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (onX11) QThread::msleep(10);
+    } while (t.elapsed() < ms);
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+// The platform a probe shows on: the X display of its environment (`onX11`)
+// or an offscreen screen of WIDTH x HEIGHT; returns the offscreen screen's
+// configuration file (empty on X), which the caller removes once the
+// application has read it.
+inline std::string useProbeScreen(bool onX11, const char* width, const char* height, const std::string& probe) {
+    if (!onX11) return useOffscreenScreen(width, height, probe);
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return {};
 }
 
 // The simulator with no calibration, its start-up, main and help windows

@@ -9,12 +9,10 @@
 // With --stages A,B only those stages are played.
 //   readout_probe WIDTH HEIGHT [--x11] [--open-after] [--stages A,B] [--shots DIR]
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScreen>
-#include <QThread>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -33,16 +31,7 @@ using testing_support::rectJson;
 bool onX11 = false;
 bool openAfter = false;  // --open-after: opened once the stage is reached, not at the start
 
-void settle() {
-    QElapsedTimer t;
-    t.start();
-    const int ms = onX11 ? 600 : 0;
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (onX11) QThread::msleep(10);
-    } while (t.elapsed() < ms);
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
+void settle() { testing_support::settle(onX11); }
 
 // One tick of the main timer, and the readout's timer every ten ticks, as
 // they fire at their nominal rates (20 ms and 200 ms).
@@ -180,12 +169,7 @@ int main(int argc, char** argv) {
         if (a == "--shots" && i + 1 < argc) shots = argv[++i];
         if (a == "--stages" && i + 1 < argc) only = QString(argv[++i]).split(',');
     }
-    std::string config;
-    if (onX11) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    } else {
-        config = testing_support::useOffscreenScreen(argv[1], argv[2], "readout_probe");
-    }
+    const std::string config = testing_support::useProbeScreen(onX11, argv[1], argv[2], "readout_probe");
     QApplication app(argc, argv);
     if (!config.empty()) std::filesystem::remove(config);
     platform::qt::installDesktop();

@@ -21,4 +21,13 @@ std::string withoutAccessMarks(const std::string& caption) {
     return out;
 }
 
+std::string symbolText(ButtonSymbol symbol) {
+    switch (symbol) {
+        case ButtonSymbol::Start: return "\u25B6";
+        case ButtonSymbol::Stop: return "\u25A0";
+        case ButtonSymbol::None: break;
+    }
+    return {};
+}
+
 }  // namespace platform::view

@@ -2,6 +2,7 @@
 #pragma once
 #include <string>
 
+#include "platform/toolkit/Button.h"
 #include "platform/toolkit/Control.h"
 
 namespace platform::view {
@@ -13,5 +14,9 @@ std::string shownCaption(const Font& font, const std::string& caption);
 // A caption with "&" before its access letter as it reads: "A&juda" reads
 // "Ajuda", "&&" is one "&".
 std::string withoutAccessMarks(const std::string& caption);
+
+// The character a front end that draws text shows for a caption-less
+// button's symbol: a triangle to start, a square to stop; empty for none.
+std::string symbolText(ButtonSymbol symbol);
 
 }  // namespace platform::view

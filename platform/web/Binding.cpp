@@ -213,7 +213,9 @@ void Binding::syncControl(Control& c, unsigned changes) {
                      static_cast<int>(c.alignment()), wrap, rgb(disabled.back), rgb(disabled.text));
     }
     if (changes & (kCaption | kFont)) {
-        dom::setText(id, view::shownCaption(c.font(), c.caption()), c.accessibleName());
+        const std::string symbol =
+            c.kind() == ControlKind::Button ? view::symbolText(static_cast<const Button&>(c).symbol()) : "";
+        dom::setText(id, view::shownCaption(c.font(), c.caption()), c.accessibleName(), symbol);
     }
     if (changes & kContent) {
         if (c.kind() == ControlKind::ScrollBar) {

@@ -26,8 +26,8 @@ EM_JS(void, js_placeWindow, (int id, double x, double y, double w, double h, dou
 EM_JS(void, js_setGeometry, (int id, double x, double y, double w, double h), { Brivanto.dom.setGeometry(id, x, y, w, h); });
 EM_JS(void, js_setVisible, (int id, int v), { Brivanto.dom.setVisible(id, !!v); });
 EM_JS(void, js_setEnabled, (int id, int v), { Brivanto.dom.setEnabled(id, !!v); });
-EM_JS(void, js_setText, (int id, const char* text, const char* accessible),
-      { Brivanto.dom.setText(id, UTF8ToString(text), UTF8ToString(accessible)); });
+EM_JS(void, js_setText, (int id, const char* text, const char* accessible, const char* symbol),
+      { Brivanto.dom.setText(id, UTF8ToString(text), UTF8ToString(accessible), UTF8ToString(symbol)); });
 EM_JS(void, js_setLook,
       (int id, int back, int fore, int transparent, int border, int align, int wrap, int pale, int dimmed), {
           Brivanto.dom.setLook(id, back >>> 0, fore >>> 0, !!transparent, !!border, align, !!wrap, pale >>> 0,
@@ -79,8 +79,8 @@ void placeWindow(int id, double x, double y, double width, double height, double
 void setGeometry(int id, double x, double y, double width, double height) { js_setGeometry(id, x, y, width, height); }
 void setVisible(int id, bool v) { js_setVisible(id, v); }
 void setEnabled(int id, bool v) { js_setEnabled(id, v); }
-void setText(int id, const std::string& text, const std::string& accessibleName) {
-    js_setText(id, text.c_str(), accessibleName.c_str());
+void setText(int id, const std::string& text, const std::string& accessibleName, const std::string& symbol) {
+    js_setText(id, text.c_str(), accessibleName.c_str(), symbol.c_str());
 }
 void setLook(int id, uint32_t back, uint32_t fore, bool transparent, bool border, int align, bool wrap, uint32_t pale,
              uint32_t dimmed) {

@@ -29,7 +29,7 @@ void placeWindow(int id, double x, double y, double width, double height, double
 void setGeometry(int id, double x, double y, double width, double height);
 void setVisible(int id, bool v);
 void setEnabled(int id, bool v);
-void setText(int id, const std::string& text, const std::string& accessibleName);
+void setText(int id, const std::string& text, const std::string& accessibleName, const std::string& symbol);
 // `wrap`: the text wraps at word boundaries inside the box (a label that does not size itself).
 // The colours come finished: `fore` as the text is shown, `pale` and `dimmed`
 // the back and caption of a disabled button.

@@ -31,3 +31,9 @@ TEST(Caption, AccessMarksAreNotRead) {
     };
     for (const auto& [caption, read] : rows) EXPECT_EQ(view::withoutAccessMarks(caption), read) << caption;
 }
+
+TEST(Caption, AButtonsSymbolIsTheCharacterThatShowsIt) {
+    EXPECT_EQ(view::symbolText(ButtonSymbol::Start), "\u25B6");
+    EXPECT_EQ(view::symbolText(ButtonSymbol::Stop), "\u25A0");
+    EXPECT_EQ(view::symbolText(ButtonSymbol::None), "");
+}

@@ -370,7 +370,7 @@ var Brivanto = (function () {
       if (!v) c.el.setAttribute('aria-disabled', 'true'); else c.el.removeAttribute('aria-disabled');
     },
 
-    setText(id, text, accessible) {
+    setText(id, text, accessible, symbol) {
       const c = controls.get(id);
       if (c.kind === KIND.label || c.kind === KIND.button) fitTextLater(c);
       switch (c.kind) {
@@ -379,7 +379,7 @@ var Brivanto = (function () {
           c.key = m.key;
           if (!m.text.trim() && accessible) c.el.setAttribute('aria-label', accessible);
           else c.el.removeAttribute('aria-label');
-          showSymbol(c, m.text.trim() ? '' : accessible);
+          showSymbol(c, m.text.trim() ? '' : symbol);
           break;
         }
         case KIND.label:
@@ -661,15 +661,10 @@ var Brivanto = (function () {
     if (c.el.tagName === 'TEXTAREA' && c.px) c.el.style.fontSize = Math.max(c.px, AREA_SMALLEST) + 'px';
   }
 
-  // A button without a caption shows what it does with a symbol of the
-  // page's own font, found by its name for assistive technology.
-  const SYMBOLS = [
-    [/^Engegar /, '\u25B6'],  // start
-    [/^Aturar /, '\u25A0'],  // stop
-  ];
-  function showSymbol(c, name) {
-    const hit = name && SYMBOLS.find(([pattern]) => pattern.test(name));
-    if (hit) c.el.dataset.symbol = hit[1]; else delete c.el.dataset.symbol;
+  // A button without a caption shows what it does with its symbol (the
+  // model's, as the view layer writes it) in the page's own font.
+  function showSymbol(c, symbol) {
+    if (symbol) c.el.dataset.symbol = symbol; else delete c.el.dataset.symbol;
   }
 
   function showPicture(w) {

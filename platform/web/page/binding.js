@@ -1136,8 +1136,12 @@ var Brivanto = (function () {
       const name = path.split('/').pop();
       if (repeatedDownload(name)) return;
       notice('download', "S'ha baixat «" + name + "» a la carpeta de baixades del navegador (normalment, Baixades).");
+      host.saveBytes(name, bytes, mimeOf(name));
+    },
+    // Hands `bytes` to the browser as a download named `name`.
+    saveBytes(name, bytes, type) {
       const a = document.createElement('a');
-      a.href = URL.createObjectURL(new Blob([bytes], { type: mimeOf(name) }));
+      a.href = URL.createObjectURL(new Blob([bytes], { type }));
       a.download = name;
       document.body.append(a);
       a.click();

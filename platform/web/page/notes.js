@@ -67,16 +67,7 @@ var BrivantoNotes = (function () {
     try { return window.localStorage.getItem(key); } catch (e) { return null; }
   }
 
-  function download(name, bytes) {
-    const a = document.createElement('a');
-    a.href = URL.createObjectURL(new Blob([bytes], { type: 'text/plain' }));
-    a.download = name;
-    document.body.append(a);
-    a.click();
-    a.remove();
-    setTimeout(() => URL.revokeObjectURL(a.href), 60000);
-    Brivanto.downloads.push(name);
-  }
+  function download(name, bytes) { Brivanto.host.saveBytes(name, bytes, 'text/plain'); }
 
   // ---- what is kept aside ------------------------------------------------------
 

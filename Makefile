@@ -32,8 +32,9 @@ PACKAGES += emscripten chromium firefox-esr
 BUILD    := build
 DIST     := dist
 JOBS     := $(shell nproc)
-# Extra CMake options, e.g. -DBRIVANTO_WERROR=ON (as CI builds).
-CMAKE_OPTIONS :=
+# Extra CMake options, on the command line or from the environment, e.g.
+# -DBRIVANTO_WERROR=ON (as CI builds).
+CMAKE_OPTIONS ?=
 SUDO     := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 BUILD_WEB := build-web
 DIST_WEB  := dist-web
@@ -123,13 +124,14 @@ bench-memory: build
 # standard library's assertions, built by the second compiler, clang++, with
 # light optimisation so that the whole experiments stay quick; then every
 # runner script through the g++ runner and this one, which must agree byte for
-# byte (the sanitizers change no arithmetic). Left out, as they would only
+# byte (the sanitizers change no arithmetic). The line tables are all the debug
+# information a sanitizer's report needs to name the file and line. Left out, as they would only
 # repeat the g++ run: the browser's tests (the page is built by em++, not by
 # this build), the documents' tests (their work is the office suite's, in its
 # own processes) and the package's file checks.
 SANITIZE_SKIP := ^(Documents|OfficeSuite|package_)
 sanitize: build deps
-	CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DBRIVANTO_SANITIZE=ON $(CMAKE_OPTIONS) > /dev/null
+	CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -O1" -DBRIVANTO_SANITIZE=ON $(CMAKE_OPTIONS) > /dev/null
 	cmake --build build-asan -j$(JOBS)
 	cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS) --timeout 900 -LE web -E '$(SANITIZE_SKIP)'
 	tools/dev/compare_runners.sh $(BUILD)/vesmora-headless build-asan/vesmora-headless

@@ -56,7 +56,7 @@ TEST(WindowPainterModel, AWindowIsAsLargeAsItsControlsReach) {
 TEST(WindowPainterModel, TheWindowsPictureLiesUnderTheMenuBar) {
     Fixture f;
     f.w.menuBar().add("mnuA", "&Arxiu");
-    const std::string path = std::string(BRIVANTO_SOURCE_DIR) + "/Arxius_models/FonsAigua.jpg";
+    const std::string path = BRIVANTO_SOURCE_DIR "/Arxius_models/FonsAigua.jpg";
     Raster picture;
     ASSERT_TRUE(loadPicture(path, picture));
     f.w.setPicture(path);

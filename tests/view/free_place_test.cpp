@@ -32,7 +32,9 @@ TEST(FreePlace, ClearPlaceIsTheRightMostThenTopMostOverNoObstacle) {
         SCOPED_TRACE(c.what);
         const auto r = view::clearPlace(kScreen, c.obstacles, c.frame);
         EXPECT_EQ(r, c.expected);
-        if (r) EXPECT_FALSE(view::coversAny(*r, c.obstacles));
+        if (r) {
+            EXPECT_FALSE(view::coversAny(*r, c.obstacles));
+        }
     }
 }
 

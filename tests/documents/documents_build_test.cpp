@@ -114,6 +114,29 @@ QList<double> pageFills(const QString& pdf) {
     return fills;
 }
 
+// The pages of a PDF in grey at `dpi` dots an inch, one byte a pixel.
+struct GreyPage {
+    int width = 0, height = 0;
+    QByteArray pixels;
+    int at(int x, int y) const { return static_cast<unsigned char>(pixels[qsizetype(y) * width + x]); }
+};
+
+std::vector<GreyPage> greyPages(const QString& pdf, int dpi) {
+    QTemporaryDir dir;
+    QProcess p;
+    p.start("pdftoppm", {"-r", QString::number(dpi), "-gray", pdf, dir.filePath("page")});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    std::vector<GreyPage> pages;
+    for (const QString& name : QDir(dir.path()).entryList({"page*.pgm"}, QDir::Files, QDir::Name)) {
+        const QByteArray data = bytes(dir.filePath(name));
+        const QList<QByteArray> header = data.left(40).simplified().split(' ');  // P5 WIDTH HEIGHT 255
+        GreyPage page{header.value(1).toInt(), header.value(2).toInt(), {}};
+        page.pixels = data.right(qsizetype(page.width) * page.height);
+        pages.push_back(page);
+    }
+    return pages;
+}
+
 // The text of one page of a PDF, its lines joined by spaces.
 QString pageText(const QString& pdf, int page) {
     QProcess p;
@@ -213,6 +236,86 @@ TEST(DocumentsBuild, EveryCaptionIsOnThePageOfItsPicture) {
             EXPECT_LE(here, pictures[page]) << "page " << page << " has a caption without its picture";
         }
         EXPECT_GT(captions, 0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A table's last border, as a row of the page: the last row of a line across
+// most of the page's width, with no border going down from its left end.
+std::vector<int> tableBottoms(const GreyPage& page) {
+    const auto inked = [&](int x, int y) { return page.at(x, y) < 200; };
+    const auto isLine = [&](int y) {
+        int ink = 0;
+        for (int x = 0; x < page.width; ++x) ink += inked(x, y);
+        return ink >= page.width * 6 / 10;
+    };
+    std::vector<int> bottoms;
+    for (int y = 0; y + 4 < page.height; ++y) {
+        if (!isLine(y) || isLine(y + 1)) continue;
+        int left = 0;
+        while (!inked(left, y)) ++left;
+        if (!inked(left, y + 2) && !inked(left + 1, y + 2)) bottoms.push_back(y);
+    }
+    return bottoms;
+}
+
+// Under a table's last border there is white paper before what follows: a picture
+// set right under a table (the layout ignores the margin of the paragraph after a
+// table) would read as part of it.
+TEST(DocumentsBuild, WhatFollowsATableStandsApartFromItsBorder) {
+    for (const char* name : {"P_Separa.pdf", "G_Separa.pdf", "T_Separa.pdf"}) {
+        SCOPED_TRACE(name);
+        const std::vector<GreyPage> pages = greyPages(BRIVANTO_SOURCE_DIR "/Arxius_models/" + QString(name), 50);
+        ASSERT_GT(pages.size(), 1u);
+        int tables = 0;
+        for (size_t n = 0; n < pages.size(); ++n) {
+            const GreyPage& page = pages[n];
+            for (int y : tableBottoms(page)) {
+                ++tables;
+                for (int below = y + 1; below <= y + 3; ++below) {  // 1.5 mm at 50 dots an inch
+                    int grey = 0;
+                    for (int x = 0; x < page.width; ++x) grey += page.at(x, below) < 235;
+                    EXPECT_LT(grey, page.width / 20)
+                        << "page " << n + 1 << ": something right under a table at row " << y;
+                }
+            }
+        }
+        EXPECT_GT(tables, 0);
+    }
+}
+
+// The form keeps an experiment's heading, question, prediction and table on one
+// page, so that the pupil fills the table beside the prediction it tests: the
+// page with the heading holds, after it, the table's last row.
+TEST(DocumentsBuild, TheFormKeepsEachPredictionWithTheTableItIsTestedOn) {
+    QTemporaryDir out;
+    const std::vector<QString> printed = printedDocuments(out);
+    const QString form = printed.back();
+    ASSERT_TRUE(form.endsWith("InformFitxa.pdf"));
+    const int pages = pageFills(form).size();
+    QString error;
+    const QList<documents::Experiment> all =
+        documents::readExperiments(BRIVANTO_SOURCE_DIR "/documents/experiments", &error);
+    ASSERT_FALSE(all.isEmpty()) << error.toStdString();
+    for (const documents::Experiment& e : all) {
+        if (e.columns.isEmpty()) continue;
+        SCOPED_TRACE(e.number);
+        const QString heading = QString("Experiència %1.").arg(e.number);
+        bool found = false;
+        for (int page = 1; page <= pages && !found; ++page) {
+            const QString text = pageText(form, page);
+            const qsizetype at = text.indexOf(heading);
+            if (at < 0) continue;
+            found = true;
+            const QString next = QString("Experiència %1.").arg(e.number + 1);
+            const QString own = text.mid(at, text.indexOf(next, at) < 0 ? -1 : text.indexOf(next, at) - at);
+            EXPECT_TRUE(own.simplified().contains(e.tableRows().last().simplified()))
+                << "the table of experiment " << e.number << " does not begin on the page of its heading";
+        }
+        EXPECT_TRUE(found);
     }
 }
 

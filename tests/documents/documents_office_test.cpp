@@ -173,4 +173,39 @@ TEST(OfficeSuiteSlides, EverySlideHasSpeakerNotes) {
     }
 }
 
+// The slide show's notes pages, as the office suite prints them, are upright A4
+// pages after the slides, each with its slide's notes down to the last words.
+TEST(OfficeSuiteSlides, TheNotesPagesPrintUprightWithAllTheirNotes) {
+    QTemporaryDir out, profile;
+    run("soffice",
+        {"-env:UserInstallation=" + QUrl::fromLocalFile(profile.path()).toString(), "--headless", "--norestore",
+         "--convert-to", "pdf:impress_pdf_Export:{\"ExportNotesPages\":{\"type\":\"boolean\",\"value\":\"true\"}}",
+         "--outdir", out.path(),
+         QString(BRIVANTO_SOURCE_DIR "/") + QString::fromStdString(vesmora::ModelsPath(vesmora::kPresentation))});
+    const QString pdf = QDir(out.path()).filePath("T_Separa.pdf");
+    const QString info = run("pdfinfo", {"-f", "1", "-l", "18", pdf});
+    ASSERT_TRUE(info.contains(QRegularExpression("Pages:\\s+18\\b"))) << info.toStdString();
+    QFile source(BRIVANTO_SOURCE_DIR "/documents/T_Separa.fodp");
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QStringList slides = QString::fromUtf8(source.readAll()).split("<presentation:notes draw:").mid(1);
+    ASSERT_EQ(slides.size(), 9);
+    static const QRegularExpression size("Page +(\\d+) size: +([0-9.]+) x ([0-9.]+) pts");
+    static const QRegularExpression lastNote("<text:p [^>]*>([^<]+)</text:p></draw:text-box>");
+    for (int n = 10; n <= 18; ++n) {
+        SCOPED_TRACE("notes page " + std::to_string(n));
+        bool upright = false;
+        for (auto it = size.globalMatch(info); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(1).toInt() == n) upright = m.captured(3).toDouble() > m.captured(2).toDouble();
+        }
+        EXPECT_TRUE(upright);
+        const QString last = lastNote.match(slides[n - 10]).captured(1).simplified();
+        ASSERT_FALSE(last.isEmpty());
+        const QString page =
+            run("pdftotext", {"-enc", "UTF-8", "-f", QString::number(n), "-l", QString::number(n), pdf, "-"})
+                .simplified();
+        EXPECT_TRUE(page.contains(last.right(25))) << last.toStdString();
+    }
+}
+
 }  // namespace

@@ -75,7 +75,8 @@ constexpr PlotLook kSlidePlot{2000, 1500, 68, 10, 22, true, "Solubilitat (g/100 
 // The solubility curves of the three soluble solids, told apart by line style
 // and marker as well as by colour, so that they read in black and white.
 bool drawPlot(const QString& path, const PlotLook& look) {
-    const int W = look.width, H = look.height, left = 30 + 4 * look.letters, right = 60, top = 60,
+    // The right margin holds half of the last temperature's number, centred under the plot's edge.
+    const int W = look.width, H = look.height, left = 30 + 4 * look.letters, right = 20 + look.letters, top = 60,
               bottom = 30 + 3 * look.letters;
     const double maxS = 250;
     QImage image(W, H, QImage::Format_RGB32);
@@ -179,10 +180,11 @@ bool enlargeMarkedPicture(const QString& pictures) {
 // The table of measured solubilities the theory prints, from the same data as the curves.
 QString solubilityTable() {
     QString html =
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr><th width=\"16%\">Sòlid del "
-        "simulador</th>"
-        "<th width=\"36%\">Substància</th>";
-    for (int t : {0, 20, 40, 60, 80, 100}) html += QString("<th>%1 °C</th>").arg(t);
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr><th width=\"16%\" "
+        "rowspan=\"2\">Sòlid del simulador</th><th width=\"36%\" rowspan=\"2\">Substància</th>"
+        "<th colspan=\"6\">Temperatura (°C)</th></tr><tr>";
+    // The unit once, above the temperatures: a number column is too narrow for "100 °C".
+    for (int t : {0, 20, 40, 60, 80, 100}) html += QString("<th>%1</th>").arg(t);
     html += "</tr>";
     for (const solubility::Curve& c : solubility::kCurves) {
         html += QString("<tr><td>%1</td><td>%2</td>")
@@ -217,8 +219,8 @@ QString openingStep(const Experiment& e) {
 // The experiments as the pupil reads them: question, prediction, steps, pictures and the table to fill.
 QString proposalsHtml(const QList<Experiment>& all) {
     QString html;
-    for (const Experiment& e : all) {
-        html += QString("<h2 style=\"page-break-before: always\">Experiència %1. %2</h2>")
+    for (const Experiment& e : all) {  // each on a page of its own, its heading at the page's top
+        html += QString("<h2 style=\"page-break-before: always; margin-top: 0\">Experiència %1. %2</h2>")
                     .arg(e.number)
                     .arg(documents::html(e.title));
         html += "<p class=\"q\"><b>Pregunta.</b> " + documents::html(e.question) + "</p>";
@@ -229,7 +231,11 @@ QString proposalsHtml(const QList<Experiment>& all) {
         html += "</ol>";
         if (!e.columns.isEmpty()) {
             html += "<p><b>Anota-ho a la taula</b></p>";
-            html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\"><tr>";
+            // The table's own bottom margin parts it from the picture under it: the layout
+            // sets a paragraph that follows a table right under the table's border.
+            html +=
+                "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\" style=\"margin-bottom: "
+                "12px\"><tr>";
             for (const QString& c : e.columns) html += "<th>" + documents::html(c) + "</th>";
             html += "</tr>";
             for (const QString& v : e.tableRows()) {
@@ -288,7 +294,8 @@ bool answersHtml(const QList<Experiment>& all, const QString& runs, QString& htm
     return true;
 }
 
-// Text for RTF: ASCII as it is, the rest as Unicode escapes; **x** in bold.
+// Text for RTF: ASCII as it is, the rest as Unicode escapes; **x** in bold; the
+// space before a percent or degree sign unbreakable, so a number keeps its unit.
 QString rtf(const QString& text) {
     QString out;
     bool bold = false;
@@ -297,6 +304,8 @@ QString rtf(const QString& text) {
         if (ch == '*' && i + 1 < text.size() && text[i + 1] == '*') {
             out += (bold = !bold) ? "{\\b " : "}";
             ++i;
+        } else if (ch == ' ' && i + 1 < text.size() && (text[i + 1] == '%' || text[i + 1] == QChar(0xB0))) {
+            out += "\\~";
         } else if (ch == '\\' || ch == '{' || ch == '}') {
             out += '\\' + QString(ch);
         } else if (ch.unicode() < 0x80) {
@@ -341,10 +350,14 @@ QString rtfRow(const QStringList& cells, const QList<int>& widths, int height, b
     return row + "\\row\n";
 }
 
-// A box to write in, `height` twips high, with its label above.
-QString rtfBox(const QString& label, int height) {
-    return "\\pard\\keepn\\sb80\\sa40 " + rtf(label) + "\\par\n" + rtfRow({""}, {9638}, height, false) +
-           "\\pard\\sa80\\par\n";
+// A box to write in, `height` twips high, with its label above. With `keepNext`
+// it is the first row of the table that follows it, parted from it by a row with
+// no borders: the word processor keeps a table's rows on one page, but not a table
+// with the paragraph after it.
+QString rtfBox(const QString& label, int height, bool keepNext = false) {
+    QString box = "\\pard\\keepn\\sb80\\sa40 " + rtf(label) + "\\par\n" + rtfRow({""}, {9638}, height, false, keepNext);
+    if (keepNext) return box + "\\trowd\\trgaph80\\trrh200\\trkeep\\cellx9638\n\\pard\\intbl\\keepn \\cell \\row\n";
+    return box + "\\pard\\sa80\\par\n";
 }
 
 QList<int> columnWidths(int columns) {
@@ -355,8 +368,10 @@ QList<int> columnWidths(int columns) {
 }
 
 // The form the pupil fills: for each experiment, a box for the prediction, the
-// table to fill and a box for the conclusion. Its first line is left for the
-// title the program writes into each new copy.
+// table to fill and a box for the conclusion. An experiment's heading, question,
+// prediction and table share a page, so that the table is filled beside the
+// prediction it tests; the conclusion may begin the next page. Its first line is
+// left for the title the program writes into each new copy.
 QString blankForm(const QList<Experiment>& all) {
     QString doc = rtfStart();
     doc += "\\pard\\qc\\sa120{\\b\\fs32 \\par}\n";
@@ -369,7 +384,7 @@ QString blankForm(const QList<Experiment>& all) {
     for (const Experiment& e : all) {
         doc += rtfHeading(QString("Experiència %1. %2").arg(e.number).arg(e.title));
         doc += "\\pard\\keepn\\sa80 " + rtf("**Pregunta.** " + e.question) + "\\par\n";  // kept with its box
-        doc += rtfBox("Predicció (abans de començar):", 1100);
+        doc += rtfBox("Predicció (abans de començar):", 1000, !e.columns.isEmpty());
         if (!e.columns.isEmpty()) {
             const QList<int> widths = columnWidths(e.columns.size());
             doc += rtfRow(e.columns, widths, 400, true, true);
@@ -382,7 +397,7 @@ QString blankForm(const QList<Experiment>& all) {
         } else {
             doc += rtfBox("Observacions (dibuixa el camí de la partícula):", 3200);
         }
-        doc += rtfBox("Conclusió. " + e.conclusion, 1800);
+        doc += rtfBox("Conclusió. " + e.conclusion, 1600);
     }
     return doc + "}\n";
 }

@@ -47,6 +47,15 @@ async function notesKey(page) {
   return page.evaluate(() => Brivanto.host.pageKey('brivanto.notes'));
 }
 
+// Waits until the page's stored notes read `text`: a tab stores its notes a
+// moment after the typing or the closing, later on a busy machine.
+async function waitForStoredNotes(page, text) {
+  await page.waitForFunction((k, t) => {
+    const v = localStorage.getItem(k) || '', prefix = 'brivanto-file-1:';
+    return v.startsWith(prefix) && atob(v.slice(prefix.length)) === t;
+  }, { timeout: 15000 }, await notesKey(page), text);
+}
+
 async function openNotes(page) {
   await chooseMenu(page, 'Document de text');
   await page.waitForSelector('#bv-notes[open]');
@@ -121,13 +130,13 @@ await test('notes in two tabs: the second takes in the first one\'s, and both ch
     await s.page.$eval('#bv-notes-text', (t) => { t.value = ''; });
     await s.page.type('#bv-notes-text', 'Primera pestanya');
     await s.page.click('#bv-notes-close');
-    await sleep(300);
+    await waitForStoredNotes(s.page, 'Primera pestanya');
     await other.bringToFront();
     await openNotes(other);
     const taken = await other.$eval('#bv-notes-text', (t) => t.value);
     check(taken === 'Primera pestanya', 'the second tab did not take in the first one\'s notes: ' + JSON.stringify(taken.slice(0, 80)));
     await other.type('#bv-notes-text', ', segona');
-    await sleep(300);
+    await waitForStoredNotes(other, 'Primera pestanya, segona');
     // The first tab opens them again and sees both.
     await s.page.bringToFront();
     await openNotes(s.page);

@@ -27,8 +27,9 @@ PACKAGES += libreoffice-writer-nogui libreoffice-impress-nogui libreoffice-calc-
 PACKAGES += hunspell hunspell-ca
 # The Debian releases `make install-test` builds and installs the package on.
 RELEASES := bookworm trixie
-# The browser: em++ and node for the WebAssembly build, the browsers of its tests.
-PACKAGES += emscripten chromium firefox-esr
+# The browser: em++ and node for the WebAssembly build, fontTools to cut the
+# page's fonts, the browsers of its tests.
+PACKAGES += emscripten python3-fonttools chromium firefox-esr
 BUILD    := build
 DIST     := dist
 JOBS     := $(shell nproc)

@@ -18,9 +18,32 @@ set(web_fonts
 # The documents, which the programs only hand out as downloads, are unpacked
 # when the first is asked for.
 set(web_files --folder ${CMAKE_SOURCE_DIR}/Arxius_models=/app/Arxius_models --later .pdf --later .pps)
+
+# The page carries its fonts cut to the characters of tools/web/page_characters.txt
+# (about a quarter of their size, so a quarter to read, unpack and decode before
+# the first frame). Every kept glyph keeps its outline, hinting, metrics, kerning and
+# ligatures, so that the model measures and the browser draws them as before.
+set(web_font_characters ${CMAKE_SOURCE_DIR}/tools/web/page_characters.txt)
+find_program(BRIVANTO_PYTHON3 python3 HINTS /usr/bin)
+execute_process(COMMAND ${BRIVANTO_PYTHON3} -c "import fontTools.subset" RESULT_VARIABLE fonttools_missing
+  OUTPUT_QUIET ERROR_QUIET)
+if(fonttools_missing)
+  message(FATAL_ERROR "The page's fonts are cut with fontTools: install python3-fonttools (make deps)")
+endif()
+set(web_page_fonts)
 foreach(font ${web_fonts})
   get_filename_component(font_name ${font} NAME)
-  list(APPEND web_files --file ${font}=/fonts/${font_name})
+  set(cut ${CMAKE_BINARY_DIR}/page-fonts/${font_name})
+  add_custom_command(
+    OUTPUT ${cut}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/page-fonts
+    COMMAND ${BRIVANTO_PYTHON3} -m fontTools.subset ${font} --unicodes-file=${web_font_characters}
+            --layout-features=* --legacy-kern --notdef-outline --name-IDs=* --name-languages=*
+            --no-prune-unicode-ranges --drop-tables+=FFTM --output-file=${cut}
+    DEPENDS ${font} ${web_font_characters}
+    COMMENT "Cutting ${font_name} to the page's characters" VERBATIM)
+  list(APPEND web_page_fonts ${cut})
+  list(APPEND web_files --file ${cut}=/fonts/${font_name})
 endforeach()
 
 # What the page's script calls in the module.
@@ -64,7 +87,7 @@ function(brivanto_web_page module_target out icon_dir)
             --wasm $<TARGET_FILE_DIR:${module_target}>/brivanto.wasm
             --page ${CMAKE_SOURCE_DIR}/platform/web/page
             --out ${out} --experiments ${CMAKE_SOURCE_DIR}/documents/experiments ${icon_option} ${web_files}
-    DEPENDS ${module_target} ${web_page_sources} ${CMAKE_SOURCE_DIR}/tools/web/pack.mjs ${web_fonts} ${shipped_files} ${icon_files}
+    DEPENDS ${module_target} ${web_page_sources} ${CMAKE_SOURCE_DIR}/tools/web/pack.mjs ${web_page_fonts} ${shipped_files} ${icon_files}
             ${brivanto_experiments}
     COMMENT "Putting the page together in ${out}")
 endfunction()

@@ -502,8 +502,12 @@ void Binding::paintBox(PictureBox& box) {
     const double scale = s.factor * pixelRatio_;
     const int id = controlIds_[&box];
     renderBox(box, scale, piece_, [&](const CanvasPatch& p, int width, int height) {
-        dom::paintCanvas(id, p.width > 0 ? p.rgba() : nullptr, p.x, p.y, p.width, p.height, width, height,
-                         width / pixelRatio_, height / pixelRatio_);
+        if (p.solid)
+            dom::fillCanvas(id, p.colour, p.x, p.y, p.width, p.height, width, height, width / pixelRatio_,
+                            height / pixelRatio_);
+        else
+            dom::paintCanvas(id, p.width > 0 ? p.rgba() : nullptr, p.x, p.y, p.width, p.height, width, height,
+                             width / pixelRatio_, height / pixelRatio_);
     });
     box.repainted();
 }

@@ -175,6 +175,25 @@ void inBands(const PixelBox& area, std::vector<PixelBox>& out) {
     for (int y = 0; y < area.h; y += rows) out.push_back({area.x, area.y + y, area.w, std::min(rows, area.h - y)});
 }
 
+// The tiles the visible shapes of a box touch.
+std::vector<PixelBox> shapeAreas(const PictureBox& box, double scale, int width, int height) {
+    std::vector<PixelBox> boxes;
+    for (const Shape* s : box.zOrder())
+        if (s->visible()) boxes.push_back(PictureBox::pixelBoxOf(*s));
+    return tiledAreas(boxes, scale, width, height);
+}
+
+// A blank box painted whole: its colour filled by the page in one piece, with
+// no pixels copied (the calibration's box is larger than the screen).
+void putSolid(const Drawing& drawing, const PutPiece& put) {
+    CanvasPatch solid;
+    solid.width = drawing.width;
+    solid.height = drawing.height;
+    solid.solid = true;
+    solid.colour = drawing.blank;
+    put(solid, drawing.width, drawing.height);
+}
+
 }  // namespace
 
 void renderBox(const PictureBox& box, double scale, CanvasPatch& piece, const PutPiece& put) {
@@ -182,11 +201,18 @@ void renderBox(const PictureBox& box, double scale, CanvasPatch& piece, const Pu
     const Drawing drawing = drawingOf(box, scale, st);
     const int width = drawing.width, height = drawing.height;
     std::vector<PixelBox> areas;
+    bool filled = false;
     if (scale != st.scale || width != st.width || height != st.height || box.wholeBoxDirty()) {
         st.scale = scale;
         st.width = width;
         st.height = height;
-        areas.push_back({0, 0, width, height});
+        if (!drawing.image && width > 0 && height > 0) {
+            putSolid(drawing, put);
+            filled = true;
+            areas = shapeAreas(box, scale, width, height);
+        } else {
+            areas.push_back({0, 0, width, height});
+        }
     } else {
         areas = tiledAreas(box.dirtyBoxes(), scale, width, height);
     }
@@ -196,7 +222,7 @@ void renderBox(const PictureBox& box, double scale, CanvasPatch& piece, const Pu
         paintArea(box, st, drawing, b, piece);
         put(piece, width, height);
     }
-    if (bands.empty()) put(CanvasPatch{}, width, height);
+    if (bands.empty() && !filled) put(CanvasPatch{}, width, height);
 }
 
 void forgetBox(const PictureBox& box) { states().erase(&box); }

@@ -44,6 +44,9 @@ EM_JS(void, js_setTextBox, (int id, int multi, int bar, int locked), { Brivanto.
 EM_JS(void, js_paintCanvas, (int id, const uint8_t* rgba, int x, int y, int w, int h, int cw, int ch, double sw, double sh), {
     Brivanto.dom.paintCanvas(id, new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), x, y, w, h, cw, ch, sw, sh);
 });
+EM_JS(void, js_fillCanvas, (int id, int r, int g, int b, int x, int y, int w, int h, int cw, int ch, double sw, double sh), {
+    Brivanto.dom.fillCanvas(id, r, g, b, x, y, w, h, cw, ch, sw, sh);
+});
 EM_JS(void, js_setTimer, (int id, int interval, int enabled), { Brivanto.dom.setTimer(id, interval, !!enabled); });
 EM_JS(void, js_messageBox, (const char* text, const char* title),
       { Brivanto.dom.messageBox(UTF8ToString(text), UTF8ToString(title)); });
@@ -102,6 +105,11 @@ void setTextBox(int id, bool multiLine, bool scrollBar, bool locked) {
 void paintCanvas(int id, const uint8_t* rgba, int x, int y, int width, int height, int canvasWidth, int canvasHeight,
                  double cssWidth, double cssHeight) {
     js_paintCanvas(id, rgba, x, y, width, height, canvasWidth, canvasHeight, cssWidth, cssHeight);
+}
+void fillCanvas(int id, uint32_t colour, int x, int y, int width, int height, int canvasWidth, int canvasHeight,
+                double cssWidth, double cssHeight) {
+    js_fillCanvas(id, colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF, x, y, width, height, canvasWidth,
+                  canvasHeight, cssWidth, cssHeight);
 }
 void setTimer(int id, int intervalMs, bool enabled) { js_setTimer(id, intervalMs, enabled); }
 void messageBox(const std::string& text, const std::string& title) { js_messageBox(text.c_str(), title.c_str()); }

@@ -47,6 +47,9 @@ void setTextBox(int id, bool multiLine, bool scrollBar, bool locked);
 // of a canvas of canvasWidth × canvasHeight pixels shown at cssWidth × cssHeight.
 void paintCanvas(int id, const uint8_t* rgba, int x, int y, int width, int height, int canvasWidth, int canvasHeight,
                  double cssWidth, double cssHeight);
+// The same with the piece filled with one colour, a word in the canvas's byte order.
+void fillCanvas(int id, uint32_t colour, int x, int y, int width, int height, int canvasWidth, int canvasHeight,
+                double cssWidth, double cssHeight);
 
 void setTimer(int id, int intervalMs, bool enabled);
 void removeTimer(int id);

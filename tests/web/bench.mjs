@@ -8,7 +8,8 @@
 //   paint, raster and compositing, wherever the browser does them) over a
 //   fixed run of frames, beside the native window's frame
 //   (BM_WindowFrameWith343DissolvedParticles, the CPU time of its process);
-//   the first painted frame of the page opened from a local file;
+//   the first painted frame of the page opened from a local file, beside an
+//   empty page with one canvas, the two taken in turns;
 //   the page's size.
 // Each figure is the median of several runs, and where there is a native
 // reference its runs and the page's are taken in turns, with the same
@@ -19,6 +20,7 @@
 // that carries the benchmark's entry; the rest on the shipped page.
 // usage: node bench.mjs --page dist-web/brivanto.html --bench-page build-web/bench-page/brivanto.html
 //                       --native build/bench/brivanto_bench [--runner build-web/vesmora-headless.js]
+//        node bench.mjs --page dist-web/brivanto.html --only first-frame   (that figure alone)
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -32,10 +34,12 @@ const pagePath = option('page');
 const benchPagePath = option('bench-page');
 const nativeBench = option('native');
 const runner = option('runner');
+const only = option('only');
 
 const TICK_ROUNDS = 9;    // runs of each side for the tick
 const FRAME_ROUNDS = 5;   // runs of each side for a frame
 const FRAMES = 250;       // frames in one run of the page (five seconds at the tick's 50 a second)
+const START_ROUNDS = 7;   // first frames of each page
 
 const median = (a) => { const b = [...a].sort((x, y) => x - y); const m = b.length >> 1; return b.length % 2 ? b[m] : (b[m - 1] + b[m]) / 2; };
 
@@ -147,17 +151,13 @@ async function pageFrame(viewport, nativeArg) {
   } finally { await s.close(); }
 }
 
-// The best of three first frames of `path`, each in a browser of its own.
+// One first frame of `path`, in a browser of its own.
 async function firstFrame(path) {
-  const runs = [];
-  for (let i = 0; i < 3; i++) {
-    const s = await openPage(path, { viewport: { width: 1366, height: 768 } });
-    try {
-      await s.page.waitForFunction(() => window.Brivanto && Brivanto.firstFrame > 0, { timeout: 30000 });
-      runs.push(await s.page.evaluate(() => Brivanto.firstFrame));
-    } finally { await s.close(); }
-  }
-  return median(runs);
+  const s = await openPage(path, { viewport: { width: 1366, height: 768 } });
+  try {
+    await s.page.waitForFunction(() => window.Brivanto && Brivanto.firstFrame > 0, { timeout: 30000 });
+    return await s.page.evaluate(() => Brivanto.firstFrame);
+  } finally { await s.close(); }
 }
 
 // An empty page with one canvas, its first frame noted as the page notes its own.
@@ -169,8 +169,40 @@ function emptyPage() {
   return { path, remove: () => rmSync(folder, { recursive: true, force: true }) };
 }
 
+// The page's first frame and the empty page's, in turns, so that both see
+// the machine alike: the medians of START_ROUNDS each.
+async function firstFrames() {
+  const empty = emptyPage();
+  const page = [], bare = [];
+  try {
+    for (let round = 0; round < START_ROUNDS; round++) {
+      bare.push(await firstFrame(empty.path));
+      page.push(await firstFrame(pagePath));
+    }
+  } finally { empty.remove(); }
+  return { page: median(page), empty: median(bare) };
+}
+
 const rows = [];
 const limit = (name, value, unit, max, extra = '') => rows.push({ name, value, unit, max, ok: value <= max, extra });
+
+async function startFigures() {
+  const first = await firstFrames();
+  limit('first painted frame from a local file / an empty page', first.page / first.empty, '×', 5,
+    `medians of ${START_ROUNDS}, in turns: ${first.page.toFixed(1)} ms against ${first.empty.toFixed(1)} ms`);
+  limit('the page', statSync(pagePath).size / 1e6, 'MB', 6);
+}
+
+function report() {
+  for (const r of rows)
+    console.log(`${r.ok ? 'ok  ' : 'OVER'} ${r.name}: ${r.value.toFixed(2)} ${r.unit} (at most ${r.max})${r.extra ? '  ' + r.extra : ''}`);
+  process.exit(rows.every((r) => r.ok) ? 0 : 1);
+}
+
+if (only === 'first-frame') {
+  await startFigures();
+  report();
+}
 
 const { native, wasm, count } = await ticks();
 limit('tick, 343 particles: WebAssembly / native', wasm / native, '×', 1.5,
@@ -184,14 +216,5 @@ for (const [name, viewport, nativeArg, max] of [
     `medians of ${FRAME_ROUNDS} runs of ${FRAMES} frames: ${f.parts}; the program's own calls ${f.program.toFixed(2)}; ` +
     `native window ${f.native.toFixed(2)} ms (factor ${nativeArg / 10}, offscreen: no display server's part); canvas ${f.canvas}, ${f.ticksPerFrame.toFixed(2)} ticks a frame`);
 }
-const empty = emptyPage();
-const emptyFrame = await firstFrame(empty.path);
-empty.remove();
-const pageFirst = await firstFrame(pagePath);
-limit('first painted frame from a local file / an empty page', pageFirst / emptyFrame, '×', 5,
-  `medians of 3: ${pageFirst.toFixed(1)} ms against ${emptyFrame.toFixed(1)} ms`);
-limit('the page', statSync(pagePath).size / 1e6, 'MB', 6);
-
-for (const r of rows)
-  console.log(`${r.ok ? 'ok  ' : 'OVER'} ${r.name}: ${r.value.toFixed(2)} ${r.unit} (at most ${r.max})${r.extra ? '  ' + r.extra : ''}`);
-process.exit(rows.every((r) => r.ok) ? 0 : 1);
+await startFigures();
+report();

@@ -138,9 +138,22 @@ function bundle(wasm, files, later = []) {
   return gzipSync(Buffer.concat([head, index, stored]), { level: 9 }).toString('base64');
 }
 
+// The page is written in ASCII alone, every other character escaped where it
+// stands: Chromium decodes and parses a page of ASCII alone faster (this one,
+// about 10 ms sooner at its first frame, though only some thirty characters
+// of its 3 MB are not ASCII).
+const NOT_ASCII = /[^\x00-\x7f]/gu;
+// In HTML text and attribute values: a character reference.
+const asciiHtml = (text) => text.replace(NOT_ASCII, (c) => `&#x${c.codePointAt(0).toString(16)};`);
+// In a script (strings, templates, regular expressions and comments alike): \u escapes of its UTF-16 units.
+const asciiScript = (text) => text.replace(NOT_ASCII, (c) =>
+  [...Array(c.length).keys()].map((i) => '\\u' + c.charCodeAt(i).toString(16).padStart(4, '0')).join(''));
+// In a style sheet: an escape of six hex digits, which needs no space after it.
+const asciiStyle = (text) => text.replace(NOT_ASCII, (c) => '\\' + c.codePointAt(0).toString(16).padStart(6, '0'));
+
 // A script inside <script>: nothing in it may close the element early.
 function inlineScript(text) {
-  return text.replace(/<\/(script)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
+  return asciiScript(text).replace(/<\/(script)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
 }
 
 function fill(template, parts) {
@@ -156,9 +169,9 @@ const o = options(process.argv);
 const files = collect(o);
 const isLater = ([path]) => o.later.some((ending) => path.endsWith(ending));
 const later = files.filter(isLater);
-const template = readFileSync(join(o.page, 'index.html'), 'utf8');
+const template = asciiHtml(readFileSync(join(o.page, 'index.html'), 'utf8'));
 const parts = {
-  '/*style*/': readFileSync(join(o.page, 'page.css'), 'utf8'),
+  '/*style*/': asciiStyle(readFileSync(join(o.page, 'page.css'), 'utf8')),
   '/*notes*/': inlineScript(readFileSync(join(o.page, 'notes.js'), 'utf8')),
   '/*binding*/': inlineScript(readFileSync(join(o.page, 'binding.js'), 'utf8')),
   '/*experiments*/': inlineScript(readFileSync(join(o.page, 'experiments.js'), 'utf8')),
@@ -169,8 +182,14 @@ const parts = {
   '/*files-later*/': bundle(Buffer.alloc(0), later),
 };
 
+function checkedAscii(page) {
+  const other = page.match(NOT_ASCII);
+  if (other) throw new Error('the page is not ASCII alone: ' + other.slice(0, 5).join(' '));
+  return page;
+}
+
 mkdirSync(o.out, { recursive: true });
-const single = fill(template, { ...parts, '<!--manifest-->': '' });
+const single = checkedAscii(fill(template, { ...parts, '<!--manifest-->': '' }));
 writeFileSync(join(o.out, 'brivanto.html'), single);
 
 // The site: the same page, a manifest and a service worker that keeps every
@@ -211,7 +230,7 @@ const register = '<link rel="manifest" href="manifest.webmanifest">\n' +
   (icons.length ? `<link rel="icon" href="${icons[0].src}">\n` : '') +
   '<script>if (\'serviceWorker\' in navigator && location.protocol !== \'file:\') ' +
   'navigator.serviceWorker.register(\'sw.js\').catch(() => {});</script>';
-const index = fill(template, { ...parts, '<!--manifest-->': register });
+const index = checkedAscii(fill(template, { ...parts, '<!--manifest-->': register }));
 writeFileSync(join(site, 'index.html'), index);
 // The work proposals as links that open them ready (experiments.js reads
 // them back: version, FNV-1a checksum of the text, its deflate in base64url).

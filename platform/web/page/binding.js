@@ -160,6 +160,17 @@ var Brivanto = (function () {
     return best;
   }
 
+  // A box's canvas at its size in device pixels, shown at its size in CSS pixels.
+  function sizeCanvas(c, width, height, cssWidth, cssHeight) {
+    if (c.canvas.width !== width || c.canvas.height !== height) {
+      c.canvas.width = width;
+      c.canvas.height = height;
+    }
+    const s = c.canvas.style;
+    if (s.width !== cssWidth + 'px') s.width = cssWidth + 'px';
+    if (s.height !== cssHeight + 'px') s.height = cssHeight + 'px';
+  }
+
   const dom = {
     viewportWidth() { return root.clientWidth || window.innerWidth; },
     viewportHeight() { return root.clientHeight || window.innerHeight; },
@@ -470,14 +481,19 @@ var Brivanto = (function () {
     paintCanvas(id, pixels, x, y, width, height, canvasWidth, canvasHeight, cssWidth, cssHeight) {
       const c = controls.get(id);
       if (!c) return;
-      if (c.canvas.width !== canvasWidth || c.canvas.height !== canvasHeight) {
-        c.canvas.width = canvasWidth;
-        c.canvas.height = canvasHeight;
-      }
-      const s = c.canvas.style;
-      if (s.width !== cssWidth + 'px') s.width = cssWidth + 'px';
-      if (s.height !== cssHeight + 'px') s.height = cssHeight + 'px';
+      sizeCanvas(c, canvasWidth, canvasHeight, cssWidth, cssHeight);
       if (width > 0 && height > 0) c.context.putImageData(new ImageData(pixels, width, height), x, y);
+      c.painted = (c.painted || 0) + 1;
+    },
+
+    // A piece of one opaque colour (a blank box, the calibration's larger
+    // than the screen): filled, the same pixels as put, without a copy of them.
+    fillCanvas(id, r, g, b, x, y, width, height, canvasWidth, canvasHeight, cssWidth, cssHeight) {
+      const c = controls.get(id);
+      if (!c) return;
+      sizeCanvas(c, canvasWidth, canvasHeight, cssWidth, cssHeight);
+      c.context.fillStyle = `rgb(${r}, ${g}, ${b})`;
+      c.context.fillRect(x, y, width, height);
       c.painted = (c.painted || 0) + 1;
     },
 

@@ -206,13 +206,15 @@ TEST_F(DocumentExperiments, SixEveryParticleLiesOnTheFloorOnceTheWaterHasEvapora
 TEST_F(DocumentExperiments, SevenAndEightLessLiquidLeftGrowsTheCrystalsMore) {
     EXPECT_GT(field("7_cristal_nivell", "1/2 de líquid", "InCrystals"),
               field("7_cristal_nivell", "Tot el líquid", "InCrystals") + 10);
-    // The same water gives the two solids the same crystals; less of it, more.
-    EXPECT_EQ(field("8_cristal_solid", "Nitrat potàssic, 100 %", "InCrystals"),
-              field("8_cristal_solid", "Sulfat cúpric, 100 %", "InCrystals"));
-    EXPECT_GT(field("8_cristal_solid", "Nitrat potàssic, 20 %", "InCrystals"),
-              field("8_cristal_solid", "Nitrat potàssic, 100 %", "InCrystals") + 10);
+    // The same water gives the two solids the same crystals (experiment 8's first row is
+    // experiment 7's, copied, with the other solid); less of it, more.
+    for (const char* name : {"InCrystals", "DissolvedCount"})
+        EXPECT_EQ(field("8_cristal_solid", "Nitrat potàssic, Tot el líquid", name),
+                  field("7_cristal_nivell", "Tot el líquid", name));
+    EXPECT_GT(field("8_cristal_solid", "Nitrat potàssic, 1/5 de líquid", "InCrystals"),
+              field("8_cristal_solid", "Nitrat potàssic, Tot el líquid", "InCrystals") + 10);
     for (const auto& [id, value] :
-         {std::pair{"7_cristal_nivell", "Tot el líquid"}, {"8_cristal_solid", "Nitrat potàssic, 20 %"}})
+         {std::pair{"7_cristal_nivell", "Tot el líquid"}, {"8_cristal_solid", "Nitrat potàssic, 1/5 de líquid"}})
         EXPECT_EQ(run(id, value).final["crystals"].toObject()["CrystalSeeds"].toInt(), 2);
 }
 

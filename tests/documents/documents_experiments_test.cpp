@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -206,14 +207,48 @@ TEST_F(DocumentExperiments, SixEveryParticleLiesOnTheFloorOnceTheWaterHasEvapora
 TEST_F(DocumentExperiments, SevenAndEightLessLiquidLeftGrowsTheCrystalsMore) {
     EXPECT_GT(field("7_cristal_nivell", "1/2 de líquid", "InCrystals"),
               field("7_cristal_nivell", "Tot el líquid", "InCrystals") + 10);
-    // The same water gives the two solids the same crystals; less of it, more.
-    EXPECT_EQ(field("8_cristal_solid", "Nitrat potàssic, 100 %", "InCrystals"),
-              field("8_cristal_solid", "Sulfat cúpric, 100 %", "InCrystals"));
-    EXPECT_GT(field("8_cristal_solid", "Nitrat potàssic, 20 %", "InCrystals"),
-              field("8_cristal_solid", "Nitrat potàssic, 100 %", "InCrystals") + 10);
+    // The same water gives the two solids the same crystals (experiment 8's first row is
+    // experiment 7's, copied, with the other solid); less of it, more.
+    for (const char* name : {"InCrystals", "DissolvedCount"})
+        EXPECT_EQ(field("8_cristal_solid", "Nitrat potàssic, Tot el líquid", name),
+                  field("7_cristal_nivell", "Tot el líquid", name));
+    EXPECT_GT(field("8_cristal_solid", "Nitrat potàssic, 1/5 de líquid", "InCrystals"),
+              field("8_cristal_solid", "Nitrat potàssic, Tot el líquid", "InCrystals") + 10);
     for (const auto& [id, value] :
-         {std::pair{"7_cristal_nivell", "Tot el líquid"}, {"8_cristal_solid", "Nitrat potàssic, 20 %"}})
+         {std::pair{"7_cristal_nivell", "Tot el líquid"}, {"8_cristal_solid", "Nitrat potàssic, 1/5 de líquid"}})
         EXPECT_EQ(run(id, value).final["crystals"].toObject()["CrystalSeeds"].toInt(), 2);
+}
+
+QString shippedText(const char* name) {
+    QFile f(QStringLiteral(BRIVANTO_SOURCE_DIR "/Arxius_models/") + name);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+// The example report, which the pupils can open, prints the crystals of a run
+// other than the one the experiments open ready with (seed 3, as these runs).
+TEST_F(DocumentExperiments, TheExampleReportDoesNotPrintTheCrystalsOfTheRunOpenedReady) {
+    const QString example = shippedText("InformExemSepara.doc");
+    ASSERT_FALSE(example.isEmpty());
+    for (const char* id : {"7_cristal_nivell", "8_cristal_solid"}) {
+        const documents::Experiment& e = *std::find_if(all_.begin(), all_.end(), [&](auto& x) { return x.id == id; });
+        for (const QString& v : e.values) {
+            SCOPED_TRACE(v.toStdString());
+            const QString ready = documents::cell(e.row[2], v, run(id, v).final) + "\\cell " +
+                                  documents::cell(e.row[3], v, run(id, v).final) + "\\cell ";
+            EXPECT_FALSE(example.contains(ready)) << ready.toStdString();
+        }
+    }
+}
+
+// The form asks for each prediction once: in its column where the table has one, else in a box.
+TEST_F(DocumentExperiments, TheFormAsksForEachPredictionOnce) {
+    const QString form = shippedText("InformFitxa.doc");
+    ASSERT_FALSE(form.isEmpty());
+    const qsizetype withoutColumn =
+        std::count_if(all_.begin(), all_.end(), [](const auto& e) { return !e.columns.contains("Predicció"); });
+    EXPECT_EQ(form.count("Predicci\\u243? (abans de comen\\u231?ar):"), withoutColumn);
+    EXPECT_GT(withoutColumn, 0);
+    EXPECT_LT(withoutColumn, all_.size());
 }
 
 // Where the red centres of the marked particles are in a picture.

@@ -124,6 +124,21 @@ TEST(ExperimentOpen, TheBuiltInListHoldsTheNineProposalsAndEachCanBeDone) {
     }
 }
 
+// Opened ready, a proposal's message names the experiment and what to do, and
+// no row of its table: the pupil opens it for every row.
+TEST(ExperimentOpen, TheProposalsOpenWithTheirTitleAndWhatToDoAndNoRow) {
+    int number = 0;
+    for (const vesmora::BuiltInExperiment& b : vesmora::BuiltInExperiments()) {
+        SCOPED_TRACE(b.id);
+        const vesmora::Experiment e = *vesmora::parseExperiment(b.text).experiment;
+        EXPECT_EQ(e.title.find(" ("), std::string::npos) << e.title;
+        const std::string ask =
+            "segueix els passos de l'experiència " + std::to_string(++number) + " de les «Propostes de treball».";
+        ASSERT_GE(e.question.size(), ask.size());
+        EXPECT_EQ(e.question.substr(e.question.size() - ask.size()), ask);
+    }
+}
+
 // The simulator given a file (a double click on it): ready, with its set-up
 // done and its question in a message box; a bad file only says why.
 TEST(ExperimentOpen, AFileGivenToTheSimulatorOpensReadyWithItsQuestionShown) {

@@ -143,7 +143,7 @@ TEST(ExperimentRecord, ADemonstrationReplayedToItsEndLeavesTheStateOfTheFileDone
     vesmora::Separacio& f = shown.p->main;
     item(f, "ExperimentsDemo2").click();
     ASSERT_TRUE(shown.menu.demoWindow().visible());
-    EXPECT_EQ(shown.menu.demoWindow().lblPas.caption().substr(0, 11), "Pas 1 de 5\n");
+    EXPECT_EQ(shown.menu.demoWindow().lblPas.caption().substr(0, 11), "Pas 1 de 6\n");
     // The scene's own timer does nothing meanwhile; the demonstration's does it all.
     const SceneState before = stateOf(f);
     ticks(f, 50);
@@ -153,7 +153,7 @@ TEST(ExperimentRecord, ADemonstrationReplayedToItsEndLeavesTheStateOfTheFileDone
     EXPECT_FALSE(shown.menu.demoWindow().tmrDemo.enabled());
     item(f, "ExperimentsPas").click();
     for (int i = 0; i < 1000 && shown.menu.demoWindow().tmrDemo.enabled(); ++i) shown.menu.demoWindow().tmrDemo.fire();
-    EXPECT_EQ(shown.menu.demoWindow().lblPas.caption().substr(0, 11), "Pas 2 de 5\n");
+    EXPECT_EQ(shown.menu.demoWindow().lblPas.caption().substr(0, 11), "Pas 2 de 6\n");
     item(f, "ExperimentsReproduir").click();
     for (int i = 0; i < 20000 && shown.menu.demoWindow().tmrDemo.enabled(); ++i) shown.menu.demoWindow().tmrDemo.fire();
     EXPECT_EQ(shown.menu.demoWindow().lblPas.caption(), "Fi de la demostració.");

@@ -12,8 +12,9 @@
 //       SOURCES   folder with T_Separa.html, P_Separa.html, G_Separa.html and experiments/
 //       PICTURES  folder of the pictures the documents show; the solubility curves and the slide
 //                 show's crops of the window pictures are drawn there
-//       RUNS      the runs' folders, each with the final.json its script wrote and the
-//                 seeds.json of the same script played over many seeds
+//       RUNS      the runs' folders, each with the final.json its script wrote, the
+//                 seeds.json of the same script played over many seeds and, in
+//                 example/, the final.json of the example report's seed
 //       OUTPUT    folder for the PDF files and the two report templates (Arxius_models)
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
@@ -57,13 +58,17 @@ QString readText(const QString& path) {
     return QString::fromUtf8(f.readAll());
 }
 
+// The seed of the run whose results the example report prints (make_documents.sh
+// plays every script with it too): not the one the experiments open ready with.
+constexpr int kExampleSeed = 11;
+
 QString runFolder(const QString& runs, const Experiment& e, int k) {
     return QDir(runs).filePath(e.id + "/" + QString::number(k));
 }
 
 // How the curves are drawn: for the printed page, or large for a slide seen
-// from the back of the room (bigger letters and symbols, the legend without
-// the formulas, the picture as wide as its frame on the slide).
+// from the back of the room (bigger letters and symbols, the legend in the
+// program's names of the solids, the picture as wide as its frame on the slide).
 struct PlotLook {
     int width, height, letters, line, marker;
     bool shortLabels;
@@ -146,7 +151,7 @@ bool drawPlot(const QString& path, const PlotLook& look) {
         marker(QPointF(plot.left() + 40 + span / 2, y));
         p.setPen(Qt::black);
         QString label = QString::fromUtf8(c.label);
-        if (look.shortLabels) label = label.section(", ", 0, 0);
+        if (look.shortLabels) label = QString::fromUtf8(c.simulatorName);  // the names the slides' pupils read
         p.drawText(QRectF(plot.left() + 60 + span, y - look.letters, 25 * look.letters, 2 * look.letters),
                    Qt::AlignLeft | Qt::AlignVCenter, label);
     }
@@ -287,9 +292,14 @@ bool answersHtml(const QList<Experiment>& all, const QString& runs, QString& htm
                "<p>Cada taula dona el que marca la finestra <b>Mesures &gt; Lectura i gràfica</b> al final de "
                "l'experiència, obtingut amb el simulador sense finestra en %1 execucions amb llavors de l'atzar "
                "diferents (de la 1 a la %1): el mínim–el màxim i, entre parèntesis, la mediana; un sol nombre vol "
-               "dir que totes les execucions han donat el mateix. Cada grup n'obtindrà un valor dins "
-               "d'aquests marges.</p>")
-               .arg(seeds) +
+               "dir que totes les execucions han donat el mateix. Els marges diuen com varien els resultats amb "
+               "l'atzar del model. A classe no varien tant: cada experiència preparada (<b>Experiments &gt; Obrir "
+               "preparat</b>) obre sempre la mateixa execució, la de la llavor 3, perquè la demostració a la "
+               "pissarra coincideixi amb el que fa cada grup. Els grups que fan els passos igual obtenen els "
+               "mateixos nombres, i només es diferencien pel moment en què fan cada pas i llegeixen les mesures. "
+               "L'exemple d'informe dona els resultats d'una altra llavor, la %2.</p>")
+               .arg(seeds)
+               .arg(kExampleSeed) +
            html;
     return true;
 }
@@ -384,7 +394,9 @@ QString blankForm(const QList<Experiment>& all) {
     for (const Experiment& e : all) {
         doc += rtfHeading(QString("Experiència %1. %2").arg(e.number).arg(e.title));
         doc += "\\pard\\keepn\\sa80 " + rtf("**Pregunta.** " + e.question) + "\\par\n";  // kept with its box
-        doc += rtfBox("Predicció (abans de començar):", 1000, !e.columns.isEmpty());
+        // Where the table has a column for the prediction, it is written there only.
+        if (!e.columns.contains("Predicció"))
+            doc += rtfBox("Predicció (abans de començar):", 1000, !e.columns.isEmpty());
         if (!e.columns.isEmpty()) {
             const QList<int> widths = columnWidths(e.columns.size());
             doc += rtfRow(e.columns, widths, 400, true, true);
@@ -413,6 +425,11 @@ bool exampleReport(const QList<Experiment>& all, const QString& runs, QString& d
         "l'exemple, a la carpeta «Mètodes de separació» dels teus documents: el pots canviar i desar tal com està. Els "
         "sòlids es diuen com al programa: el sulfat cúpric és el sulfat de coure, i el nitrat potàssic, el nitrat de "
         "potassi.");
+    doc += rtfParagraph(QString("Els nombres de les taules són d'una execució del simulador amb una altra llavor de "
+                                "l'atzar (la %1) que la de les experiències preparades: mostren com s'omple "
+                                "l'informe, però els que obtingui cada grup seran uns altres, perquè varien d'una "
+                                "execució a l'altra i segons quan es llegeixen les mesures.")
+                            .arg(kExampleSeed));
     doc += rtfHeading("Objectiu");
     doc += rtfParagraph(
         "Observar amb el model de partícules com es dissol un sòlid en aigua i com es separen els components d'una "
@@ -430,7 +447,7 @@ bool exampleReport(const QList<Experiment>& all, const QString& runs, QString& d
             doc +=
                 "\\pard\\keepn\\sa40 " + rtf("**Resultats.**") + "\\par\n" + rtfRow(columns, widths, 300, true, true);
             for (int k = 0; k < e.values.size(); ++k) {
-                const QString path = runFolder(runs, e, k) + "/final.json";
+                const QString path = runFolder(runs, e, k) + "/example/final.json";
                 const QJsonObject final = QJsonDocument::fromJson(readText(path).toUtf8()).object();
                 if (final.isEmpty()) return fail("no results in " + path);
                 QStringList cells;

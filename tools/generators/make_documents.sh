@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the shipped documents of Arxius_models/ from documents/:
 #   1. every run of every experiment of documents/experiments/, by the picture
-#      runner, which writes the results the example report prints and the pictures
-#      the experiments take, and the same run over 20 seeds, whose readout ranges
+#      runner, which writes the pictures the experiments take; the same run with
+#      another seed, whose results the example report prints; and over 20 seeds, whose readout ranges
 #      the guide's answer key prints; the pictures of the menus, from documents/shots/
 #      and the launcher's calibration from its runner (the launcher's picture in
 #      documents/pictures/ was taken from its window);
@@ -44,10 +44,16 @@ run() {  # FOLDER SCRIPT: runs a script in its folder; a step that cannot be don
 # The seeds the guide's ranges are measured over, by the headless runner (the
 # picture tool plays one seed only); the model is the same in both.
 seeds=20
+example_seed=11
 while read -r folder; do
   run "$folder" "$folder/script.txt"
   (cd "$folder" && "$build/vesmora-headless" --fake-clock --screen "$screen" --seed 1 --seeds "$seeds" script.txt > seeds.json 2> /dev/null) \
     || { echo "make_documents: $folder/script.txt over $seeds seeds failed" >&2; exit 1; }
+  # The example report's results, from a run of a seed other than the one the
+  # experiments open ready with, so that it does not hand out a group's numbers.
+  mkdir -p "$folder/example"
+  (cd "$folder/example" && "$build/vesmora-headless" --fake-clock --screen "$screen" --seed "$example_seed" ../script.txt > /dev/null 2> stderr.txt) \
+    || { echo "make_documents: $folder/script.txt with seed $example_seed failed" >&2; exit 1; }
   find "$folder" -maxdepth 1 -name '*.png' -exec cp {} "$pictures/" \;
 done < "$work/runs.txt"
 for script in documents/shots/*.txt; do

@@ -35,12 +35,19 @@ std::optional<QString> commandOf(const QString& line, const QString& value) {
     return command.replace("{value}", value);
 }
 
+// What the opening message asks the pupil to do, after the question.
+QString whatToDo(const documents::Experiment& e) {
+    return QString("Escriu la predicció i segueix els passos de l'experiència %1 de les «Propostes de treball».")
+        .arg(e.number);
+}
+
 vesmora::Experiment experimentOf(const documents::Experiment& source) {
     const QString value = runOf(source);
     vesmora::Experiment e;
+    // The opening message names the experiment and what to do, not the row the
+    // demonstration plays: a pupil opens it ready for every row of the table.
     e.title = source.title.toStdString();
-    if (!value.isEmpty()) e.title += " (" + source.vary.toStdString() + ": " + value.toStdString() + ")";
-    e.question = source.question.toStdString();
+    e.question = (source.question + " " + whatToDo(source)).toStdString();
     e.particlesPerSide = 4;
     e.seed = 3;
     for (const documents::Step& step : source.steps) {

@@ -70,7 +70,10 @@ public:
             QFile in(file);
             if (in.open(QIODevice::ReadOnly)) encoded_ = in.readAll();
         }
-        picture_ = decoded();
+        // Decoded only when first painted: a window built hidden (the title
+        // window behind the calibration) holds only the bytes until shown.
+        picture_ = QImage();
+        naturalSize_ = QSize();
         shown_ = QImage();
         update();
     }
@@ -80,6 +83,8 @@ protected:
         QPainter p(this);
         const Rgb c = window_.backColor();
         p.fillRect(e->rect(), QColor(c.r, c.g, c.b));
+        if (encoded_.isEmpty()) return;
+        if (!naturalSize_.isValid()) picture_ = decoded();
         if (encoded_.isEmpty()) return;
         const QSize natural = naturalSize_;
         const double f = owner_.displayFactor();
@@ -124,7 +129,8 @@ protected:
 private:
     Window& window_;
     WindowWidget& owner_;
-    // The picture as decoded, or null while only its scaled copy is needed.
+    // The picture as decoded, or null until first painted and while only its
+    // scaled copy is needed.
     // Bytes that decode to nothing are dropped, as a missing picture.
     QImage decoded() {
         QImage image = QImage::fromData(encoded_);

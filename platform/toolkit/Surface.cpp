@@ -130,12 +130,17 @@ void drawPoint(Raster& image, double scale, const DrawCall& c) {
     paint::fillRect(image, x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0), c.color.argb());
 }
 
-void drawPictureCall(Raster& image, double scale, const DrawCall& c) {
+void blitPicture(Raster& image, double scale, const Raster& picture) {
     if (scale == 1.0) {
-        paint::blitOver(image, 0, 0, c.picture);
+        paint::blitOver(image, 0, 0, picture);
         return;
     }
-    paint::blitScaled(image, 0, 0, c.picture.width() * scale, c.picture.height() * scale, c.picture);
+    paint::blitScaled(image, 0, 0, picture.width() * scale, picture.height() * scale, picture);
+}
+
+void drawPictureCall(Raster& image, double scale, const DrawCall& c) {
+    Raster picture;
+    if (decodePicture(c.picture, picture)) blitPicture(image, scale, picture);
 }
 
 void resizeImage(Raster& image, int width, int height, Rgb back) {
@@ -386,8 +391,9 @@ bool Surface::drawPicture(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, error)) return false;
     DrawCall c;
     c.kind = DrawCall::Kind::Picture;
-    if (!loadPicture(path, c.picture)) return false;
-    drawPictureCall(raster_->image, 1.0, c);
+    Raster picture;
+    if (!readPictureFile(path, c.picture) || !decodePicture(c.picture, picture)) return false;
+    blitPicture(raster_->image, 1.0, picture);
     raster_->calls.push_back(std::move(c));
     ++revision_;
     return true;

@@ -32,7 +32,10 @@ struct DrawCall {
         int y, x0, x1;
     };
     std::vector<Run> runs;
-    Raster picture;  // as decoded, alpha in the top byte
+    // A picture's file bytes, decoded each time the call is drawn: a surface
+    // keeps every call since its last clear, and a decoded picture is many
+    // times its file.
+    std::vector<unsigned char> picture;
 };
 
 struct SurfaceRaster {

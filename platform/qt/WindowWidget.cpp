@@ -89,8 +89,8 @@ protected:
         const QSize natural = naturalSize_;
         const double f = owner_.displayFactor();
         if (f == 1.0 && natural.width() >= width() && natural.height() >= height()) {
-            if (picture_.isNull()) picture_ = decoded();
             shown_ = QImage();
+            if (picture_.isNull()) picture_ = decoded();
             p.drawImage(0, 0, picture_);
             return;
         }
@@ -102,9 +102,10 @@ protected:
         const QSize size(std::lround(std::max(natural.width() * f, static_cast<double>(width())) * dpr),
                          std::lround(std::max(natural.height() * f, static_cast<double>(height())) * dpr));
         if (shown_.size() != size) {
-            if (picture_.isNull()) picture_ = decoded();
-            // The copy at the old size goes first: never three pictures at once.
+            // The copy at the old size goes before the file is decoded again:
+            // never more than the decoded picture and one scaled copy at once.
             shown_ = QImage();
+            if (picture_.isNull()) picture_ = decoded();
             shown_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             shown_.setDevicePixelRatio(dpr);
         }

@@ -846,6 +846,9 @@ void WindowWidget::applyRequest() {
                     keepRestoredGeometry();
             }
             show();
+            // (SurfaceWidget has no meta-object of its own: found by its C++ type.)
+            for (QWidget* w : findChildren<QWidget*>())
+                if (auto* box = dynamic_cast<SurfaceWidget*>(w)) box->letGoIfHidden();
             // The frame is known once the desktop has put it round the window.
             QTimer::singleShot(0, this, [this] {
                 // A window placed beside the others is placed again with its real frame.

@@ -272,23 +272,51 @@ const Raster& ScaledSurface::update(const Surface& s, double scale) {
     return image_;
 }
 
-Surface::Surface() : raster_(std::make_unique<SurfaceRaster>()) {
-    raster_->image = Raster(1, 1, backColor_);
-    raster_->clearColour = backColor_;
+Raster& SurfaceRaster::image() const {
+    if (released_) {
+        released_ = false;
+        image_ = Raster(clearWidth, clearHeight, clearColour);
+        for (const DrawCall& c : calls) drawCallAt(image_, 1.0, c);
+    }
+    return image_;
 }
+
+void SurfaceRaster::release() {
+    if (released_) return;
+    releasedWidth_ = image_.width();
+    releasedHeight_ = image_.height();
+    image_ = Raster();
+    released_ = true;
+}
+
+void SurfaceRaster::restart(int w, int h, Rgb colour) {
+    if (released_ || image_.width() != w || image_.height() != h)
+        image_ = Raster(w, h, colour);
+    else
+        image_.fill(colour);
+    released_ = false;
+    calls.clear();
+    clearColour = colour;
+    clearWidth = w;
+    clearHeight = h;
+}
+
+Surface::Surface() : raster_(std::make_unique<SurfaceRaster>()) { raster_->restart(1, 1, backColor_); }
 
 Surface::~Surface() = default;
 Surface::Surface(Surface&&) noexcept = default;
 Surface& Surface::operator=(Surface&&) noexcept = default;
 
-int Surface::pixelWidth() const { return raster_->image.width(); }
-int Surface::pixelHeight() const { return raster_->image.height(); }
+int Surface::pixelWidth() const { return raster_->width(); }
+int Surface::pixelHeight() const { return raster_->height(); }
+
+void Surface::releaseRaster() { raster_->release(); }
 
 void Surface::resizePixels(int width, int height) {
     width = width < 1 ? 1 : width;
     height = height < 1 ? 1 : height;
-    Raster& image = raster_->image;
-    if (width == image.width() && height == image.height()) return;
+    if (width == raster_->width() && height == raster_->height()) return;
+    Raster& image = raster_->image();
     DrawCall c;
     c.kind = DrawCall::Kind::Resize;
     c.px = width;
@@ -300,11 +328,7 @@ void Surface::resizePixels(int width, int height) {
 }
 
 void Surface::clear() {
-    raster_->image.fill(backColor_);
-    raster_->calls.clear();
-    raster_->clearColour = backColor_;
-    raster_->clearWidth = raster_->image.width();
-    raster_->clearHeight = raster_->image.height();
+    raster_->restart(raster_->width(), raster_->height(), backColor_);
     ++raster_->clears;
     ++revision_;
 }
@@ -316,7 +340,7 @@ void Surface::line(float x1, float y1, float x2, float y2, Rgb color) {
     c.color = color;
     c.width = drawWidth_;
     c.style = drawStyle_;
-    drawLine(raster_->image, 1.0, c);
+    drawLine(raster_->image(), 1.0, c);
     raster_->calls.push_back(std::move(c));
     ++revision_;
 }
@@ -330,7 +354,7 @@ void Surface::ellipse(float cx, float cy, float radius, Rgb color, float aspect)
     c.style = drawStyle_;
     c.filled = fillStyle_ == FillStyle::Solid;
     c.fill = fillColor_;
-    drawEllipse(raster_->image, 1.0, c);
+    drawEllipse(raster_->image(), 1.0, c);
     raster_->calls.push_back(std::move(c));
     ++revision_;
 }
@@ -343,7 +367,7 @@ void Surface::arc(float cx, float cy, float radius, Rgb color, double start, dou
     c.color = color;
     c.width = drawWidth_;
     c.style = drawStyle_;
-    drawArc(raster_->image, 1.0, c);
+    drawArc(raster_->image(), 1.0, c);
     raster_->calls.push_back(std::move(c));
     ++revision_;
 }
@@ -353,17 +377,17 @@ void Surface::setPoint(float x, float y, Rgb color) {
     c.kind = DrawCall::Kind::Point;
     c.x1 = x, c.y1 = y;
     c.color = color;
-    drawPoint(raster_->image, 1.0, c);
+    drawPoint(raster_->image(), 1.0, c);
     raster_->calls.push_back(std::move(c));
     ++revision_;
 }
 
-Rgb Surface::pixel(int px, int py) const { return raster_->image.pixel(px, py); }
+Rgb Surface::pixel(int px, int py) const { return raster_->image().pixel(px, py); }
 
 Rgb Surface::point(float x, float y) const { return pixel(twipsToPixels(x), twipsToPixels(y)); }
 
 void Surface::floodFill(int px, int py) {
-    Raster& image = raster_->image;
+    Raster& image = raster_->image();
     const int w = image.width(), h = image.height();
     if (px < 0 || py < 0 || px >= w || py >= h) return;
     const uint32_t target = image.at(px, py) | 0xFF000000u;
@@ -393,7 +417,7 @@ bool Surface::drawPicture(const std::string& path) {
     c.kind = DrawCall::Kind::Picture;
     Raster picture;
     if (!readPictureFile(path, c.picture) || !decodePicture(c.picture, picture)) return false;
-    blitPicture(raster_->image, 1.0, picture);
+    blitPicture(raster_->image(), 1.0, picture);
     raster_->calls.push_back(std::move(c));
     ++revision_;
     return true;

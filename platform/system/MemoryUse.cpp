@@ -24,10 +24,4 @@ void keepLargeBlocksApart() {
 #endif
 }
 
-void releaseFreeMemory() {
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
 }  // namespace platform

@@ -11,9 +11,4 @@ namespace platform {
 // are built; does nothing where the C library has no such setting.
 void keepLargeBlocksApart();
 
-// Hands back to the system the free pages of the heap (after a phase that
-// freed much, such as a window hidden for good). Does nothing where the C
-// library cannot.
-void releaseFreeMemory();
-
 }  // namespace platform

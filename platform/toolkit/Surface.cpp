@@ -265,6 +265,8 @@ const Raster& ScaledSurface::update(const Surface& s, double scale) {
         scale_ = scale;
         clears_ = r.clears;
         done_ = 0;
+        // The copy at the old scale goes first: never two at once.
+        image_ = Raster();
         image_ = Raster(std::max(1, scaledPixels(r.clearWidth, scale)), std::max(1, scaledPixels(r.clearHeight, scale)),
                         r.clearColour);
     }

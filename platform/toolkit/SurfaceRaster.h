@@ -51,6 +51,7 @@ struct SurfaceRaster {
     int width() const { return released_ ? releasedWidth_ : image_.width(); }
     int height() const { return released_ ? releasedHeight_ : image_.height(); }
     void release();
+    bool released() const { return released_; }
     // A raster of this size all of one colour, as a clear leaves it: the
     // calls forgotten.
     void restart(int width, int height, Rgb colour);

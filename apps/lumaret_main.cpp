@@ -5,9 +5,11 @@
 #include "launcher/Program.h"
 #include "platform/desktop/DesktopServices.h"
 #include "platform/qt/QtDesktop.h"
+#include "platform/system/MemoryUse.h"
 #include "platform/system/Programs.h"
 
 int main(int argc, char** argv) {
+    platform::keepLargeBlocksApart();
     platform::ensureRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Lumaret");

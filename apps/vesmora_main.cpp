@@ -7,12 +7,14 @@
 #include "platform/desktop/DesktopServices.h"
 #include "platform/qt/QtDesktop.h"
 #include "platform/system/Deferred.h"
+#include "platform/system/MemoryUse.h"
 #include "platform/system/Programs.h"
 #include "platform/system/WindowFunctions.h"
 #include "simulator/app/Program.h"
 #include "simulator/experiment/ExperimentsMenu.h"
 
 int main(int argc, char** argv) {
+    platform::keepLargeBlocksApart();
     platform::ensureRuntimeFolder();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vesmora");

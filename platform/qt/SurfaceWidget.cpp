@@ -135,9 +135,21 @@ void SurfaceWidget::paintEvent(QPaintEvent* e) {
     }
 }
 
-// Hidden (its window or itself), the box keeps no copy at the scale: the
-// next paint makes it again from the model's raster.
-void SurfaceWidget::hideEvent(QHideEvent*) { scaled_ = ScaledSurface{}; }
+// Hidden (its window or itself), the box keeps no copy at the scale, and the
+// model lets go of its raster until it is next needed: the next paint makes
+// both again, to the same pixels.
+void SurfaceWidget::hideEvent(QHideEvent*) { letGoOfPictures(); }
+
+// A box hidden when its window is shown (a panel that waits for its menu
+// item) was never painted: what the model drew in it waits as its calls.
+void SurfaceWidget::letGoIfHidden() {
+    if (!isVisible()) letGoOfPictures();
+}
+
+void SurfaceWidget::letGoOfPictures() {
+    scaled_ = ScaledSurface{};
+    box_.surface().releaseRaster();
+}
 
 void SurfaceWidget::mousePressEvent(QMouseEvent* e) {
     if (box_.onMouseDown && box_.enabled())

@@ -32,6 +32,9 @@ public:
     // Turns the box's changes into the update region (called before a paint).
     void flushChanges();
     bool hasPendingChanges() const { return pending_; }
+    // Not shown, the box keeps no picture of its own: its model raster is let
+    // go of until next needed (called when its window is shown).
+    void letGoIfHidden();
 
     // Twips inside the box of a point in this widget.
     float twipsX(double x) const { return view::twipsOf(x / factor_); }
@@ -45,6 +48,7 @@ protected:
 
 private:
     double deviceScale() const;
+    void letGoOfPictures();
     PictureBox& box_;
     double factor_ = 1.0;
     bool pending_ = false;

@@ -70,7 +70,10 @@ public:
             QFile in(file);
             if (in.open(QIODevice::ReadOnly)) encoded_ = in.readAll();
         }
-        picture_ = decoded();
+        // Decoded only when first painted: a window built hidden (the title
+        // window behind the calibration) holds only the bytes until shown.
+        picture_ = QImage();
+        naturalSize_ = QSize();
         shown_ = QImage();
         update();
     }
@@ -81,11 +84,13 @@ protected:
         const Rgb c = window_.backColor();
         p.fillRect(e->rect(), QColor(c.r, c.g, c.b));
         if (encoded_.isEmpty()) return;
+        if (!naturalSize_.isValid()) picture_ = decoded();
+        if (encoded_.isEmpty()) return;
         const QSize natural = naturalSize_;
         const double f = owner_.displayFactor();
         if (f == 1.0 && natural.width() >= width() && natural.height() >= height()) {
-            if (picture_.isNull()) picture_ = decoded();
             shown_ = QImage();
+            if (picture_.isNull()) picture_ = decoded();
             p.drawImage(0, 0, picture_);
             return;
         }
@@ -97,9 +102,10 @@ protected:
         const QSize size(std::lround(std::max(natural.width() * f, static_cast<double>(width())) * dpr),
                          std::lround(std::max(natural.height() * f, static_cast<double>(height())) * dpr));
         if (shown_.size() != size) {
-            if (picture_.isNull()) picture_ = decoded();
-            // The copy at the old size goes first: never three pictures at once.
+            // The copy at the old size goes before the file is decoded again:
+            // never more than the decoded picture and one scaled copy at once.
             shown_ = QImage();
+            if (picture_.isNull()) picture_ = decoded();
             shown_ = picture_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             shown_.setDevicePixelRatio(dpr);
         }
@@ -124,7 +130,8 @@ protected:
 private:
     Window& window_;
     WindowWidget& owner_;
-    // The picture as decoded, or null while only its scaled copy is needed.
+    // The picture as decoded, or null until first painted and while only its
+    // scaled copy is needed.
     // Bytes that decode to nothing are dropped, as a missing picture.
     QImage decoded() {
         QImage image = QImage::fromData(encoded_);
@@ -839,6 +846,9 @@ void WindowWidget::applyRequest() {
                     keepRestoredGeometry();
             }
             show();
+            // (SurfaceWidget has no meta-object of its own: found by its C++ type.)
+            for (QWidget* w : findChildren<QWidget*>())
+                if (auto* box = dynamic_cast<SurfaceWidget*>(w)) box->letGoIfHidden();
             // The frame is known once the desktop has put it round the window.
             QTimer::singleShot(0, this, [this] {
                 // A window placed beside the others is placed again with its real frame.

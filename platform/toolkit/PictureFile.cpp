@@ -43,12 +43,17 @@ bool readRegularFile(const std::string& path, std::vector<unsigned char>& bytes)
 
 }  // namespace
 
-bool loadPicture(const std::string& path, Raster& out) {
+bool readPictureFile(const std::string& path, std::vector<unsigned char>& out) {
     std::vector<unsigned char> bytes;
     if (path.empty() || !readRegularFile(path, bytes)) return false;
+    out = std::move(bytes);
+    return true;
+}
+
+bool decodePicture(const std::vector<unsigned char>& bytes, Raster& out) {
     int w = 0, h = 0, channels = 0;
     const int len = static_cast<int>(bytes.size());
-    if (!stbi_info_from_memory(bytes.data(), len, &w, &h, &channels)) return false;
+    if (len <= 0 || !stbi_info_from_memory(bytes.data(), len, &w, &h, &channels)) return false;
     if (w <= 0 || h <= 0 || std::size_t(w) * std::size_t(h) * 4 > kMaxDecodedBytes) return false;
     unsigned char* rgba = stbi_load_from_memory(bytes.data(), len, &w, &h, &channels, 4);
     if (!rgba) return false;
@@ -62,6 +67,11 @@ bool loadPicture(const std::string& path, Raster& out) {
     stbi_image_free(rgba);
     out = std::move(picture);
     return true;
+}
+
+bool loadPicture(const std::string& path, Raster& out) {
+    std::vector<unsigned char> bytes;
+    return readPictureFile(path, bytes) && decodePicture(bytes, out);
 }
 
 }  // namespace platform

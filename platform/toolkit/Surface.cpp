@@ -130,12 +130,17 @@ void drawPoint(Raster& image, double scale, const DrawCall& c) {
     paint::fillRect(image, x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0), c.color.argb());
 }
 
-void drawPictureCall(Raster& image, double scale, const DrawCall& c) {
+void blitPicture(Raster& image, double scale, const Raster& picture) {
     if (scale == 1.0) {
-        paint::blitOver(image, 0, 0, c.picture);
+        paint::blitOver(image, 0, 0, picture);
         return;
     }
-    paint::blitScaled(image, 0, 0, c.picture.width() * scale, c.picture.height() * scale, c.picture);
+    paint::blitScaled(image, 0, 0, picture.width() * scale, picture.height() * scale, picture);
+}
+
+void drawPictureCall(Raster& image, double scale, const DrawCall& c) {
+    Raster picture;
+    if (decodePicture(c.picture, picture)) blitPicture(image, scale, picture);
 }
 
 void resizeImage(Raster& image, int width, int height, Rgb back) {
@@ -260,6 +265,8 @@ const Raster& ScaledSurface::update(const Surface& s, double scale) {
         scale_ = scale;
         clears_ = r.clears;
         done_ = 0;
+        // The copy at the old scale goes first: never two at once.
+        image_ = Raster();
         image_ = Raster(std::max(1, scaledPixels(r.clearWidth, scale)), std::max(1, scaledPixels(r.clearHeight, scale)),
                         r.clearColour);
     }
@@ -267,23 +274,51 @@ const Raster& ScaledSurface::update(const Surface& s, double scale) {
     return image_;
 }
 
-Surface::Surface() : raster_(std::make_unique<SurfaceRaster>()) {
-    raster_->image = Raster(1, 1, backColor_);
-    raster_->clearColour = backColor_;
+Raster& SurfaceRaster::image() const {
+    if (released_) {
+        released_ = false;
+        image_ = Raster(clearWidth, clearHeight, clearColour);
+        for (const DrawCall& c : calls) drawCallAt(image_, 1.0, c);
+    }
+    return image_;
 }
+
+void SurfaceRaster::release() {
+    if (released_) return;
+    releasedWidth_ = image_.width();
+    releasedHeight_ = image_.height();
+    image_ = Raster();
+    released_ = true;
+}
+
+void SurfaceRaster::restart(int w, int h, Rgb colour) {
+    if (released_ || image_.width() != w || image_.height() != h)
+        image_ = Raster(w, h, colour);
+    else
+        image_.fill(colour);
+    released_ = false;
+    calls.clear();
+    clearColour = colour;
+    clearWidth = w;
+    clearHeight = h;
+}
+
+Surface::Surface() : raster_(std::make_unique<SurfaceRaster>()) { raster_->restart(1, 1, backColor_); }
 
 Surface::~Surface() = default;
 Surface::Surface(Surface&&) noexcept = default;
 Surface& Surface::operator=(Surface&&) noexcept = default;
 
-int Surface::pixelWidth() const { return raster_->image.width(); }
-int Surface::pixelHeight() const { return raster_->image.height(); }
+int Surface::pixelWidth() const { return raster_->width(); }
+int Surface::pixelHeight() const { return raster_->height(); }
+
+void Surface::releaseRaster() { raster_->release(); }
 
 void Surface::resizePixels(int width, int height) {
     width = width < 1 ? 1 : width;
     height = height < 1 ? 1 : height;
-    Raster& image = raster_->image;
-    if (width == image.width() && height == image.height()) return;
+    if (width == raster_->width() && height == raster_->height()) return;
+    Raster& image = raster_->image();
     DrawCall c;
     c.kind = DrawCall::Kind::Resize;
     c.px = width;
@@ -295,11 +330,7 @@ void Surface::resizePixels(int width, int height) {
 }
 
 void Surface::clear() {
-    raster_->image.fill(backColor_);
-    raster_->calls.clear();
-    raster_->clearColour = backColor_;
-    raster_->clearWidth = raster_->image.width();
-    raster_->clearHeight = raster_->image.height();
+    raster_->restart(raster_->width(), raster_->height(), backColor_);
     ++raster_->clears;
     ++revision_;
 }
@@ -311,7 +342,7 @@ void Surface::line(float x1, float y1, float x2, float y2, Rgb color) {
     c.color = color;
     c.width = drawWidth_;
     c.style = drawStyle_;
-    drawLine(raster_->image, 1.0, c);
+    drawLine(raster_->image(), 1.0, c);
     raster_->calls.push_back(std::move(c));
     ++revision_;
 }
@@ -325,7 +356,7 @@ void Surface::ellipse(float cx, float cy, float radius, Rgb color, float aspect)
     c.style = drawStyle_;
     c.filled = fillStyle_ == FillStyle::Solid;
     c.fill = fillColor_;
-    drawEllipse(raster_->image, 1.0, c);
+    drawEllipse(raster_->image(), 1.0, c);
     raster_->calls.push_back(std::move(c));
     ++revision_;
 }
@@ -338,7 +369,7 @@ void Surface::arc(float cx, float cy, float radius, Rgb color, double start, dou
     c.color = color;
     c.width = drawWidth_;
     c.style = drawStyle_;
-    drawArc(raster_->image, 1.0, c);
+    drawArc(raster_->image(), 1.0, c);
     raster_->calls.push_back(std::move(c));
     ++revision_;
 }
@@ -348,17 +379,17 @@ void Surface::setPoint(float x, float y, Rgb color) {
     c.kind = DrawCall::Kind::Point;
     c.x1 = x, c.y1 = y;
     c.color = color;
-    drawPoint(raster_->image, 1.0, c);
+    drawPoint(raster_->image(), 1.0, c);
     raster_->calls.push_back(std::move(c));
     ++revision_;
 }
 
-Rgb Surface::pixel(int px, int py) const { return raster_->image.pixel(px, py); }
+Rgb Surface::pixel(int px, int py) const { return raster_->image().pixel(px, py); }
 
 Rgb Surface::point(float x, float y) const { return pixel(twipsToPixels(x), twipsToPixels(y)); }
 
 void Surface::floodFill(int px, int py) {
-    Raster& image = raster_->image;
+    Raster& image = raster_->image();
     const int w = image.width(), h = image.height();
     if (px < 0 || py < 0 || px >= w || py >= h) return;
     const uint32_t target = image.at(px, py) | 0xFF000000u;
@@ -386,8 +417,9 @@ bool Surface::drawPicture(const std::string& path) {
     if (!std::filesystem::is_regular_file(path, error)) return false;
     DrawCall c;
     c.kind = DrawCall::Kind::Picture;
-    if (!loadPicture(path, c.picture)) return false;
-    drawPictureCall(raster_->image, 1.0, c);
+    Raster picture;
+    if (!readPictureFile(path, c.picture) || !decodePicture(c.picture, picture)) return false;
+    blitPicture(raster_->image(), 1.0, picture);
     raster_->calls.push_back(std::move(c));
     ++revision_;
     return true;

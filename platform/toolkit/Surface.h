@@ -65,6 +65,11 @@ public:
     // read or is not a regular file (a pipe, a device or a folder is not read).
     bool drawPicture(const std::string& path);
 
+    // Lets go of the raster until it is next needed (a box nobody sees: a
+    // hidden window's, a hidden panel's); then it is drawn again from the
+    // calls since the last clear, to the same pixels.
+    void releaseRaster();
+
     // Counts every change of the drawing; a clear starts a new list of calls.
     uint64_t revision() const { return revision_; }
 

@@ -32,23 +32,42 @@ struct DrawCall {
         int y, x0, x1;
     };
     std::vector<Run> runs;
-    Raster picture;  // as decoded, alpha in the top byte
+    // A picture's file bytes, decoded each time the call is drawn: a surface
+    // keeps every call since its last clear, and a decoded picture is many
+    // times its file.
+    std::vector<unsigned char> picture;
 };
 
 struct SurfaceRaster {
-    Raster image;  // model resolution: 15 twips a pixel
     Rgb clearColour{255, 255, 255};
     int clearWidth = 1, clearHeight = 1;  // the raster as the last clear left it
     uint64_t clears = 0;                  // how many clears so far
     std::vector<DrawCall> calls;          // since the last clear
 
+    // The raster at model resolution (15 twips a pixel). Let go of, it is
+    // drawn again from the clear and the calls since, to the same pixels, the
+    // first time it is needed.
+    Raster& image() const;
+    int width() const { return released_ ? releasedWidth_ : image_.width(); }
+    int height() const { return released_ ? releasedHeight_ : image_.height(); }
+    void release();
+    bool released() const { return released_; }
+    // A raster of this size all of one colour, as a clear leaves it: the
+    // calls forgotten.
+    void restart(int width, int height, Rgb colour);
+
     static const SurfaceRaster& of(const Surface& s) { return *s.raster_; }
     static SurfaceRaster& of(Surface& s) { return *s.raster_; }
+
+private:
+    mutable Raster image_;
+    mutable bool released_ = false;
+    int releasedWidth_ = 1, releasedHeight_ = 1;
 };
 
 // The raster at model resolution.
-inline const Raster& raster(const Surface& s) { return SurfaceRaster::of(s).image; }
-inline Raster& raster(Surface& s) { return SurfaceRaster::of(s).image; }
+inline const Raster& raster(const Surface& s) { return SurfaceRaster::of(s).image(); }
+inline Raster& raster(Surface& s) { return SurfaceRaster::of(s).image(); }
 
 // Carries out one drawing call on `target`, drawn at `scale` device pixels a
 // model pixel. At scale 1 this is exactly what the surface itself does; at

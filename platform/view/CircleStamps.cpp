@@ -79,17 +79,48 @@ Raster circleStamp(int diameter, const CircleLook& look, double scale, StampForm
     return r;
 }
 
+namespace {
+
+// What a stamp counts for: its pixels and, in pixels, its entry's bookkeeping.
+std::size_t stampCost(int diameter) { return std::size_t(diameter) * std::size_t(diameter) + 32; }
+
+}  // namespace
+
+void CircleStamps::forgetAll() {
+    recent_.clear();
+    older_.clear();
+    recentPixels_ = olderPixels_ = 0;
+}
+
+// The recent generation, full, becomes the older one.
+void CircleStamps::makeRoomFor(std::size_t pixels) {
+    if (recentPixels_ + pixels <= generationPixels_ || recent_.empty()) return;
+    older_ = std::move(recent_);
+    olderPixels_ = recentPixels_;
+    recent_ = Map{};
+    recentPixels_ = 0;
+}
+
 const Raster& CircleStamps::of(const Shape& s, int diameter, double scale) {
     if (scale != scale_) {
         scale_ = scale;
-        stamps_.clear();
+        generationPixels_ = static_cast<std::size_t>(double(budgetAtOne_) * std::max(1.0, scale * scale) / 2);
+        forgetAll();
     }
     const Key key{diameter, circleLookOf(s)};
-    auto it = stamps_.find(key);
-    if (it != stamps_.end()) return it->second;
-    // Colours that change all the time (a fade) would fill the cache.
-    if (stamps_.size() > 4096) stamps_.clear();
-    return stamps_.emplace(key, circleStamp(diameter, key.look, scale, format_)).first->second;
+    if (auto it = recent_.find(key); it != recent_.end()) return it->second;
+    const std::size_t cost = stampCost(diameter);
+    if (auto it = older_.find(key); it != older_.end()) {
+        // Moved whole: the stamp keeps its place in memory.
+        auto node = older_.extract(it);
+        olderPixels_ -= cost;
+        makeRoomFor(cost);
+        recentPixels_ += cost;
+        return recent_.insert(std::move(node)).position->second;
+    }
+    makeRoomFor(cost);
+    recentPixels_ += cost;
+    return recent_.emplace(key, circleStamp(diameter, key.look, scale, format_)).first->second;
 }
 
 }  // namespace platform::view

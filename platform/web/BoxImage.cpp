@@ -128,7 +128,10 @@ struct Drawing {
 
 Drawing drawingOf(const PictureBox& box, double scale, BoxState& st) {
     const SurfaceRaster& r = SurfaceRaster::of(box.surface());
-    if (scale == 1.0) return {&r.image, 0, r.image.width(), r.image.height()};
+    if (scale == 1.0) {
+        const Raster& image = r.image();
+        return {&image, 0, image.width(), image.height()};
+    }
     if (const auto blank = blankAt(box.surface(), scale)) {
         st.surface = ScaledSurface{};  // what it held is not needed
         return {nullptr, canvasWord(blank->colour.argb()), blank->width, blank->height};

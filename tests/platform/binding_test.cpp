@@ -15,12 +15,15 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
+#include <string>
 
 #include "platform/qt/QtDesktop.h"
 #include "platform/toolkit/Button.h"
 #include "platform/toolkit/Label.h"
 #include "platform/toolkit/PictureBox.h"
 #include "platform/toolkit/ScrollBar.h"
+#include "platform/toolkit/SurfaceRaster.h"
 #include "platform/toolkit/Window.h"
 
 using namespace platform;
@@ -194,4 +197,45 @@ TEST_F(Fixture, AWindowShownAgainAtOnceKeepsItsNativeWindow) {
     spinEventLoop(20);
     EXPECT_TRUE(w.isVisible());
     EXPECT_NE(w.windowHandle(), nullptr);
+}
+
+// A box nobody sees lets go of its model raster: hidden while its window is
+// shown, or hidden when its window is shown. Shown again it looks as before,
+// and the model reads the same pixels.
+TEST_F(Fixture, ABoxNobodySeesLetsGoOfItsRasterAndComesBackTheSame) {
+    box.setBackColor({10, 120, 200});
+    Surface& s = box.surface();
+    ASSERT_TRUE(s.drawPicture(std::string(BRIVANTO_SOURCE_DIR) + "/Arxius_models/Recomana800.jpg"));
+    s.setDrawWidth(3);
+    s.line(0, 0, 6000, 9000, {200, 0, 0});
+    s.ellipse(4000, 6000, 900, {0, 0, 0});
+    s.setFillColor({0, 200, 0});
+    s.floodFill(266, 400);
+    qt::WindowWidget& w = shown();
+    spinEventLoop(20);
+    const Raster kept = raster(s);
+    const QImage before = w.widgetFor(box)->grab().toImage();
+    const struct {
+        const char* what;
+        std::function<void()> hide, show;
+    } cases[] = {
+        {"hidden in its shown window", [this] { box.hide(); }, [this] { box.show(); }},
+        {"hidden when its window is shown",
+         [this] {
+             window.hideWindow();
+             box.hide();
+             window.showWindow();
+         },
+         [this] { box.show(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.hide();
+        spinEventLoop(20);
+        EXPECT_TRUE(SurfaceRaster::of(s).released());
+        c.show();
+        spinEventLoop(20);
+        EXPECT_EQ(w.widgetFor(box)->grab().toImage(), before);
+        EXPECT_EQ(raster(s), kept);
+    }
 }

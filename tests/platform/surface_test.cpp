@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "platform/toolkit/PictureBox.h"
 #include "platform/toolkit/Surface.h"
@@ -193,5 +194,65 @@ TEST(Surface, ABlankSurfaceIsItsColourAtTheScaledSize) {
             EXPECT_EQ(blank->height, image.height()) << c.what << " at " << scale;
             EXPECT_EQ(image, platform::Raster(image.width(), image.height(), blank->colour)) << c.what;
         }
+    }
+}
+
+// A raster let go of (a box nobody sees) is drawn again from the calls since
+// the last clear to the very pixels it had, whatever the calls were; drawing
+// on, reading or clearing it afterwards goes as if it had been kept.
+TEST(Surface, ARasterLetGoOfComesBackTheSame) {
+    const std::string picture = std::string(BRIVANTO_SOURCE_DIR) + "/Arxius_models/Recomana800.jpg";
+    const struct {
+        const char* what;
+        std::function<void(Surface&)> draw;
+    } cases[] = {
+        {"nothing drawn", [](Surface&) {}},
+        {"lines, ellipses, arcs and points",
+         [](Surface& s) {
+             s.setDrawWidth(3);
+             s.line(15, 15, 500, 300, kPurple);
+             s.setFillStyle(FillStyle::Solid);
+             s.setFillColor(kFill);
+             s.ellipse(300, 300, 200, kPurple, 0.5f);
+             s.arc(200, 100, 90, kPurple, 0.3, 2.5);
+             s.setPoint(45, 60, kFill);
+         }},
+        {"a flood fill inside an outline",
+         [](Surface& s) {
+             s.ellipse(300, 225, 150, kPurple);
+             s.setFillColor(kFill);
+             s.floodFill(20, 15);
+         }},
+        {"a picture, then a resize",
+         [&picture](Surface& s) {
+             ASSERT_TRUE(s.drawPicture(picture));
+             s.setBackColor(kFill);
+             s.resizePixels(300, 200);
+         }},
+        {"drawn, cleared in another colour, drawn again",
+         [](Surface& s) {
+             s.line(15, 15, 500, 300, kPurple);
+             s.setBackColor(kFill);
+             s.clear();
+             s.line(30, 300, 300, 30, kPurple);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Surface kept = surfaceOf(40, 30), letGo = surfaceOf(40, 30);
+        c.draw(kept);
+        c.draw(letGo);
+        letGo.releaseRaster();
+        EXPECT_EQ(letGo.pixelWidth(), kept.pixelWidth());
+        EXPECT_EQ(letGo.pixelHeight(), kept.pixelHeight());
+        EXPECT_EQ(letGo.pixel(3, 4), kept.pixel(3, 4));
+        EXPECT_EQ(platform::raster(letGo), platform::raster(kept));
+        // Let go of again, then drawn on and cleared without a read between.
+        letGo.releaseRaster();
+        for (Surface* s : {&kept, &letGo}) s->line(0, 0, 450, 450, kFill);
+        EXPECT_EQ(platform::raster(letGo), platform::raster(kept));
+        letGo.releaseRaster();
+        for (Surface* s : {&kept, &letGo}) s->clear();
+        EXPECT_EQ(platform::raster(letGo), platform::raster(kept));
     }
 }

@@ -20,6 +20,7 @@
 #include "platform/headless/HeadlessSetup.h"
 #include "platform/qt/RasterImage.h"
 #include "platform/qt/ShapePainter.h"
+#include "platform/toolkit/PictureFile.h"
 #include "platform/toolkit/ShapeArray.h"
 #include "platform/toolkit/ShapePainter.h"
 #include "platform/toolkit/SurfaceRaster.h"
@@ -108,7 +109,11 @@ void painterDraw(QImage& image, const DrawCall& c) {
             if (image.rect().contains(q)) image.setPixel(q, c.color.argb());
             break;
         }
-        case DrawCall::Kind::Picture: p.drawImage(0, 0, platform::qt::imageOf(c.picture)); break;
+        case DrawCall::Kind::Picture: {
+            platform::Raster picture;
+            if (platform::decodePicture(c.picture, picture)) p.drawImage(0, 0, platform::qt::imageOf(picture));
+            break;
+        }
         case DrawCall::Kind::Resize: {
             QImage grown(c.px, c.py, QImage::Format_RGB32);
             grown.fill(qtColor(c.color));

@@ -91,3 +91,45 @@ TEST(CircleStamps, CacheKeepsOneStampPerSizeAndLookAtAScale) {
     EXPECT_NE(stamps.of(b, 10, 2.0).at(5, 5), first->at(5, 5));
     EXPECT_EQ(stamps.of(a, 10, 3.0).width(), 10);  // a new scale makes them again
 }
+
+// Ever new colours and sizes (the title window's random shades at every
+// depth) keep the stamps within their budget; the stamps in use stay.
+TEST(CircleStamps, KeptStampsStayWithinTheBudget) {
+    PictureBox box("Caja");
+    Shape& a = box.addShape("A", ShapeType::Circle);
+    Shape& kept = box.addShape("Kept", ShapeType::Circle);
+    kept.setFillColor({9, 9, 9});
+    constexpr std::size_t kBudget = 20000;
+    struct Case {
+        double scale;
+        int diameter;
+    };
+    for (const Case c : {Case{1.0, 10}, Case{1.0, 31}, Case{2.5, 40}}) {
+        SCOPED_TRACE(c.diameter);
+        view::CircleStamps stamps({}, kBudget);
+        const Raster* inUse = &stamps.of(kept, c.diameter, c.scale);
+        const std::size_t budget = std::size_t(kBudget * std::max(1.0, c.scale * c.scale));
+        for (int shade = 0; shade < 300; ++shade) {
+            a.setFillColor({0, 0, uint8_t(shade % 256)});
+            stamps.of(a, c.diameter + shade / 256, c.scale);
+            EXPECT_LE(stamps.keptPixels(), budget);
+            // Drawn once a frame, the stamp in use is never made again.
+            EXPECT_EQ(&stamps.of(kept, c.diameter, c.scale), inUse);
+        }
+    }
+}
+
+// A stamp pushed out of the budget is made again just as it was.
+TEST(CircleStamps, AStampMadeAgainIsTheSame) {
+    PictureBox box("Caja");
+    Shape& a = box.addShape("A", ShapeType::Circle);
+    view::CircleStamps stamps({}, 1000);
+    a.setFillColor({10, 20, 30});
+    const Raster first = stamps.of(a, 20, 1.0);
+    for (int shade = 0; shade < 20; ++shade) {
+        a.setFillColor({0, 0, uint8_t(shade)});
+        stamps.of(a, 20, 1.0);
+    }
+    a.setFillColor({10, 20, 30});
+    EXPECT_EQ(stamps.of(a, 20, 1.0), first);
+}

@@ -205,7 +205,7 @@ TEST_F(Fixture, AWindowShownAgainAtOnceKeepsItsNativeWindow) {
 TEST_F(Fixture, ABoxNobodySeesLetsGoOfItsRasterAndComesBackTheSame) {
     box.setBackColor({10, 120, 200});
     Surface& s = box.surface();
-    ASSERT_TRUE(s.drawPicture(std::string(BRIVANTO_SOURCE_DIR) + "/Arxius_models/Recomana800.jpg"));
+    ASSERT_TRUE(s.drawPicture(std::string(BRIVANTO_SOURCE_DIR "/Arxius_models/Recomana800.jpg")));
     s.setDrawWidth(3);
     s.line(0, 0, 6000, 9000, {200, 0, 0});
     s.ellipse(4000, 6000, 900, {0, 0, 0});

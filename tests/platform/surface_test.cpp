@@ -201,7 +201,7 @@ TEST(Surface, ABlankSurfaceIsItsColourAtTheScaledSize) {
 // the last clear to the very pixels it had, whatever the calls were; drawing
 // on, reading or clearing it afterwards goes as if it had been kept.
 TEST(Surface, ARasterLetGoOfComesBackTheSame) {
-    const std::string picture = std::string(BRIVANTO_SOURCE_DIR) + "/Arxius_models/Recomana800.jpg";
+    const std::string picture = std::string(BRIVANTO_SOURCE_DIR "/Arxius_models/Recomana800.jpg");
     const struct {
         const char* what;
         std::function<void(Surface&)> draw;

@@ -47,8 +47,8 @@ async function notesKey(page) {
   return page.evaluate(() => Brivanto.host.pageKey('brivanto.notes'));
 }
 
-// Waits until the page's stored notes read `text`: a tab stores its notes a
-// moment after the typing or the closing, later on a busy machine.
+// Waits until the stored notes read `text` as seen from `page`: another tab's
+// writes reach it a moment later, later still on a busy machine.
 async function waitForStoredNotes(page, text) {
   await page.waitForFunction((k, t) => {
     const v = localStorage.getItem(k) || '', prefix = 'brivanto-file-1:';
@@ -130,13 +130,15 @@ await test('notes in two tabs: the second takes in the first one\'s, and both ch
     await s.page.$eval('#bv-notes-text', (t) => { t.value = ''; });
     await s.page.type('#bv-notes-text', 'Primera pestanya');
     await s.page.click('#bv-notes-close');
-    await waitForStoredNotes(s.page, 'Primera pestanya');
+    // Each keystroke was stored and reaches the other tab as an event, later
+    // on a busy machine: the second tab starts once it has heard the last.
+    await waitForStoredNotes(other, 'Primera pestanya');
     await other.bringToFront();
     await openNotes(other);
     const taken = await other.$eval('#bv-notes-text', (t) => t.value);
     check(taken === 'Primera pestanya', 'the second tab did not take in the first one\'s notes: ' + JSON.stringify(taken.slice(0, 80)));
     await other.type('#bv-notes-text', ', segona');
-    await waitForStoredNotes(other, 'Primera pestanya, segona');
+    await waitForStoredNotes(s.page, 'Primera pestanya, segona');
     // The first tab opens them again and sees both.
     await s.page.bringToFront();
     await openNotes(s.page);
@@ -146,7 +148,7 @@ await test('notes in two tabs: the second takes in the first one\'s, and both ch
     await other.bringToFront();
     await other.type('#bv-notes-text', '!');
     await s.page.bringToFront();
-    await s.page.waitForSelector('#bv-notes-other:not([hidden])', { timeout: 5000 });
+    await s.page.waitForSelector('#bv-notes-other:not([hidden])', { timeout: 15000 });
     await shot(s.page, shots, 'storage-notes-two-tabs');
     await s.page.click('#bv-notes-mine');
     const key = await notesKey(s.page);

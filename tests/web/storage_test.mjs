@@ -73,8 +73,8 @@ async function reloadAnswering(page) {
 }
 
 // The file of a finished download whose name is `name` (or matches it): the
-// browser says when a download is over (openPage's `finished`); its file is
-// looked for every 50 ms until then.
+// browser says when a download is over (openPage's finishedDownloads), and
+// its file is there from then on.
 async function waitForDownload(s, name, timeout = 30000) {
   const end = Date.now() + timeout;
   const matches = (f) => (name instanceof RegExp ? name.test(f) : f === name);
@@ -340,13 +340,16 @@ await test('documents and reports are downloads of the same files', async () => 
     await chooseMenu(s.page, 'Introducció teòrica');
     const theory = await waitForDownload(s, 'T_Separa.pdf');
     check(readFileSync(theory).equals(readFileSync(join(top, 'Arxius_models/T_Separa.pdf'))), 'the theory is not the shipped file');
-    // A double click on the menu item is one report.
+    // A double click on the menu item is one report. The second click is
+    // given in the page right after the first, without opening the menus
+    // again: the page takes the same document asked for again within a
+    // second as one wish, and the test's own steps must not outlast that.
     await chooseMenu(s.page, 'Fitxa per emplenar');
-    await chooseMenu(s.page, 'Fitxa per emplenar');
+    await s.page.evaluate(() => [...Brivanto.menus.values()].find((m) => m.label.textContent === 'Fitxa per emplenar').button.click());
     const form = await waitForDownload(s, /^InformFitxa.*\.rtf$/);
-    // A second download would follow the first at once: this wait only
-    // gives it time to show, so that none is what is checked, in the page's
-    // own count of what it handed out as well as in the folder.
+    // Nothing more is to come: a second download would follow the first at
+    // once. This wait only leaves it time to show; what is checked is the
+    // count, the page's own of what it handed out as well as the folder's.
     await sleep(1200);
     const forms = readdirSync(s.downloads).filter((f) => f.startsWith('InformFitxa'));
     const handed = await s.page.evaluate(() => Brivanto.downloads.filter((f) => f.startsWith('InformFitxa')));

@@ -39,7 +39,9 @@ export async function openBrowser(kind, profile) {
 
 // A temporary folder with the page alone in it, a browser profile beside it
 // and a folder for the downloads; removed by close().
-export async function openPage(pagePath, { browser: kind = 'chromium', viewport, hash = '', storage = null } = {}) {
+// `beforeLoad(page)` runs before the page opens (recordFrontWindows); the
+// names of the downloads the browser has finished are in finishedDownloads.
+export async function openPage(pagePath, { browser: kind = 'chromium', viewport, hash = '', storage = null, beforeLoad = null } = {}) {
   const top = mkdtempSync(join(tmpdir(), 'brivanto-web-'));
   const folder = join(top, 'page');
   const downloads = join(top, 'downloads');
@@ -59,10 +61,15 @@ export async function openPage(pagePath, { browser: kind = 'chromium', viewport,
   page.on('pageerror', (e) => errors.push(String(e)));
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   if (viewport) await page.setViewport(viewport);
+  const finishedDownloads = [];
   if (kind !== 'firefox') {
     const cdp = await page.createCDPSession();
+    const named = new Map();
+    cdp.on('Browser.downloadWillBegin', (e) => named.set(e.guid, e.suggestedFilename));
+    cdp.on('Browser.downloadProgress', (e) => { if (e.state === 'completed') finishedDownloads.push(named.get(e.guid)); });
     await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true }).catch(() => {});
   }
+  if (beforeLoad) await beforeLoad(page);
   const url = 'file://' + join(folder, 'brivanto.html') + hash;
   if (storage) {
     // Entries put in the page's storage before the program reads it; a key
@@ -76,7 +83,7 @@ export async function openPage(pagePath, { browser: kind = 'chromium', viewport,
   const started = Date.now();
   await page.goto(url, { waitUntil: 'load' });
   return {
-    browser, page, folder, downloads, outside, errors, url, started,
+    browser, page, folder, downloads, finishedDownloads, outside, errors, url, started,
     async close() {
       await browser.close().catch(() => {});
       rmSync(top, { recursive: true, force: true });
@@ -94,13 +101,66 @@ export async function frontWindow(page) {
   });
 }
 
+// Looked at again after every change of the page, so that a window in front
+// only for a moment is seen too, however slowly the test itself runs.
 export async function waitForWindow(page, name, timeout = 30000) {
   await page.waitForFunction((n) => {
+    if (typeof Brivanto === 'undefined') return false;
     let best = null;
     for (const w of Brivanto.windows.values())
       if (!w.panel.hidden && (!best || Number(w.panel.style.zIndex) > Number(best.panel.style.zIndex))) best = w;
     return best && best.panel.dataset.name === n;
-  }, { timeout, polling: 50 }, name);
+  }, { timeout, polling: 'mutation' }, name);
+}
+
+// Every window that came to the front, in order, from the start of each page
+// the tab opens (call before it opens): the page keeps the list itself in
+// window.brivantoFronts, so that none is missed while the test is slow.
+export async function recordFrontWindows(page) {
+  await page.evaluateOnNewDocument(() => {
+    window.brivantoFronts = [];
+    const look = () => {
+      if (typeof Brivanto === 'undefined') return;
+      let best = null;
+      for (const w of Brivanto.windows.values())
+        if (!w.panel.hidden && (!best || Number(w.panel.style.zIndex) > Number(best.panel.style.zIndex))) best = w;
+      const name = best ? best.panel.dataset.name : '';
+      const seen = window.brivantoFronts;
+      if (name && seen[seen.length - 1] !== name) seen.push(name);
+    };
+    new MutationObserver(look).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden', 'style'] });
+  });
+}
+
+// Once the page has drawn twice more: what an event changed (the controls,
+// the focus moved after a command, the scene painted at the next frame) is
+// on the page by then, however busy the machine.
+export async function afterFrames(page, count = 2) {
+  await page.evaluate((n) => new Promise((done) => {
+    const next = (left) => (left ? requestAnimationFrame(() => next(left - 1)) : done());
+    next(n);
+  }), count);
+}
+
+// Waits until the model's timers have ticked `count` times more, or have all
+// stopped (nothing moves any more): the same work on a quiet machine and on a
+// busy one (20 ms a tick, on a quiet machine fifty a second).
+export async function waitForTicks(page, count, timeout = 30000) {
+  const from = await page.evaluate(() => Brivanto.ticks);
+  await page.waitForFunction((f, n) => Brivanto.ticks >= f + n || [...Brivanto.timers.values()].every((t) => !t.enabled),
+    { timeout, polling: 'raf' }, from, count);
+}
+
+// Calls `probe` until `accepted` holds for what it gives, and gives that; at
+// the timeout, which only guards against a hang, the last answer, for the
+// caller's own check to report.
+export async function eventually(probe, accepted = (v) => !!v, { timeout = 30000, interval = 50 } = {}) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const value = await probe();
+    if (accepted(value) || Date.now() >= end) return value;
+    await sleep(interval);
+  }
 }
 
 // A shown, enabled command button by its caption (without the "&"), or by

@@ -95,6 +95,8 @@ await run('what was done goes into a link that opens it again', async () => {
     await chooseMenu(s.page, 'Pols de guix');
     // Saved: offered as a download of a new file.
     await chooseMenu(s.page, 'Desar el que s\'ha fet');
+    // Handed out once the page has the file ready, a moment after the choice.
+    await s.page.waitForFunction(() => Brivanto.downloads.length > 0, { timeout: 10000 }).catch(() => {});
     const saved = await s.page.evaluate(() => Brivanto.downloads.slice());
     check(saved.length === 1 && /^Experiment .*\.brivanto$/.test(saved[0]), 'the downloads are ' + saved.join(', '));
     await chooseMenu(s.page, 'Copiar l\'enllaç del que s\'ha fet');

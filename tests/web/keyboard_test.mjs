@@ -7,7 +7,7 @@
 // a marker and Enter marks the particle under it.
 //
 // usage: node keyboard_test.mjs --page dist-web/brivanto.html [--shots DIR]
-import { canvasColours, check, openPage, shot, sleep, waitForMenu, waitForWindow } from './browser.mjs';
+import { afterFrames, canvasColours, check, eventually, openPage, shot, waitForMenu, waitForWindow } from './browser.mjs';
 
 const args = process.argv.slice(2);
 const option = (k) => { const i = args.indexOf('--' + k); return i >= 0 ? args[i + 1] : ''; };
@@ -68,7 +68,7 @@ let failed = '';
 try {
   const page = s.page;
   await waitForWindow(page, 'Separacio', 30000);
-  await sleep(300);
+  await afterFrames(page);
 
   // The tools menu is disabled until a solid is chosen: its letter is taken
   // from the browser too.
@@ -84,7 +84,7 @@ try {
   check(/solid/.test(item.outline) && !/^0px/.test(item.outline.split(' ')[1]), 'a focused menu item shows no ring: ' + item.outline);
   await page.keyboard.press('Escape');
   await chooseByKeys(page, 'p', 'Sòlid de solubilitat', 'Sal comuna');
-  await sleep(300);
+  await afterFrames(page);
   const after = await focused(page);
   check(!after.body, 'after a menu choice the focus fell to the page');
   await shot(page, shots, 'keyboard-after-menu');
@@ -98,7 +98,7 @@ try {
   // Marking with the keyboard: the scene takes the focus, the marker goes to
   // the block and Enter marks a particle.
   await chooseByKeys(page, 'c', 'Marcar/Desmarcar');
-  await sleep(300);
+  await afterFrames(page);
   await page.evaluate(() => Brivanto.shownControls('Caja')[0].canvas.focus());
   const target = await blockCentre(page);
   check(target, 'no block in the scene');
@@ -109,8 +109,8 @@ try {
   await shot(page, shots, 'keyboard-marker');
   const before = await canvasColours(page, 'Caja');
   await page.keyboard.press('Enter');
-  await sleep(400);
-  const marked = await canvasColours(page, 'Caja');
+  const marked = await eventually(() => canvasColours(page, 'Caja'), (c) => JSON.stringify(before.counts) !== JSON.stringify(c.counts),
+    { timeout: 10000 });
   check(JSON.stringify(before.counts) !== JSON.stringify(marked.counts), 'Enter on the scene marked nothing');
 
   // The funnel's button, pressed until it hides, hands the focus on.
@@ -125,7 +125,17 @@ try {
     if (!button || !(await button.evaluate((b) => b.offsetParent !== null && !b.disabled))) break;
     await button.focus();
     await page.keyboard.press('Enter');
-    await sleep(1500);
+    // Until the pour has drained and the button is usable again, or, after
+    // the last pour, for as many ticks as a second and a half on a quiet
+    // machine (or until nothing moves): the focus is looked at once the
+    // button's changes are over.
+    const from = await page.evaluate(() => Brivanto.ticks);
+    await page.waitForFunction((f) => {
+      const b = document.querySelector('[data-name="cmdEmbut"]');
+      const still = [...Brivanto.timers.values()].every((t) => !t.enabled);
+      return Brivanto.ticks >= f + 75 || still || (Brivanto.ticks > f && b && b.offsetParent !== null && !b.disabled);
+    }, { timeout: 30000, polling: 'raf' }, from);
+    await afterFrames(page);
     if ((await focused(page)).body) lost = true;
   }
   check(presses > 0, 'the funnel\'s button was never shown');

@@ -10,8 +10,8 @@
 //          [--viewport 1366x768[@RATIO][:touch]] [--shots DIR] [--axe] [--path main|short]
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { canvasColours, check, fail, chooseMenu, frontWindow, labelText, openPage, parseViewport, pressButton,
-  shot, sleep, waitForMenu, waitForWindow } from './browser.mjs';
+import { afterFrames, canvasColours, check, eventually, fail, chooseMenu, frontWindow, labelText, openPage, parseViewport,
+  pressButton, shot, sleep, waitForMenu, waitForTicks, waitForWindow } from './browser.mjs';
 
 const require = createRequire(import.meta.url);
 
@@ -101,8 +101,7 @@ async function dissolveCopperSulphate(s, { chosen = false } = {}) {
   await chooseMenu(s.page, 'Afegir sòlid', { tap });
   // The block falls and lets its particles go; then the separations can start.
   await waitForMenu(s.page, 'Filtració');
-  await sleep(1000);
-  const after = await sceneBlue(s);
+  const after = await eventually(() => sceneBlue(s), (n) => n > before);
   if (!(after > before)) {
     const c = await canvasColours(s.page, 'Caja');
     fail(`no particles of copper sulphate in the scene (${before} blue pixels before, ${after} after; colours ${JSON.stringify(Object.entries(c.counts).sort((a, b) => b[1] - a[1]).slice(0, 8))})`);
@@ -205,7 +204,7 @@ function smallPageTexts(page) {
 
 async function restart(s) {
   await chooseMenu(s.page, 'Tornar a situació inicial', { tap });
-  await sleep(300);
+  await afterFrames(s.page);
 }
 
 async function run() {
@@ -221,7 +220,9 @@ async function run() {
     const firstPaint = await s.page.evaluate(() => Brivanto.firstFrame || 0);
     await screen(s, 'calibratge');
     // The row of squares grows while the calibration measures; how far it
-    // gets depends on the machine, so only its growth is looked at.
+    // gets depends on the machine, so only its growth is looked at, sampled
+    // every tenth of a second until the calibration's window goes (a busier
+    // machine calibrates longer, so it is never sampled less).
     let squares = 0;
     const cut = new Set();
     while ((await frontWindow(s.page)) === 'Optim_Boles') {
@@ -232,8 +233,10 @@ async function run() {
     check(squares >= 1, 'the calibration showed no progress');
     check(cut.size === 0, 'the calibration cut its texts: ' + [...cut].join(', '));
     await waitForWindow(s.page, 'Models', 120000);
-    await sleep(500);
+    await afterFrames(s.page);
     await screen(s, 'titol');
+    await s.page.waitForFunction(() => (localStorage.getItem('brivanto.calibratge') || '').startsWith('brivanto-file-1:'),
+      { timeout: 10000 }).catch(() => {});
     const stored = await s.page.evaluate(() => localStorage.getItem('brivanto.calibratge'));
     check(stored && stored.startsWith('brivanto-file-1:'), 'the calibration is not kept in the storage: ' + stored);
     const count = Number(Buffer.from(stored.slice('brivanto-file-1:'.length), 'base64').toString('latin1').split('\r\n')[1]);
@@ -258,7 +261,7 @@ async function run() {
     }
     // The simulator in the same tab.
     await waitForWindow(s.page, 'Separacio', 30000);
-    await sleep(500);
+    await afterFrames(s.page);
     await screen(s, 'simulador');
     // Where its layout leaves much of the height unused (a tablet upright),
     // the layout lies in the middle of the window, not in its top half; the
@@ -273,36 +276,41 @@ async function run() {
     const smallOwn = await smallPageTexts(s.page);
     check(smallOwn.length === 0, 'the page\'s own texts under 12 CSS pixels: ' + smallOwn.join(', '));
     // With nothing moving, the simulator's clock sleeps: the page runs no timer
-    // until the pupil does something.
+    // until the pupil does something (a timer that keeps running fails here
+    // once the wait, which only guards against a hang, is over).
+    await s.page.waitForFunction(() => [...Brivanto.timers.values()].every((t) => !t.enabled), { timeout: 10000 }).catch(() => {});
     const running = await s.page.evaluate(() => [...Brivanto.timers.values()].filter((t) => t.enabled).length);
     check(running === 0, `a still page keeps ${running} timers running`);
 
     // Turned on its side and back, the layout fits the viewport again each time.
-    const sceneWidth = async () => (await canvasColours(s.page, 'Caja')).cssWidth;
-    const wide = await sceneWidth();
-    await s.page.setViewport({ ...viewport, width: viewport.height, height: viewport.width });
-    await sleep(800);
-    const narrow = await sceneWidth();
-    const fits = await s.page.evaluate(() => {
-      const r = Brivanto.shownControls('Caja')[0].el.getBoundingClientRect();
-      return r.right <= window.innerWidth + 1 && r.bottom <= window.innerHeight + 1;
+    // The scene's width and whether it fits the viewport, as the page shows it.
+    const sceneFit = () => s.page.evaluate(() => {
+      const c = Brivanto.shownControls('Caja')[0];
+      const r = c.el.getBoundingClientRect();
+      return { width: c.canvas.getBoundingClientRect().width, fits: r.right <= window.innerWidth + 1 && r.bottom <= window.innerHeight + 1 };
     });
-    check(narrow !== wide && fits, `the scene did not refit on rotation (${wide} then ${narrow} CSS pixels wide)`);
+    const wide = (await sceneFit()).width;
+    await s.page.setViewport({ ...viewport, width: viewport.height, height: viewport.width });
+    const turned = await eventually(sceneFit, (f) => f.width !== wide && f.fits, { timeout: 15000 });
+    await afterFrames(s.page);
+    check(turned.width !== wide && turned.fits, `the scene did not refit on rotation (${wide} then ${turned.width} CSS pixels wide)`);
     await screen(s, 'girat');
     await s.page.setViewport(viewport);
-    await sleep(800);
-    check(Math.abs((await sceneWidth()) - wide) < 1, 'the scene did not come back to its width');
+    const back = await eventually(sceneFit, (f) => Math.abs(f.width - wide) < 1, { timeout: 15000 });
+    await afterFrames(s.page);
+    check(Math.abs(back.width - wide) < 1, 'the scene did not come back to its width');
 
     // Copper sulphate, heated first: the temperature's scroll bar by keyboard
     // (Home is its top, the highest).
     await chooseMenu(s.page, 'Sulfat cúpric', { tap });
     await chooseMenu(s.page, 'Temperatura', { tap });
-    await sleep(300);
+    await afterFrames(s.page);
     const bar = await s.page.$('input.bv-scroll[data-name="VScrollTemp"]');
     check(bar, 'no temperature scroll bar');
     await bar.focus();
     await s.page.keyboard.press('Home');
-    await sleep(500);
+    await s.page.waitForFunction(() => document.querySelector('[data-name="txtTemp"]').value === '70', { timeout: 10000 }).catch(() => {});
+    await afterFrames(s.page);
     const temperature = await s.page.evaluate(() => document.querySelector('[data-name="txtTemp"]').value);
     check(temperature === '70', 'the temperature did not follow the scroll bar: ' + temperature);
     await screen(s, 'temperatura');
@@ -313,16 +321,18 @@ async function run() {
       await restart(s);
       await dissolveCopperSulphate(s);
       await chooseMenu(s.page, 'Filtració', { tap });
-      for (let i = 0; i < 4; i++) {
-        await pressButton(s.page, "Emplenar l'embut", { tap });
-        await sleep(1500);
-      }
+      // Each pour: the button waits, disabled, until the last one has drained.
+      for (let i = 0; i < 4; i++) await pressButton(s.page, "Emplenar l'embut", { tap, timeout: 30000 });
+      // The last pour draining, for the screenshot: as many ticks as a second
+      // and a half on a quiet machine.
+      await waitForTicks(s.page, 75);
       await screen(s, 'filtracio');
 
       await restart(s);
       await dissolveCopperSulphate(s);
       await chooseMenu(s.page, 'Evaporacio', { tap });
-      await sleep(5000);
+      // Five seconds of evaporation on a quiet machine, for the screenshot.
+      await waitForTicks(s.page, 250);
       await screen(s, 'evaporacio');
 
       // The crystallization followed on the readout, opened before the solid is added.
@@ -332,14 +342,20 @@ async function run() {
       await readoutCoversNoControl(s, 'opened');
       await dissolveCopperSulphate(s);
       await chooseMenu(s.page, 'Cristal·lització', { tap });
-      await sleep(300);
+      await afterFrames(s.page);
       await readoutCoversNoControl(s, 'crystallization');
       await pressButton(s.page, 'Escalfament', { tap });
       await pressButton(s.page, 'Evaporació del líquid', { tap, timeout: 60000 });
-      await sleep(2000);
+      // Usable once the liquid is down to its level and the heating's release is over.
       await pressButton(s.page, 'Cristal.lització', { tap, timeout: 60000 });
       await pressButton(s.page, 'Zoom cristall 1', { tap, timeout: 120000 });
-      await sleep(500);
+      // The first crystal grows over the next ticks.
+      await s.page.waitForFunction(() => {
+        const l = Brivanto.shownControls('lblLectura')[0];
+        const m = l && /Al cristall 1: (\d+)/.exec(l.el.textContent);
+        return m && Number(m[1]) >= 1;
+      }, { timeout: 30000 }).catch(() => {});
+      await afterFrames(s.page);
       await screen(s, 'cristal');
       await readoutCoversNoControl(s, 'crystals');
       await readoutAddsUp(s);
@@ -351,20 +367,22 @@ async function run() {
         host.offerDownload = (path) => { window.offeredFiles.push(path); return offer.call(host, path); };
       });
       await pressButton(s.page, 'Desar les mesures', { tap });
-      await sleep(500);
+      await s.page.waitForFunction(() => window.offeredFiles.length > 0, { timeout: 10000 }).catch(() => {});
+      await afterFrames(s.page);
       const offered = await s.page.evaluate(() => window.offeredFiles);
       check(offered.length === 1 && /\/Mesures [^/]*\.csv$/.test(offered[0]),
         'saving the measurements offered ' + JSON.stringify(offered));
       // Closed, it leaves the main window's controls free for what follows.
       await s.page.click('section.bv-window[data-name="frmMesures"] .bv-close');
-      await sleep(300);
+      await waitForWindow(s.page, 'Separacio', 10000);
     }
 
     // Mark a particle of the block and follow it.
     await restart(s);
     await chooseMenu(s.page, 'Marcar/Desmarcar partícules', { tap });
     await chooseMenu(s.page, 'Sal comuna', { tap });
-    await sleep(500);
+    await s.page.waitForFunction(() => [...Brivanto.timers.values()].every((t) => !t.enabled), { timeout: 10000 }).catch(() => {});
+    await afterFrames(s.page);
     await screen(s, 'bloc');
     // The middle of the blue block: inside a particle, not on an edge whose
     // pixels only partly hold one.
@@ -372,14 +390,14 @@ async function run() {
     check(target, 'no particle of the block to mark');
     const marked0 = await canvasColours(s.page, 'Caja');
     if (tap) await s.page.touchscreen.tap(target.x, target.y); else await s.page.mouse.click(target.x, target.y);
-    await sleep(500);
-    const marked1 = await canvasColours(s.page, 'Caja');
+    const marked1 = await eventually(() => canvasColours(s.page, 'Caja'), (c) => JSON.stringify(marked0.counts) !== JSON.stringify(c.counts),
+      { timeout: 10000 });
     check(JSON.stringify(marked0.counts) !== JSON.stringify(marked1.counts), 'a click on a particle of the block changed nothing');
     await screen(s, 'marcada');
 
     // The chronometer runs on the page's clock.
     await chooseMenu(s.page, 'Cronòmetre', { tap });
-    await sleep(300);
+    await afterFrames(s.page);
     const symbol = await s.page.evaluate(() => Brivanto.shownControls('cmdIniciCrono')[0].el.dataset.symbol || '');
     check(symbol, 'the chronometer\'s start button shows nothing');
     const cutChrono = (await cutTexts(s.page, 'Separacio')).filter((n) => /Crono|MinSeg|Tempus/.test(n));
@@ -388,10 +406,17 @@ async function run() {
       .map((b) => [b.dataset.name, b.getBoundingClientRect()]).filter(([, r]) => r.width < 23.9 || r.height < 23.9)
       .map(([n, r]) => `${n} ${r.width.toFixed(0)}x${r.height.toFixed(0)}`));
     check(small.length === 0, 'buttons under 24 CSS pixels: ' + small.join(', '));
+    // It reaches two seconds, and never before the page's clock does: read
+    // together with that clock at every change of the display.
+    await s.page.evaluate(() => { window.chronoPressedAt = performance.now(); });
     await pressButton(s.page, 'Engegar el cronòmetre', { tap });
-    await sleep(2300);
-    const seconds = Number(await labelText(s.page, 'lblSegons'));
-    check(seconds >= 1 && seconds <= 4, 'the chronometer shows ' + seconds + ' seconds after about two');
+    const chrono = await s.page.waitForFunction(() => {
+      const shown = Number(Brivanto.shownControls('lblSegons')[0].el.textContent);
+      return shown >= 2 && { shown, elapsed: (performance.now() - window.chronoPressedAt) / 1000 };
+    }, { timeout: 30000, polling: 'mutation' }).then((h) => h.jsonValue(), () => null);
+    const seconds = chrono ? chrono.shown : Number(await labelText(s.page, 'lblSegons'));
+    check(chrono && seconds <= chrono.elapsed + 0.05,
+      `the chronometer shows ${seconds} seconds after ${chrono ? chrono.elapsed.toFixed(2) : 'more than 30'} on the page's clock`);
     await screen(s, 'cronometre');
 
     // The help reads at 12 CSS pixels or more, however small the window;
@@ -423,14 +448,14 @@ async function run() {
     if (folded) await tapOn('section[data-name="Separacio"] .bv-fold');
     await s.page.evaluate((i) => Brivanto.menus.get(i).button.setAttribute('data-test-open', '1'), lastMenu);
     await tapOn('[data-test-open="1"]');
-    await sleep(200);
+    await afterFrames(s.page);
     const coveredOpen = await coveredMenus(s.page, 'Separacio');
     check(coveredOpen.length === 0, 'with the help open, an open menu is covered at ' + coveredOpen.join(', '));
     await screen(s, 'ajuda-menu');
     // Closed again as a pupil does, the help comes back over the window.
     await tapOn(folded ? 'section[data-name="Separacio"] .bv-fold' : '[data-test-open="1"]');
     await s.page.evaluate(() => document.querySelector('[data-test-open]').removeAttribute('data-test-open'));
-    await sleep(200);
+    await afterFrames(s.page);
     const helpShown = await s.page.evaluate(() => {
       const r = document.querySelector('section[data-name="frmAjuda"] .bv-title').getBoundingClientRect();
       return !!document.elementFromPoint(r.left + 4, r.top + r.height / 2).closest('section[data-name="frmAjuda"]');

@@ -10,7 +10,7 @@ import { createServer } from 'node:http';
 import { join, normalize } from 'node:path';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { check, openBrowser, sleep } from './browser.mjs';
+import { check, openBrowser } from './browser.mjs';
 
 const args = process.argv.slice(2);
 const site = args[args.indexOf('--site') + 1];
@@ -59,8 +59,14 @@ try {
   const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
   check(installabilityErrors.length === 0, 'Chromium would not install the site: ' + JSON.stringify(installabilityErrors));
   check(errors.length === 0, 'the site reported errors: ' + errors.join('; '));
-  // Every file the worker keeps is in its cache before the server goes.
-  await sleep(1000);
+  // Every file the worker keeps is in its cache before the server goes:
+  // those it lists, all stored when it is ready, looked for until there.
+  await page.waitForFunction(async () => {
+    const keys = await caches.keys();
+    if (!keys.length) return false;
+    const kept = (await (await caches.open(keys[0])).keys()).map((r) => new URL(r.url).pathname);
+    return kept.includes('/index.html') && kept.includes('/manifest.webmanifest');
+  }, { timeout: 30000, polling: 100 }).catch(() => {});
   const cached = await page.evaluate(async () => {
     const keys = await caches.keys();
     const c = await caches.open(keys[0]);

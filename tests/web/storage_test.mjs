@@ -11,7 +11,8 @@
 // usage: node storage_test.mjs --page dist-web/brivanto.html [--shots DIR]
 import { copyFileSync, existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { check, chooseMenu, frontWindow, labelText, openPage, shot, sleep, waitForMenu, waitForWindow } from './browser.mjs';
+import { afterFrames, check, chooseMenu, labelText, openPage, recordFrontWindows, shot, sleep, waitForMenu, waitForTicks,
+  waitForWindow } from './browser.mjs';
 
 const args = process.argv.slice(2);
 const option = (k) => { const i = args.indexOf('--' + k); return i >= 0 ? args[i + 1] : ''; };
@@ -71,15 +72,18 @@ async function reloadAnswering(page) {
   return asked;
 }
 
-async function waitForDownload(folder, name, timeout = 15000) {
+// The file of a finished download whose name is `name` (or matches it): the
+// browser says when a download is over (openPage's finishedDownloads), and
+// its file is there from then on.
+async function waitForDownload(s, name, timeout = 30000) {
   const end = Date.now() + timeout;
+  const matches = (f) => (name instanceof RegExp ? name.test(f) : f === name);
   while (Date.now() < end) {
-    const found = readdirSync(folder).filter((f) => !f.endsWith('.crdownload'));
-    const hit = found.find((f) => (name instanceof RegExp ? name.test(f) : f === name));
-    if (hit) { await sleep(300); return join(folder, hit); }
-    await sleep(200);
+    const hit = s.finishedDownloads.find(matches);
+    if (hit && existsSync(join(s.downloads, hit))) return join(s.downloads, hit);
+    await sleep(50);
   }
-  throw new Error('no download ' + name + ' in ' + readdirSync(folder).join(', '));
+  throw new Error('no download ' + name + ' in ' + readdirSync(s.downloads).join(', ') + '; finished: ' + s.finishedDownloads.join(', '));
 }
 
 await test('a corrupt or foreign entry falls back to the defaults and is kept aside', async () => {
@@ -103,11 +107,11 @@ await test('foreign notes are kept aside, downloadable, and the notes are downlo
     await openNotes(s.page);
     const shipped = await s.page.$eval('#bv-notes-text', (t) => t.value);
     await s.page.click('#bv-notes-aside');
-    const aside = await waitForDownload(s.downloads, 'Dades-copia.txt');
+    const aside = await waitForDownload(s, 'Dades-copia.txt');
     check(readFileSync(aside, 'utf8') === 'Notes d\'un altre programa', 'the kept-aside download holds ' + readFileSync(aside, 'utf8'));
     await s.page.type('#bv-notes-text', 'x');
     await s.page.click('#bv-notes-download');
-    const notes = readFileSync(await waitForDownload(s.downloads, 'Dades.txt'), 'latin1');
+    const notes = readFileSync(await waitForDownload(s, 'Dades.txt'), 'latin1');
     const shippedBytes = readFileSync(join(top, 'Arxius_models/Dades.txt'), 'latin1');
     check(shippedBytes.includes('\r\n') && notes.includes('\r\n') && !/[^\r]\n/.test(notes), 'the notes lost their CRLF: ' + JSON.stringify(notes.slice(0, 80)));
     check(shipped.length > 0, 'the notes panel did not start from the shipped notes');
@@ -191,7 +195,7 @@ await test('the notes an older page kept for every page are offered once, aside,
     check(legacy === null, 'the old shared key is still there: a second page would be offered the notes again');
     check(aside && storedText(aside) === old, 'the old notes are not kept aside for this page: ' + aside);
     await s.page.click('#bv-notes-aside');
-    const file = await waitForDownload(s.downloads, 'Dades-copia.txt');
+    const file = await waitForDownload(s, 'Dades-copia.txt');
     check(readFileSync(file, 'latin1') === old, 'the old notes download as ' + JSON.stringify(readFileSync(file, 'latin1')));
     await shot(s.page, shots, 'storage-notes-old-shared');
     // Another copy of the page, in another folder: nothing of them.
@@ -223,7 +227,7 @@ await test('only the last three texts kept aside are kept, the newest offered', 
       'kept aside: ' + JSON.stringify(kept));
     await openNotes(s.page);
     await s.page.click('#bv-notes-aside');
-    const file = await waitForDownload(s.downloads, 'Dades-copia.txt');
+    const file = await waitForDownload(s, 'Dades-copia.txt');
     check(readFileSync(file, 'utf8') === 'quarta, no és nostra', 'the offered copy is not the newest: ' + readFileSync(file, 'utf8'));
     check(s.errors.length === 0, 'errors: ' + s.errors.join('; '));
   } finally { await s.close(); }
@@ -253,7 +257,7 @@ await test('a storage that refuses everything keeps the program working and says
     await chooseMenu(s.page, 'Document de text');
     await s.page.waitForSelector('#bv-notes[open]');
     await s.page.type('#bv-notes-text', 'Observacions');
-    await sleep(300);
+    await s.page.waitForFunction(() => !document.getElementById('bv-notice').hidden, { timeout: 10000 }).catch(() => {});
     const notice = await noticeText(s.page);
     check(/no es podran conservar/.test(notice), 'the page does not say that notes cannot be kept: ' + JSON.stringify(notice));
     await shot(s.page, shots, 'storage-refused');
@@ -313,10 +317,11 @@ await test('a reload in the middle of an experiment starts cleanly', async () =>
     await waitForWindow(s.page, 'Separacio', 30000);
     await chooseMenu(s.page, 'Sulfat cúpric');
     await chooseMenu(s.page, 'Afegir sòlid');
-    await sleep(1500);
+    // In the middle of it: as far as a second and a half takes it on a quiet machine.
+    await waitForTicks(s.page, 75);
     check(await reloadAnswering(s.page), 'a reload in the middle of an experiment did not ask first');
     await waitForWindow(s.page, 'Separacio', 30000);
-    await sleep(500);
+    await afterFrames(s.page);
     // The initial situation: the separations wait for a mixture.
     const disabled = await s.page.evaluate(() => {
       for (const c of Brivanto.shownControls('lblMescla')) return c.el.textContent;
@@ -335,20 +340,27 @@ await test('documents and reports are downloads of the same files', async () => 
   try {
     await waitForWindow(s.page, 'Separacio', 30000);
     await chooseMenu(s.page, 'Introducció teòrica');
-    const theory = await waitForDownload(s.downloads, 'T_Separa.pdf');
+    const theory = await waitForDownload(s, 'T_Separa.pdf');
     check(readFileSync(theory).equals(readFileSync(join(top, 'Arxius_models/T_Separa.pdf'))), 'the theory is not the shipped file');
-    // A double click on the menu item is one report.
+    // A double click on the menu item is one report. The second click is
+    // given in the page right after the first, without opening the menus
+    // again: the page takes the same document asked for again within a
+    // second as one wish, and the test's own steps must not outlast that.
     await chooseMenu(s.page, 'Fitxa per emplenar');
-    await chooseMenu(s.page, 'Fitxa per emplenar');
-    const form = await waitForDownload(s.downloads, /^InformFitxa.*\.rtf$/);
+    await s.page.evaluate(() => [...Brivanto.menus.values()].find((m) => m.label.textContent === 'Fitxa per emplenar').button.click());
+    const form = await waitForDownload(s, /^InformFitxa.*\.rtf$/);
+    // Nothing more is to come: a second download would follow the first at
+    // once. This wait only leaves it time to show; what is checked is the
+    // count, the page's own of what it handed out as well as the folder's.
     await sleep(1200);
     const forms = readdirSync(s.downloads).filter((f) => f.startsWith('InformFitxa'));
-    check(forms.length === 1, 'two quick choices gave ' + forms.join(', '));
+    const handed = await s.page.evaluate(() => Brivanto.downloads.filter((f) => f.startsWith('InformFitxa')));
+    check(forms.length === 1 && handed.length === 1, 'two quick choices gave ' + forms.join(', ') + ' (handed out: ' + handed.join(', ') + ')');
     check(/carpeta de baixades/.test(await noticeText(s.page)), 'the page does not say where the report went: ' + await noticeText(s.page));
     const text = readFileSync(form, 'latin1');
     check(text.startsWith('{\\rtf'), 'the form is not an RTF document');
     await chooseMenu(s.page, 'Exemple');
-    await waitForDownload(s.downloads, /^InformExemSepara.*\.rtf$/);
+    await waitForDownload(s, /^InformExemSepara.*\.rtf$/);
     check(s.errors.length === 0, 'errors: ' + s.errors.join('; '));
     check(existsSync(theory), 'downloads vanished');
   } finally { await s.close(); }
@@ -360,21 +372,27 @@ await test('nothing ticks while the page is hidden, and the help is shown in the
     await waitForWindow(s.page, 'Separacio', 30000);
     await chooseMenu(s.page, 'Sal comuna');
     await chooseMenu(s.page, 'Afegir sòlid');
-    await sleep(500);
+    // The solid falling: its timer ticks.
+    await waitForTicks(s.page, 25);
+    // Hidden or shown, and the page's clock then.
     const visibility = (hidden) => s.page.evaluate((h) => {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
       document.dispatchEvent(new Event('visibilitychange'));
+      return performance.now();
     }, hidden);
     await visibility(true);
     const before = await s.page.evaluate(() => Brivanto.ticks);
-    await sleep(1000);
-    const hidden = (await s.page.evaluate(() => Brivanto.ticks)) - before;
+    // Nothing is to happen here: a second of the page's own timers, which
+    // run after any tick due before them, then the count, unchanged.
+    const hidden = await s.page.evaluate((b) => new Promise((done) => setTimeout(() => done(Brivanto.ticks - b), 1000)), before);
     check(hidden === 0, hidden + ' ticks ran while the page was hidden');
-    await visibility(false);
-    await sleep(1000);
-    const shown = (await s.page.evaluate(() => Brivanto.ticks)) - before;
-    // 20 ms a tick: about fifty in a second, on a busy machine fewer.
-    check(shown >= 20 && shown <= 60, shown + ' ticks in the second after the page was shown again');
+    const shownAt = await visibility(false);
+    // The ticks start again, at their pace and not catching up with the
+    // hidden time: 20 ms a tick, about fifty a second, none more than sixty.
+    const shown = await s.page.waitForFunction((b) => Brivanto.ticks - b >= 20 && Brivanto.ticks - b, { timeout: 30000, polling: 'raf' }, before)
+      .then((h) => h.jsonValue(), () => 0);
+    const seconds = (await s.page.evaluate(() => performance.now()) - shownAt) / 1000;
+    check(shown >= 20 && shown <= 60 * Math.max(1, seconds), shown + ' ticks in the ' + seconds.toFixed(2) + ' s after the page was shown again');
 
     // Alt and the underlined letter open a menu; Escape closes it.
     await s.page.keyboard.down('Alt');
@@ -396,22 +414,19 @@ await test('nothing ticks while the page is hidden, and the help is shown in the
   } finally { await s.close(); }
 });
 
-// The windows in front, one after the other, until `name` comes to the front.
+// The windows in front, one after the other, until `name` comes to the front
+// (as the page recorded them: recordFrontWindows).
 async function windowsUntil(page, name) {
-  const seen = [];
-  for (let i = 0; i < 3000; i++) {
-    const front = await frontWindow(page).catch(() => '');
-    if (front && seen[seen.length - 1] !== front) seen.push(front);
-    if (front === name) return seen;
-    await sleep(20);
-  }
-  throw new Error(name + ' never came to the front; seen: ' + seen.join(', '));
+  await waitForWindow(page, name, 60000).catch(() => {});
+  const seen = await page.evaluate(() => window.brivantoFronts.slice());
+  if (!seen.includes(name)) throw new Error(name + ' never came to the front; seen: ' + seen.join(', '));
+  return seen.slice(0, seen.indexOf(name) + 1);
 }
 
 const dayKey = 'brivanto.calibratge-del-dia';
 
 await test('the day\'s calibration is kept for the page: a reload skips it, another day or page calibrates', async () => {
-  const s = await openPage(pagePath, { viewport });
+  const s = await openPage(pagePath, { viewport, beforeLoad: recordFrontWindows });
   try {
     check((await windowsUntil(s.page, 'Models')).includes('Optim_Boles'), 'the first visit did not calibrate');
     const kept = await s.page.evaluate((k) => localStorage.getItem(k), dayKey);

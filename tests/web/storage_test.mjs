@@ -48,13 +48,29 @@ async function notesKey(page) {
   return page.evaluate(() => Brivanto.host.pageKey('brivanto.notes'));
 }
 
-// Waits until the stored notes read `text` as seen from `page`: another tab's
-// writes reach it a moment later, later still on a busy machine.
-async function waitForStoredNotes(page, text) {
-  await page.waitForFunction((k, t) => {
-    const v = localStorage.getItem(k) || '', prefix = 'brivanto-file-1:';
-    return v.startsWith(prefix) && atob(v.slice(prefix.length)) === t;
-  }, { timeout: 15000 }, await notesKey(page), text);
+// Another tab's stored notes reach a page as a storage event, late on a busy
+// machine, and a tab in the background may hold its events back until it is in
+// front. The page's own listener, added first, hears each event before the
+// test's: listenForNotes starts listening, and waitForHeardNotes waits until
+// the last notes heard read `text`.
+async function listenForNotes(page) {
+  await page.evaluate((k) => {
+    window.heardNotes = '';
+    window.addEventListener('storage', (e) => { if (e.key === k) window.heardNotes = e.newValue || ''; });
+  }, await notesKey(page));
+}
+
+async function waitForHeardNotes(page, text) {
+  try {
+    await page.waitForFunction((t) => {
+      const v = window.heardNotes, prefix = 'brivanto-file-1:';
+      return v.startsWith(prefix) && atob(v.slice(prefix.length)) === t;
+    }, { timeout: 30000, polling: 100 }, text);
+  } catch (e) {
+    const heard = await page.evaluate(() => window.heardNotes);
+    throw new Error('the tab never heard the notes ' + JSON.stringify(text) + '; it last heard ' +
+      JSON.stringify(heard && heard.startsWith('brivanto-file-1:') ? storedText(heard) : heard));
+  }
 }
 
 async function openNotes(page) {
@@ -129,22 +145,23 @@ await test('notes in two tabs: the second takes in the first one\'s, and both ch
     await waitForWindow(other, 'Separacio', 30000);
     await s.page.bringToFront();
     await waitForWindow(s.page, 'Separacio', 30000);
+    await listenForNotes(s.page);
+    await listenForNotes(other);
     // Written and closed in the first tab, then opened in the second.
     await openNotes(s.page);
     await s.page.$eval('#bv-notes-text', (t) => { t.value = ''; });
     await s.page.type('#bv-notes-text', 'Primera pestanya');
     await s.page.click('#bv-notes-close');
-    // Each keystroke was stored and reaches the other tab as an event, later
-    // on a busy machine: the second tab starts once it has heard the last.
-    await waitForStoredNotes(other, 'Primera pestanya');
+    // Each keystroke is stored: the second tab opens them once it has heard the last.
     await other.bringToFront();
+    await waitForHeardNotes(other, 'Primera pestanya');
     await openNotes(other);
     const taken = await other.$eval('#bv-notes-text', (t) => t.value);
     check(taken === 'Primera pestanya', 'the second tab did not take in the first one\'s notes: ' + JSON.stringify(taken.slice(0, 80)));
     await other.type('#bv-notes-text', ', segona');
-    await waitForStoredNotes(s.page, 'Primera pestanya, segona');
     // The first tab opens them again and sees both.
     await s.page.bringToFront();
+    await waitForHeardNotes(s.page, 'Primera pestanya, segona');
     await openNotes(s.page);
     check((await s.page.$eval('#bv-notes-text', (t) => t.value)) === 'Primera pestanya, segona', 'the first tab lost the second one\'s notes');
     // Both open: a change in the second while the first has its own asks the first.

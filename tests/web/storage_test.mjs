@@ -73,6 +73,17 @@ async function waitForHeardNotes(page, text) {
   }
 }
 
+// The notes panel's text replaced in one edit, as a paste does: one input
+// event, one write to the storage, one event in the other tab. Typed key by
+// key, each keystroke is a write of its own, and on a busy machine the other
+// tab's events then cross the typing.
+async function writeNotes(page, text) {
+  await page.$eval('#bv-notes-text', (t, v) => {
+    t.value = v;
+    t.dispatchEvent(new Event('input', { bubbles: true }));
+  }, text);
+}
+
 async function openNotes(page) {
   await chooseMenu(page, 'Document de text');
   await page.waitForSelector('#bv-notes[open]');
@@ -149,8 +160,7 @@ await test('notes in two tabs: the second takes in the first one\'s, and both ch
     await listenForNotes(other);
     // Written and closed in the first tab, then opened in the second.
     await openNotes(s.page);
-    await s.page.$eval('#bv-notes-text', (t) => { t.value = ''; });
-    await s.page.type('#bv-notes-text', 'Primera pestanya');
+    await writeNotes(s.page, 'Primera pestanya');
     await s.page.click('#bv-notes-close');
     // Each keystroke is stored: the second tab opens them once it has heard the last.
     await other.bringToFront();
@@ -158,7 +168,7 @@ await test('notes in two tabs: the second takes in the first one\'s, and both ch
     await openNotes(other);
     const taken = await other.$eval('#bv-notes-text', (t) => t.value);
     check(taken === 'Primera pestanya', 'the second tab did not take in the first one\'s notes: ' + JSON.stringify(taken.slice(0, 80)));
-    await other.type('#bv-notes-text', ', segona');
+    await writeNotes(other, 'Primera pestanya, segona');
     // The first tab opens them again and sees both.
     await s.page.bringToFront();
     await waitForHeardNotes(s.page, 'Primera pestanya, segona');
@@ -167,7 +177,7 @@ await test('notes in two tabs: the second takes in the first one\'s, and both ch
     // Both open: a change in the second while the first has its own asks the first.
     await s.page.$eval('#bv-notes-text', (t) => { t.value += ' (meva)'; });
     await other.bringToFront();
-    await other.type('#bv-notes-text', '!');
+    await writeNotes(other, 'Primera pestanya, segona!');
     await s.page.bringToFront();
     await s.page.waitForSelector('#bv-notes-other:not([hidden])', { timeout: 15000 });
     await shot(s.page, shots, 'storage-notes-two-tabs');

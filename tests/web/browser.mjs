@@ -94,10 +94,8 @@ export async function openPage(pagePath, { browser: kind = 'chromium', viewport,
 // The window in front: its name in the model.
 export async function frontWindow(page) {
   return page.evaluate(() => {
-    let best = null;
-    for (const w of Brivanto.windows.values())
-      if (!w.panel.hidden && (!best || Number(w.panel.style.zIndex) > Number(best.panel.style.zIndex))) best = w;
-    return best ? best.panel.dataset.name : '';
+    const front = Brivanto.frontWindow();
+    return front ? front.panel.dataset.name : '';
   });
 }
 
@@ -106,10 +104,8 @@ export async function frontWindow(page) {
 export async function waitForWindow(page, name, timeout = 30000) {
   await page.waitForFunction((n) => {
     if (typeof Brivanto === 'undefined') return false;
-    let best = null;
-    for (const w of Brivanto.windows.values())
-      if (!w.panel.hidden && (!best || Number(w.panel.style.zIndex) > Number(best.panel.style.zIndex))) best = w;
-    return best && best.panel.dataset.name === n;
+    const front = Brivanto.frontWindow();
+    return !!front && front.panel.dataset.name === n;
   }, { timeout, polling: 'mutation' }, name);
 }
 
@@ -121,10 +117,8 @@ export async function recordFrontWindows(page) {
     window.brivantoFronts = [];
     const look = () => {
       if (typeof Brivanto === 'undefined') return;
-      let best = null;
-      for (const w of Brivanto.windows.values())
-        if (!w.panel.hidden && (!best || Number(w.panel.style.zIndex) > Number(best.panel.style.zIndex))) best = w;
-      const name = best ? best.panel.dataset.name : '';
+      const front = Brivanto.frontWindow();
+      const name = front ? front.panel.dataset.name : '';
       const seen = window.brivantoFronts;
       if (name && seen[seen.length - 1] !== name) seen.push(name);
     };

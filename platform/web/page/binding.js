@@ -1264,5 +1264,5 @@ var Brivanto = (function () {
       .sort((a, b) => z(b) - z(a));
   }
 
-  return { dom, host, start, loadFonts, shownControls, frames: 0, ticks: 0, downloads: [], timers, controls, windows, menus };
+  return { dom, host, start, loadFonts, shownControls, frontWindow, frames: 0, ticks: 0, downloads: [], timers, controls, windows, menus };
 })();
